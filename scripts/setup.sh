@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs whatever this machine lacks to build, run and test Zalvino (Debian).
+set -euo pipefail
+
+packages=(
+    cmake g++ make
+    qt6-base-dev qt6-qpa-plugins libgl-dev
+    fonts-ipafont-gothic
+    xvfb xauth
+    cups cups-bsd cups-client printer-driver-cups-pdf poppler-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+    echo "setup: installing ${missing[*]}"
+    sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
