@@ -1,0 +1,98 @@
+#include "Printer.h"
+
+#include "Errors.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+const QString NoDefaultPrinterText = QStringLiteral("デフォルト プリンタが存在しません");
+const QString NotSupportedText
+    = QStringLiteral("選択されたプリンタではサポートされていない機能です");
+
+std::unique_ptr<TPrinter>& Instance()
+{
+    static std::unique_ptr<TPrinter> printer;
+    return printer;
+}
+
+} // namespace
+
+TPrinter::TPrinter()
+{
+    Select(QPrinterInfo::defaultPrinter());
+}
+
+TPrinter::~TPrinter() = default;
+
+QString TPrinter::PrinterName() const
+{
+    return FDevice ? FDevice->printerName() : QString();
+}
+
+QPageLayout::Orientation TPrinter::Orientation() const
+{
+    return FDevice ? FDevice->pageLayout().orientation() : QPageLayout::Portrait;
+}
+
+QPageSize TPrinter::PageSize() const
+{
+    return FDevice ? FDevice->pageLayout().pageSize() : QPageSize();
+}
+
+void TPrinter::SetPrinterName(const QString& name)
+{
+    if (name == PrinterName())
+        return;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull())
+        throw EPrinterError(NoDefaultPrinterText);
+    Select(info);
+}
+
+void TPrinter::SetOrientation(QPageLayout::Orientation orientation)
+{
+    if (!Device().setPageOrientation(orientation))
+        throw EPrinterError(NotSupportedText);
+}
+
+void TPrinter::SetPageSize(const QPageSize& pageSize)
+{
+    if (!Device().setPageSize(pageSize))
+        throw EPrinterError(NotSupportedText);
+}
+
+void TPrinter::SetTitle(const QString& title)
+{
+    FTitle = title;
+}
+
+QPrinter& TPrinter::Device()
+{
+    // A printer may have been installed since the program started: look again before giving up.
+    if (!FDevice)
+        Select(QPrinterInfo::defaultPrinter());
+    if (!FDevice)
+        throw EPrinterError(NoDefaultPrinterText);
+    return *FDevice;
+}
+
+void TPrinter::Select(const QPrinterInfo& info)
+{
+    if (info.isNull())
+        return;
+    FDevice = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+TPrinter& Printer()
+{
+    if (!Instance())
+        Instance() = std::make_unique<TPrinter>();
+    return *Instance();
+}
+
+void ResetPrinter()
+{
+    Instance().reset();
+}

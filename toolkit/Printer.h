@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+#include <memory>
+
+class QPrinter;
+class QPrinterInfo;
+
+// The process-wide printer: the device every print goes to, with its orientation, paper and job
+// title. It starts as the system's default printer; another one chosen in the printer-setup
+// dialog stays current until the program ends, and nothing of it is saved.
+class TPrinter
+{
+public:
+    TPrinter();
+    ~TPrinter();
+    TPrinter(const TPrinter&) = delete;
+    TPrinter& operator=(const TPrinter&) = delete;
+
+    // Empty while there is no printer at all.
+    QString PrinterName() const;
+    QPageLayout::Orientation Orientation() const;
+    QPageSize PageSize() const;
+    QString Title() const { return FTitle; }
+
+    // The three setters below throw EPrinterError when there is no printer.
+    void SetPrinterName(const QString& name);
+    void SetOrientation(QPageLayout::Orientation orientation);
+    void SetPageSize(const QPageSize& pageSize);
+    // Stored only; the next print job is named after it.
+    void SetTitle(const QString& title);
+
+    // The printer's paint device, for a print job. Throws EPrinterError when there is none, so
+    // that no job can fall through to a file.
+    QPrinter& Device();
+
+private:
+    void Select(const QPrinterInfo& info);
+
+    std::unique_ptr<QPrinter> FDevice;
+    QString FTitle;
+};
+
+// The one printer of the program, looked up on first use.
+TPrinter& Printer();
+
+// Forgets the printer chosen so far; the next Printer() starts again from the system's default.
+// For tests.
+void ResetPrinter();
