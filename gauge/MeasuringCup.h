@@ -1,0 +1,163 @@
+#pragma once
+
+#include "Canvas.h"
+#include "Colors.h"
+
+#include <QString>
+#include <QWidget>
+
+struct TGaugeFrame;
+
+// A measuring cup that draws itself: a beaker filled with liquid up to Value, a graduation scale
+// with numbers and a unit caption. Every effective property assignment repaints it (Qt gathers
+// several into one paint) and then raises OnChange.
+class TMeasuringCup : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
+    Q_PROPERTY(TColor LiquidColor READ LiquidColor WRITE SetLiquidColor NOTIFY OnChange)
+    Q_PROPERTY(quint8 FontSizecc READ FontSizecc WRITE SetFontSizecc NOTIFY OnChange)
+    Q_PROPERTY(quint8 Margin READ Margin WRITE SetMargin NOTIFY OnChange)
+    Q_PROPERTY(quint8 ROutside READ ROutside WRITE SetROutside NOTIFY OnChange)
+    Q_PROPERTY(quint8 RInside READ RInside WRITE SetRInside NOTIFY OnChange)
+    Q_PROPERTY(quint8 BelowFromTop READ BelowFromTop WRITE SetBelowFromTop NOTIFY OnChange)
+    Q_PROPERTY(
+        TTypeScaleCount TypeScaleCount READ TypeScaleCount WRITE SetTypeScaleCount NOTIFY OnChange)
+    Q_PROPERTY(TTypeUnitKind TypeUnitKind READ TypeUnitKind WRITE SetTypeUnitKind NOTIFY OnChange)
+    Q_PROPERTY(TTypeBeakerCapacity TypeBeakerCapacity READ TypeBeakerCapacity WRITE
+            SetTypeBeakerCapacity NOTIFY OnChange)
+    Q_PROPERTY(qint32 Value READ Value WRITE SetValue NOTIFY OnChange)
+    Q_PROPERTY(qint32 ValueMax READ ValueMax WRITE SetValueMax NOTIFY OnChange)
+    Q_PROPERTY(qint32 ValueMin READ ValueMin WRITE SetValueMin NOTIFY OnChange)
+    Q_PROPERTY(quint8 WidthOutline READ WidthOutline WRITE SetWidthOutline NOTIFY OnChange)
+    Q_PROPERTY(
+        quint8 LengthScaleShort READ LengthScaleShort WRITE SetLengthScaleShort NOTIFY OnChange)
+    Q_PROPERTY(
+        quint8 LengthScaleMedium READ LengthScaleMedium WRITE SetLengthScaleMedium NOTIFY OnChange)
+    Q_PROPERTY(quint8 LengthScaleLong READ LengthScaleLong WRITE SetLengthScaleLong NOTIFY OnChange)
+    Q_PROPERTY(quint8 WidthScaleShort READ WidthScaleShort WRITE SetWidthScaleShort NOTIFY OnChange)
+    Q_PROPERTY(
+        quint8 WidthScaleMedium READ WidthScaleMedium WRITE SetWidthScaleMedium NOTIFY OnChange)
+    Q_PROPERTY(quint8 WidthScaleLong READ WidthScaleLong WRITE SetWidthScaleLong NOTIFY OnChange)
+
+public:
+    enum TTypeBeakerCapacity { bc0100, bc0200, bc0500, bc1000 };
+    Q_ENUM(TTypeBeakerCapacity)
+    enum TTypeScaleCount { scFew, scMedium, scLot };
+    Q_ENUM(TTypeScaleCount)
+    enum TTypeUnitKind { ukJapanese, ukSign };
+    Q_ENUM(TTypeUnitKind)
+
+    // The highest ValueMax an assignment stores: ten times the largest capacity. Together with
+    // the floor of ValueMin it keeps the scale below about ten thousand values per paint.
+    static constexpr qint32 kValueMaxLimit = 10000;
+    static constexpr qint32 kValueMinFloor = -20;
+
+    explicit TMeasuringCup(QWidget* parent = nullptr);
+
+    TColor Color() const;
+    bool ParentColor() const { return FParentColor; }
+    TColor LiquidColor() const { return FLiquidColor; }
+    quint8 FontSizecc() const { return FFontSizecc; }
+    quint8 Margin() const { return FMargin; }
+    quint8 ROutside() const { return FROutside; }
+    quint8 RInside() const { return FRInside; }
+    quint8 BelowFromTop() const { return FBelowFromTop; }
+    TTypeScaleCount TypeScaleCount() const { return FTypeScaleCount; }
+    TTypeUnitKind TypeUnitKind() const { return FTypeUnitKind; }
+    TTypeBeakerCapacity TypeBeakerCapacity() const { return FTypeBeakerCapacity; }
+    qint32 Value() const { return FValue; }
+    qint32 ValueMax() const { return FValueMax; }
+    qint32 ValueMin() const { return FValueMin; }
+    quint8 WidthOutline() const { return FWidthOutline; }
+    quint8 LengthScaleShort() const { return FLengthScaleShort; }
+    quint8 LengthScaleMedium() const { return FLengthScaleMedium; }
+    quint8 LengthScaleLong() const { return FLengthScaleLong; }
+    quint8 WidthScaleShort() const { return FWidthScaleShort; }
+    quint8 WidthScaleMedium() const { return FWidthScaleMedium; }
+    quint8 WidthScaleLong() const { return FWidthScaleLong; }
+
+    void SetColor(TColor color);
+    void SetParentColor(bool parentColor);
+    void SetLiquidColor(TColor color);
+    void SetFontSizecc(quint8 size);
+    void SetMargin(quint8 margin);
+    void SetROutside(quint8 rOutside);
+    void SetRInside(quint8 rInside);
+    void SetBelowFromTop(quint8 belowFromTop);
+    void SetTypeScaleCount(TTypeScaleCount count);
+    void SetTypeUnitKind(TTypeUnitKind kind);
+    void SetTypeBeakerCapacity(TTypeBeakerCapacity capacity);
+    void SetValue(qint32 value);
+    void SetValueMax(qint32 valueMax);
+    void SetValueMin(qint32 valueMin);
+    void SetWidthOutline(quint8 width);
+    void SetLengthScaleShort(quint8 length);
+    void SetLengthScaleMedium(quint8 length);
+    void SetLengthScaleLong(quint8 length);
+    void SetWidthScaleShort(quint8 width);
+    void SetWidthScaleMedium(quint8 width);
+    void SetWidthScaleLong(quint8 width);
+
+    // Asks for a repaint of the whole gauge; the paint comes later, once for all requests.
+    virtual void Invalidate();
+
+    // Draws the gauge, without its background, onto any painter in gauge pixels: the screen
+    // through paintEvent, a printer through QWidget::render.
+    void Paint(QPainter& painter);
+
+    QSize sizeHint() const override;
+
+signals:
+    void OnChange(TMeasuringCup* Sender);
+
+protected:
+    virtual void Change();
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ComputeScaleLengths();
+    void Changed();
+    bool RangeIsPositive() const;
+
+    void DrawLiquid(const TGaugeFrame& frame);
+    void DrawSurface(const TGaugeFrame& frame);
+    void DrawCorners();
+    void DrawOutline();
+    void DrawScale(const TGaugeFrame& frame);
+    void DrawScaleLine(const TGaugeFrame& frame, qint32 value, quint8 length);
+    void DrawNumbers(const TGaugeFrame& frame, qint32 value);
+    void DrawCaptions(const TGaugeFrame& frame);
+
+    TCanvas FCanvas;
+    TColor FColor = clWindow;
+    bool FParentColor = true;
+    // The size the scale lengths were last computed for: Qt delivers the first resize of a
+    // hidden widget when it is shown, which is no change of size.
+    QSize FScaledSize;
+
+    quint8 FLengthScaleShort = 0;
+    quint8 FLengthScaleMedium = 0;
+    quint8 FLengthScaleLong = 0;
+    quint8 FWidthOutline = 0;
+    quint8 FWidthScaleShort = 0;
+    quint8 FWidthScaleMedium = 0;
+    quint8 FWidthScaleLong = 0;
+    quint8 FROutside = 0;
+    quint8 FRInside = 0;
+    quint8 FBelowFromTop = 0;
+    quint8 FMargin = 0;
+    TRect FLabelRect;
+    QString FLabelText;
+    quint8 FFontSizecc = 0;
+    TColor FLiquidColor = clBlack;
+    TTypeScaleCount FTypeScaleCount = scFew;
+    TTypeUnitKind FTypeUnitKind = ukJapanese;
+    TTypeBeakerCapacity FTypeBeakerCapacity = bc0100;
+    qint32 FValue = 0;
+    qint32 FValueMin = 0;
+    qint32 FValueMax = 0;
+};

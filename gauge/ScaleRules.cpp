@@ -1,0 +1,106 @@
+#include "ScaleRules.h"
+
+#include "GaugeFrame.h"
+#include "RoundHalfAway.h"
+
+namespace {
+
+using TClass = TLineClass;
+constexpr TLineRule kNone = { 0, 0, TClass::Short };
+
+// Rows by capacity (100, 200, 500, 1000 cc), within each by density (few, medium, lot). Only
+// the lot density paints long lines with their own width; the others use their finer class's.
+constexpr TScaleRule kScaleRules[4][3] = {
+    {
+        { kNone, { 5, 10, TClass::Medium }, { 10, 0, TClass::Medium } },
+        { { 2, 10, TClass::Short }, kNone, { 10, 0, TClass::Short } },
+        { { 1, 5, TClass::Short }, { 5, 10, TClass::Medium }, { 10, 0, TClass::Long } },
+    },
+    {
+        { kNone, { 10, 20, TClass::Medium }, { 20, 0, TClass::Medium } },
+        { { 4, 20, TClass::Short }, kNone, { 20, 0, TClass::Short } },
+        { { 2, 10, TClass::Short }, { 10, 20, TClass::Medium }, { 20, 0, TClass::Long } },
+    },
+    {
+        // The medium line stands at every 50, so at the hundreds the long line covers it.
+        { kNone, { 50, 0, TClass::Medium }, { 100, 0, TClass::Medium } },
+        { { 20, 100, TClass::Short }, kNone, { 100, 0, TClass::Short } },
+        { { 10, 50, TClass::Short }, kNone, { 50, 0, TClass::Long } },
+    },
+    {
+        { kNone, { 50, 100, TClass::Medium }, { 100, 0, TClass::Medium } },
+        { { 20, 100, TClass::Short }, kNone, { 100, 0, TClass::Short } },
+        { { 10, 50, TClass::Short }, { 50, 100, TClass::Medium }, { 100, 0, TClass::Long } },
+    },
+};
+
+constexpr qint32 kCapacitySteps[4] = { 1, 2, 10, 10 };
+
+bool Holds(const TLineRule& rule, qint32 value)
+{
+    return IsMultipleOf(value, rule.MultipleOf)
+        && (rule.NotMultipleOf == 0 || !IsMultipleOf(value, rule.NotMultipleOf));
+}
+
+} // namespace
+
+const TScaleRule& ScaleRule(
+    TMeasuringCup::TTypeBeakerCapacity capacity, TMeasuringCup::TTypeScaleCount density)
+{
+    return kScaleRules[capacity][density];
+}
+
+qint32 CapacityStep(TMeasuringCup::TTypeBeakerCapacity capacity)
+{
+    return kCapacitySteps[capacity];
+}
+
+std::vector<TScaleMark> ScaleMarks(TMeasuringCup::TTypeBeakerCapacity capacity,
+    TMeasuringCup::TTypeScaleCount density, qint32 valueMin, qint32 valueMax)
+{
+    std::vector<TScaleMark> marks;
+    const TScaleRule& rule = ScaleRule(capacity, density);
+    const qint32 step = CapacityStep(capacity);
+    for (qint64 v = qint64(valueMin) + 1; v <= valueMax; ++v) {
+        const auto value = qint32(v);
+        if (!IsMultipleOf(value, step))
+            continue;
+        if (Holds(rule.Short, value))
+            marks.push_back({ value, TLineClass::Short, rule.Short.Pen });
+        if (Holds(rule.Medium, value))
+            marks.push_back({ value, TLineClass::Medium, rule.Medium.Pen });
+        if (Holds(rule.Long, value))
+            marks.push_back({ value, TLineClass::Long, rule.Long.Pen });
+    }
+    return marks;
+}
+
+TRect RightNumberBox(qint32 width, qint32 fontSize, double y)
+{
+    const long double column = width / 2.0L + width / 6.0L;
+    const long double halfHeight = 2.0L * fontSize / 3.0L;
+    return { RoundHalfAway(column - fontSize), RoundHalfAway(y - halfHeight),
+        RoundHalfAway(column + 3.0L * fontSize), RoundHalfAway(y + halfHeight) };
+}
+
+TRect LeftNumberBox(qint32 width, qint32 fontSize, double y)
+{
+    const long double column = width / 2.0L - width / 6.0L;
+    const long double halfHeight = 2.0L * fontSize / 3.0L;
+    return { RoundHalfAway(column - 5.0L * fontSize), RoundHalfAway(y - halfHeight),
+        RoundHalfAway(column - fontSize), RoundHalfAway(y + halfHeight) };
+}
+
+TRect RightCaptionBox(qint32 width, qint32 fontSize, const TGaugeFrame& frame)
+{
+    const long double column = width / 2.0L + width / 6.0L;
+    return { RoundHalfAway(column - 2.0L * fontSize + 15), frame.CaptionTopY,
+        RoundHalfAway(column + 4.0L * fontSize + 15), frame.CaptionBottomY };
+}
+
+TRect LeftCaptionBox(qint32 width, qint32 fontSize, const TGaugeFrame& frame)
+{
+    const long double column = width / 2.0L - width / 6.0L;
+    return { RoundHalfAway(column - 6.0L * fontSize + 15), frame.CaptionTopY,
+        RoundHalfAway(column + 15), frame.CaptionBottomY };
+}
