@@ -1,0 +1,363 @@
+#include "Canvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+constexpr TColor kRed = 0x0000FF;
+constexpr TColor kBlue = 0xFF0000;
+
+// Draws on a white image; `scale` enlarges the painter as a printer's does.
+QImage Draw(const std::function<void(TCanvas&)>& draw, TCanvas& canvas, QSize size = { 40, 40 },
+    qreal scale = 1)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    canvas.Attach(painter);
+    draw(canvas);
+    canvas.Detach();
+    return image;
+}
+
+QImage Draw(const std::function<void(TCanvas&)>& draw, QSize size = { 40, 40 }, qreal scale = 1)
+{
+    TCanvas canvas;
+    return Draw(draw, canvas, size, scale);
+}
+
+int Count(const QImage& image, TColor color)
+{
+    const QRgb rgb = ColorToQColor(color).rgb();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == rgb;
+    return count;
+}
+
+QRect Bounds(const QImage& image, const std::function<bool(QRgb)>& match)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (match(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+QRect Bounds(const QImage& image, TColor color)
+{
+    const QRgb rgb = ColorToQColor(color).rgb();
+    return Bounds(image, [rgb](QRgb pixel) { return pixel == rgb; });
+}
+
+QRect InkBounds(const QImage& image)
+{
+    return Bounds(image, [](QRgb pixel) { return qGray(pixel) < 160; });
+}
+
+} // namespace
+
+class TestCanvas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rectangleLeavesOutRightAndBottom_data();
+    void rectangleLeavesOutRightAndBottom();
+    void rectangleWithoutHeightDrawsNothing();
+    void lineLeavesOutItsEnd_data();
+    void lineLeavesOutItsEnd();
+    void widePenThickensAcrossTheLine_data();
+    void widePenThickensAcrossTheLine();
+    void clearBrushBecomesSolidOnColour();
+    void clearPenDrawsNoLine();
+    void polygonFillsInsideAndDrawsOutline();
+    void settingsLastFromOnePaintToTheNext();
+    void fontOfPointsIsFourThirdsPixelsHigh_data();
+    void fontOfPointsIsFourThirdsPixelsHigh();
+    void textIsClippedToItsBox();
+    void textAlignsInItsBoxFromTheTop_data();
+    void textAlignsInItsBoxFromTheTop();
+    void scaledPainterGetsTheSameCellsScaled();
+};
+
+void TestCanvas::rectangleLeavesOutRightAndBottom_data()
+{
+    QTest::addColumn<QRect>("corners"); // x1, y1 as the top-left, x2, y2 as the size
+    QTest::newRow("top-left corner first") << QRect(2, 3, 8, 5);
+    QTest::newRow("bottom-right corner first") << QRect(10, 8, -8, -5);
+    QTest::newRow("bottom-left corner first") << QRect(2, 8, 8, -5);
+    QTest::newRow("top-right corner first") << QRect(10, 3, -8, 5);
+}
+
+// Whatever the order, (2, 3)..(10, 8) covers columns 2..9 and rows 3..7.
+void TestCanvas::rectangleLeavesOutRightAndBottom()
+{
+    QFETCH(QRect, corners);
+    const QImage image = Draw([&](TCanvas& canvas) {
+        canvas.SetPenColor(kRed);
+        canvas.SetBrushColor(kBlue);
+        canvas.Rectangle(corners.x(), corners.y(), corners.x() + corners.width(),
+            corners.y() + corners.height());
+    });
+    QCOMPARE(Bounds(image, kRed), QRect(2, 3, 8, 5));
+    QCOMPARE(Count(image, kRed), 2 * 8 + 2 * 3);
+    QCOMPARE(Bounds(image, kBlue), QRect(3, 4, 6, 3));
+    QCOMPARE(Count(image, kBlue), 6 * 3);
+}
+
+void TestCanvas::rectangleWithoutHeightDrawsNothing()
+{
+    const QImage image = Draw([](TCanvas& canvas) {
+        canvas.SetPenColor(kRed);
+        canvas.SetBrushColor(kBlue);
+        canvas.Rectangle(16, 30, 35, 30);
+        canvas.Rectangle(5, 5, 5, 20);
+    });
+    QCOMPARE(Count(image, clWhite), 40 * 40);
+}
+
+void TestCanvas::lineLeavesOutItsEnd_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QRect>("cells");
+    QTest::addColumn<int>("count");
+    QTest::newRow("rightwards") << QPoint(2, 5) << QPoint(9, 5) << QRect(2, 5, 7, 1) << 7;
+    QTest::newRow("leftwards") << QPoint(9, 5) << QPoint(2, 5) << QRect(3, 5, 7, 1) << 7;
+    QTest::newRow("downwards") << QPoint(4, 1) << QPoint(4, 30) << QRect(4, 1, 1, 29) << 29;
+    QTest::newRow("upwards") << QPoint(4, 30) << QPoint(4, 1) << QRect(4, 2, 1, 29) << 29;
+    QTest::newRow("diagonal down-right") << QPoint(2, 2) << QPoint(7, 7) << QRect(2, 2, 5, 5) << 5;
+    QTest::newRow("diagonal up-right")
+        << QPoint(20, 25) << QPoint(30, 15) << QRect(20, 16, 10, 10) << 10;
+    QTest::newRow("steep") << QPoint(0, 0) << QPoint(2, 6) << QRect(0, 0, 3, 6) << 6;
+    QTest::newRow("to its own start") << QPoint(3, 3) << QPoint(3, 3) << QRect() << 0;
+}
+
+void TestCanvas::lineLeavesOutItsEnd()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QRect, cells);
+    QFETCH(int, count);
+    TCanvas canvas;
+    const QImage image = Draw(
+        [&](TCanvas& c) {
+            c.SetPenColor(kRed);
+            c.MoveTo(from.x(), from.y());
+            c.LineTo(to.x(), to.y());
+        },
+        canvas);
+    QCOMPARE(Bounds(image, kRed), cells);
+    QCOMPARE(Count(image, kRed), count);
+    QCOMPARE(image.pixel(to), qRgb(255, 255, 255));
+    QCOMPARE(canvas.PenPos(), to);
+}
+
+void TestCanvas::widePenThickensAcrossTheLine_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QRect>("cells");
+    QTest::newRow("flat, 3 wide: rows 19..21")
+        << 3 << QPoint(5, 20) << QPoint(30, 20) << QRect(5, 19, 25, 3);
+    QTest::newRow("flat, 5 wide: rows 18..22")
+        << 5 << QPoint(5, 20) << QPoint(30, 20) << QRect(5, 18, 25, 5);
+    QTest::newRow("flat, 2 wide: rows 20..21")
+        << 2 << QPoint(5, 20) << QPoint(30, 20) << QRect(5, 20, 25, 2);
+    QTest::newRow("upright, 3 wide: columns 9..11")
+        << 3 << QPoint(10, 5) << QPoint(10, 30) << QRect(9, 5, 3, 25);
+}
+
+void TestCanvas::widePenThickensAcrossTheLine()
+{
+    QFETCH(int, width);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QRect, cells);
+    const QImage image = Draw([&](TCanvas& canvas) {
+        canvas.SetPenColor(kRed);
+        canvas.SetPenWidth(width);
+        canvas.MoveTo(from.x(), from.y());
+        canvas.LineTo(to.x(), to.y());
+    });
+    QCOMPARE(Bounds(image, kRed), cells);
+    QCOMPARE(Count(image, kRed), cells.width() * cells.height());
+}
+
+void TestCanvas::clearBrushBecomesSolidOnColour()
+{
+    TCanvas canvas;
+    canvas.SetBrushStyle(TCanvas::bsClear);
+    const QImage hollow = Draw(
+        [](TCanvas& c) {
+            c.SetPenColor(kRed);
+            c.Rectangle(0, 0, 10, 10);
+        },
+        canvas);
+    QCOMPARE(Count(hollow, kRed), 36);
+    QCOMPARE(Count(hollow, clWhite), 40 * 40 - 36);
+
+    canvas.SetBrushColor(kBlue);
+    QCOMPARE(canvas.BrushStyle(), TCanvas::bsSolid);
+    const QImage filled = Draw([](TCanvas& c) { c.Rectangle(0, 0, 10, 10); }, canvas);
+    QCOMPARE(Count(filled, kBlue), 64);
+}
+
+void TestCanvas::clearPenDrawsNoLine()
+{
+    const QImage image = Draw([](TCanvas& canvas) {
+        canvas.SetPenColor(kRed);
+        canvas.SetPenStyle(TCanvas::psClear);
+        canvas.MoveTo(0, 5);
+        canvas.LineTo(30, 5);
+        canvas.SetBrushColor(kBlue);
+        canvas.Rectangle(10, 10, 20, 20);
+    });
+    QCOMPARE(Count(image, kRed), 0);
+    QCOMPARE(Bounds(image, kBlue), QRect(10, 10, 10, 10));
+}
+
+// The shape of the gauge's cut corners: (1, 1), (1, 6), (6, 6).
+void TestCanvas::polygonFillsInsideAndDrawsOutline()
+{
+    const QImage image = Draw([](TCanvas& canvas) {
+        canvas.SetPenColor(kRed);
+        canvas.SetBrushColor(kBlue);
+        canvas.Polygon({ { 1, 1 }, { 1, 6 }, { 6, 6 } });
+    });
+    // Outline: the wall (1, 1..5), the bottom (1..5, 6) and the diagonal (6, 6) .. (2, 2).
+    QCOMPARE(Bounds(image, kRed), QRect(1, 1, 6, 6));
+    QCOMPARE(Count(image, kRed), 15);
+    for (int i = 2; i <= 6; ++i)
+        QCOMPARE(image.pixel(i, i), ColorToQColor(kRed).rgb());
+    // Inside: one cell in row 3, two in row 4, three in row 5.
+    QCOMPARE(Bounds(image, kBlue), QRect(2, 3, 3, 3));
+    QCOMPARE(Count(image, kBlue), 6);
+    QCOMPARE(Count(image, clWhite), 40 * 40 - 21);
+}
+
+void TestCanvas::settingsLastFromOnePaintToTheNext()
+{
+    TCanvas canvas;
+    Draw(
+        [](TCanvas& c) {
+            c.SetPenColor(kRed);
+            c.SetPenWidth(3);
+            c.SetBrushColor(kBlue);
+            c.SetFontSize(20);
+        },
+        canvas);
+    const QImage image = Draw(
+        [](TCanvas& c) {
+            c.MoveTo(0, 5);
+            c.LineTo(10, 5);
+        },
+        canvas);
+    QCOMPARE(Bounds(image, kRed), QRect(0, 4, 10, 3));
+    QCOMPARE(canvas.BrushColor(), kBlue);
+    QCOMPARE(canvas.FontSize(), 20);
+}
+
+void TestCanvas::fontOfPointsIsFourThirdsPixelsHigh_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("12 points: 16 pixels") << 12 << 16;
+    QTest::newRow("11 points: 15 pixels (14.67)") << 11 << 15;
+    QTest::newRow("8 points: 11 pixels (10.67)") << 8 << 11;
+}
+
+void TestCanvas::fontOfPointsIsFourThirdsPixelsHigh()
+{
+    QFETCH(int, points);
+    QFETCH(int, pixels);
+    TCanvas canvas;
+    canvas.SetFontSize(points);
+    QCOMPARE(canvas.Font().pixelSize(), pixels);
+}
+
+// Text far wider than its box, right-aligned, spills left in the layout and must be cut at the
+// box; the background inside the box stays as it was.
+void TestCanvas::textIsClippedToItsBox()
+{
+    const TRect box { 30, 10, 70, 20 };
+    const QImage image = Draw(
+        [&](TCanvas& canvas) {
+            canvas.SetBrushColor(kRed);
+            canvas.SetPenColor(kRed);
+            canvas.Rectangle(box.Left, box.Top, box.Right, box.Bottom);
+            canvas.SetBrushStyle(TCanvas::bsClear);
+            canvas.SetFontSize(12);
+            canvas.SetFontColor(clBlack);
+            canvas.DrawText(QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), box, TCanvas::taRightJustify);
+        },
+        { 100, 40 });
+    const QRect ink = InkBounds(image);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(QRect(30, 10, 40, 10).contains(ink),
+        qPrintable(QString("ink %1,%2 %3x%4")
+                       .arg(ink.x())
+                       .arg(ink.y())
+                       .arg(ink.width())
+                       .arg(ink.height())));
+    QCOMPARE(ink.left(), 30); // the text is cut, not moved into the box
+    QVERIFY(Count(image, kRed) > 0); // transparent background
+}
+
+void TestCanvas::textAlignsInItsBoxFromTheTop_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("right") << int(TCanvas::taRightJustify);
+    QTest::newRow("centre") << int(TCanvas::taCenter);
+}
+
+void TestCanvas::textAlignsInItsBoxFromTheTop()
+{
+    QFETCH(int, alignment);
+    const TRect box { 20, 10, 120, 90 };
+    const QImage image = Draw(
+        [&](TCanvas& canvas) {
+            canvas.SetFontSize(12);
+            canvas.SetFontColor(clBlack);
+            canvas.DrawText(QStringLiteral("100"), box, TCanvas::TAlignment(alignment));
+        },
+        { 140, 100 });
+    const QRect ink = InkBounds(image);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY(ink.top() >= box.Top && ink.bottom() < box.Top + 16); // one line from the top
+    if (alignment == TCanvas::taRightJustify) {
+        QVERIFY(ink.right() < box.Right && ink.right() >= box.Right - 3);
+    } else {
+        const double middle = (ink.left() + ink.right() + 1) / 2.0;
+        QVERIFY(qAbs(middle - (box.Left + box.Right) / 2.0) <= 2);
+    }
+}
+
+// What a printer gets: the same cells, each scaled to a block, nothing added or lost.
+void TestCanvas::scaledPainterGetsTheSameCellsScaled()
+{
+    const auto draw = [](TCanvas& canvas) {
+        canvas.SetPenColor(kRed);
+        canvas.SetBrushColor(kBlue);
+        canvas.Rectangle(2, 3, 10, 8);
+        canvas.MoveTo(12, 2);
+        canvas.LineTo(17, 7);
+        canvas.Polygon({ { 1, 11 }, { 1, 16 }, { 6, 16 } });
+    };
+    const QImage small = Draw(draw, { 20, 20 });
+    const QImage large = Draw(draw, { 80, 80 }, 4);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            QCOMPARE(large.pixel(x, y), small.pixel(x / 4, y / 4));
+}
+
+QTEST_MAIN(TestCanvas)
+#include "tst_canvas.moc"
