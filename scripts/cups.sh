@@ -10,6 +10,8 @@
 set -euo pipefail
 
 readonly printer=Zalvino-PDF
+# A second queue, so that the test of the printer-setup dialog can choose another printer.
+readonly second_printer=Zalvino-PDF-2
 readonly model=lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd
 readonly pid_file=${TMPDIR:-/tmp}/zalvino-cupsd.pid
 export LC_ALL=C
@@ -43,9 +45,12 @@ start() {
         disown
         wait_for_scheduler
     fi
-    if ! lpstat -p "$printer" >/dev/null 2>&1; then
-        lpadmin -p "$printer" -E -v cups-pdf:/ -m "$model"
-    fi
+    for queue in "$printer" "$second_printer"; do
+        if ! lpstat -p "$queue" >/dev/null 2>&1; then
+            # lpadmin warns that printer drivers are deprecated; the PDF driver still works.
+            lpadmin -p "$queue" -E -v cups-pdf:/ -m "$model" 2>/dev/null
+        fi
+    done
     lpadmin -d "$printer"
     echo "cups.sh: print server running, default printer $printer"
 }

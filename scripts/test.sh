@@ -19,5 +19,9 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure
 }
 
+# A print server with a PDF printer, so that the printing test puts a real job through it.
+bash scripts/cups.sh start
+trap 'bash scripts/cups.sh stop' EXIT
+
 run_suite build/test
 run_suite build/sanitize -DZALVINO_SANITIZE=ON

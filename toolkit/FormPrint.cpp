@@ -5,6 +5,7 @@
 #include "RoundHalfAway.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QWidget>
 
@@ -22,18 +23,31 @@ QSize FitToPage(QSize client, QSize printable)
 
 namespace {
 
-// Draws the client area's own background and its visible children straight into the painter,
-// so that the printer gets shapes and text rather than a picture of the screen.
-void RenderClientArea(QPainter& painter, QWidget* clientArea, QSize printed)
+// Records what the client area shows now: its own background and its visible children. The
+// widget draws into a picture rather than straight onto the printer because Qt renders a widget
+// onto a printer through a bitmap of the whole page; a picture keeps shapes and text, so the
+// printer gets vector output.
+QPicture RecordClientArea(QWidget* clientArea)
 {
-    const QSize client = clientArea->size();
-    if (client.isEmpty())
-        return;
-    painter.save();
-    painter.scale(
-        qreal(printed.width()) / client.width(), qreal(printed.height()) / client.height());
+    QPicture picture;
     clientArea->render(
-        &painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        &picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return picture;
+}
+
+// Plays the picture stretched to `printed` device pixels from the painter's origin. A picture
+// played on a device of another resolution grows by the ratio of the two resolutions on its own;
+// the scale takes that back out.
+void DrawStretched(QPainter& painter, const QPicture& picture, QSize client, QSize printed)
+{
+    const QPaintDevice* device = painter.device();
+    const qreal sx
+        = qreal(printed.width()) / client.width() * picture.logicalDpiX() / device->logicalDpiX();
+    const qreal sy
+        = qreal(printed.height()) / client.height() * picture.logicalDpiY() / device->logicalDpiY();
+    painter.save();
+    painter.scale(sx, sy);
+    painter.drawPicture(0, 0, picture);
     painter.restore();
 }
 
@@ -48,7 +62,9 @@ void PrintClientAreaToFit(TPrinter& printer, QWidget* clientArea)
     QPainter painter;
     if (!painter.begin(&device))
         throw EPrinterError(QStringLiteral("印刷を開始できませんでした。"));
-    const QSize printed = FitToPage(clientArea->size(), QSize(device.width(), device.height()));
-    RenderClientArea(painter, clientArea, printed);
+    const QSize client = clientArea->size();
+    const QSize printed = FitToPage(client, QSize(device.width(), device.height()));
+    if (!printed.isEmpty())
+        DrawStretched(painter, RecordClientArea(clientArea), client, printed);
     painter.end();
 }

@@ -1,0 +1,544 @@
+#include "Errors.h"
+#include "FormPrint.h"
+#include "Printer.h"
+#include "PrinterSetupDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+constexpr QSize LayoutClientSize(1028, 740);
+constexpr QRect TopLeftMark(20, 20, 60, 60);
+constexpr QRect BottomRightMark(950, 670, 40, 40);
+constexpr QRect HiddenChild(600, 380, 240, 200);
+const QString JobTitle = QStringLiteral("ZalvinoTest");
+const QString NoDefaultPrinterText = QStringLiteral("デフォルト プリンタが存在しません");
+
+// A stand-in for the worksheet's client area: white, two black marks at known places, labels in
+// a pixel and a point font, and a red child that is hidden and must not be printed.
+class TStandIn : public QWidget
+{
+public:
+    TStandIn()
+    {
+        resize(LayoutClientSize);
+        QPalette white = palette();
+        white.setColor(QPalette::Window, Qt::white);
+        white.setColor(QPalette::WindowText, Qt::black);
+        setPalette(white);
+
+        PixelLabel = new QLabel(QStringLiteral("いくら入っているでしょう。"), this);
+        QFont pixelFont(QStringLiteral("IPAGothic"));
+        pixelFont.setPixelSize(24);
+        PixelLabel->setFont(pixelFont);
+        PixelLabel->move(120, 30);
+        PixelLabel->adjustSize();
+
+        PointLabel = new QLabel(QStringLiteral("Zalvino"), this);
+        QFont pointFont(QStringLiteral("IPAGothic"));
+        pointFont.setPointSize(18);
+        PointLabel->setFont(pointFont);
+        PointLabel->move(120, 690);
+        PointLabel->adjustSize();
+
+        auto* hidden = new QWidget(this);
+        QPalette red = hidden->palette();
+        red.setColor(QPalette::Window, Qt::red);
+        hidden->setPalette(red);
+        hidden->setAutoFillBackground(true);
+        hidden->setGeometry(HiddenChild);
+        hidden->hide();
+    }
+
+    QLabel* PixelLabel;
+    QLabel* PointLabel;
+    int PaintCount = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++PaintCount;
+        QPainter painter(this);
+        painter.fillRect(TopLeftMark, Qt::black);
+        painter.fillRect(BottomRightMark, Qt::black);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawLine(120, 300, 900, 300);
+    }
+};
+
+// The message of the EPrinterError that `action` throws, or an empty text when it throws none.
+QString PrinterErrorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EPrinterError& error) {
+        return error.Message();
+    }
+    return QString();
+}
+
+bool IsCupsPdf(const QPrinterInfo& printer)
+{
+    return printer.makeAndModel().contains(QStringLiteral("CUPS-PDF"), Qt::CaseInsensitive);
+}
+
+// Where cups-pdf writes the jobs of this user: ZALVINO_PDF_DIR when set, else the "Out" line of
+// its configuration with the user's home put in, else its built-in ~/PDF.
+QString CupsPdfDir()
+{
+    const QString overridden = qEnvironmentVariable("ZALVINO_PDF_DIR");
+    if (!overridden.isEmpty())
+        return overridden;
+    QString dir = QStringLiteral("${HOME}/PDF");
+    QFile config(QStringLiteral("/etc/cups/cups-pdf.conf"));
+    if (config.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QString& line : QString::fromUtf8(config.readAll()).split('\n')) {
+            const QString trimmed = line.trimmed();
+            if (trimmed.startsWith(QStringLiteral("Out ")))
+                dir = trimmed.mid(4).trimmed();
+        }
+    }
+    dir.replace(QStringLiteral("${HOME}"), QDir::homePath());
+    dir.replace(QStringLiteral("${USER}"), qEnvironmentVariable("USER", QStringLiteral("root")));
+    return dir;
+}
+
+QStringList JobFiles(const QString& dir)
+{
+    return QDir(dir).entryList({ JobTitle + QStringLiteral("*.pdf") }, QDir::Files, QDir::Time);
+}
+
+// Runs a poppler tool; the exit code and what it wrote to stdout.
+struct TToolResult
+{
+    int ExitCode = -1;
+    QString Output;
+};
+
+TToolResult RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        return {};
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        QString::fromUtf8(process.readAllStandardOutput()) };
+}
+
+QString PdfInfoField(const QString& info, const QString& field)
+{
+    const QRegularExpression line(
+        QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
+    return line.match(info).captured(1).trimmed();
+}
+
+// Waits until cups-pdf has finished the job's file: Ghostscript writes it in stages, so the
+// file counts as done once pdfinfo reads it and its size stays the same for a second.
+QString WaitForJobFile(const QString& dir)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastSize = -1;
+    while (clock.elapsed() < 60000) {
+        const QStringList files = JobFiles(dir);
+        if (!files.isEmpty()) {
+            const QString path = QDir(dir).filePath(files.first());
+            const qint64 size = QFileInfo(path).size();
+            if (size > 0 && size == lastSize && RunTool("pdfinfo", { path }).ExitCode == 0)
+                return path;
+            lastSize = size;
+        }
+        QThread::msleep(1000);
+    }
+    return QString();
+}
+
+bool IsDark(QRgb pixel)
+{
+    return qGray(pixel) < 96;
+}
+
+bool IsRed(QRgb pixel)
+{
+    return qRed(pixel) > 160 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
+}
+
+// The bounding box of the dark pixels inside `window`.
+QRect DarkBounds(const QImage& image, const QRect& window)
+{
+    QRect bounds;
+    const QRect inside = window & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (IsDark(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// Where a client-area rectangle lands on the rendered page. The job is landscape; cups-pdf puts
+// it on a portrait sheet turned a quarter to the left, so the sheet's top edge runs up the
+// page's left side.
+class TPageMapping
+{
+public:
+    TPageMapping(QSize client, QSize printed, const QRectF& paintRectPoints, qreal resolution,
+        qreal longSidePoints, qreal pixelsPerInch)
+        : FScaleX(qreal(printed.width()) / client.width() * 72 / resolution)
+        , FScaleY(qreal(printed.height()) / client.height() * 72 / resolution)
+        , FPaintOrigin(paintRectPoints.topLeft())
+        , FLongSide(longSidePoints)
+        , FPixelsPerPoint(pixelsPerInch / 72)
+    { }
+
+    QRectF PageRect(const QRect& clientRect) const
+    {
+        const QPointF a = Landscape(clientRect.topLeft());
+        const QPointF b
+            = Landscape(clientRect.topLeft() + QPoint(clientRect.width(), clientRect.height()));
+        // Landscape (x, y) lands at portrait (y, long side - x).
+        const QRectF portrait(QPointF(a.y(), FLongSide - b.x()), QPointF(b.y(), FLongSide - a.x()));
+        return QRectF(portrait.topLeft() * FPixelsPerPoint, portrait.size() * FPixelsPerPoint);
+    }
+
+private:
+    QPointF Landscape(QPoint client) const
+    {
+        return FPaintOrigin + QPointF(client.x() * FScaleX, client.y() * FScaleY);
+    }
+
+    qreal FScaleX;
+    qreal FScaleY;
+    QPointF FPaintOrigin;
+    qreal FLongSide;
+    qreal FPixelsPerPoint;
+};
+
+void CompareRects(const QRect& actual, const QRectF& expected, qreal tolerance)
+{
+    QVERIFY2(!actual.isEmpty(), "the mark is missing from the page");
+    const QRectF got(actual.left(), actual.top(), actual.width(), actual.height());
+    const auto close = [tolerance](qreal a, qreal b) { return qAbs(a - b) <= tolerance; };
+    QVERIFY2(close(got.left(), expected.left()) && close(got.top(), expected.top())
+            && close(got.right(), expected.right()) && close(got.bottom(), expected.bottom()),
+        qPrintable(QStringLiteral("mark at %1,%2 %3x%4, expected %5,%6 %7x%8")
+                       .arg(got.left())
+                       .arg(got.top())
+                       .arg(got.width())
+                       .arg(got.height())
+                       .arg(expected.left(), 0, 'f', 1)
+                       .arg(expected.top(), 0, 'f', 1)
+                       .arg(expected.width(), 0, 'f', 1)
+                       .arg(expected.height(), 0, 'f', 1)));
+}
+
+// The printer-setup dialog runs its own event loop; if one opens where none should, close it
+// and remember that it was shown, so that the test fails instead of hanging.
+class TDialogGuard
+{
+public:
+    TDialogGuard()
+    {
+        FTimer.setInterval(50);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                Shown = true;
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+            }
+        });
+        FTimer.start();
+    }
+
+    bool Shown = false;
+
+private:
+    QTimer FTimer;
+};
+
+} // namespace
+
+class TestPrinting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ResetPrinter(); }
+    void cleanupTestCase() { ResetPrinter(); }
+
+    void FitToPage_data();
+    void FitToPage();
+    void PrintsOneLandscapePageThroughCups();
+    void DialogShowsCurrentChoice();
+    void DialogAppliesOnlyOnOk_data();
+    void DialogAppliesOnlyOnOk();
+    void DialogOkSwitchesPrinter();
+};
+
+void TestPrinting::FitToPage_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QSize>("printable");
+    QTest::addColumn<QSize>("printed");
+
+    // 13699 x 9583 is the printable area of A4 at 1200 dpi with 10 pt margins.
+    QTest::newRow("layout on landscape: height fills")
+        << QSize(1028, 740) << QSize(13699, 9583) << QSize(13313, 9583);
+    QTest::newRow("layout on portrait: width fills")
+        << QSize(1028, 740) << QSize(9583, 13699) << QSize(9583, 6898);
+    QTest::newRow("window wider than layout on landscape: width fills")
+        << QSize(1400, 740) << QSize(13699, 9583) << QSize(13699, 7241);
+    QTest::newRow("window smaller than layout on landscape: height fills")
+        << QSize(600, 500) << QSize(13699, 9583) << QSize(11500, 9583);
+    QTest::newRow("window taller than layout on portrait: height fills")
+        << QSize(500, 800) << QSize(9583, 13699) << QSize(8562, 13699);
+    QTest::newRow("width 500.5 rounds up to 501")
+        << QSize(1, 2) << QSize(1000, 1001) << QSize(501, 1001);
+    QTest::newRow("height 500.5 rounds up to 501")
+        << QSize(2, 1) << QSize(1001, 100000) << QSize(1001, 501);
+    QTest::newRow("same shape as the printable area: fills both")
+        << QSize(1028, 740) << QSize(10280, 7400) << QSize(10280, 7400);
+    QTest::newRow("empty client area prints nothing")
+        << QSize(0, 740) << QSize(13699, 9583) << QSize(0, 0);
+}
+
+void TestPrinting::FitToPage()
+{
+    QFETCH(QSize, client);
+    QFETCH(QSize, printable);
+    QFETCH(QSize, printed);
+    QCOMPARE(::FitToPage(client, printable), printed);
+}
+
+void TestPrinting::PrintsOneLandscapePageThroughCups()
+{
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull())
+        QSKIP("No print server with a default printer; run scripts/cups.sh start as root.");
+    if (!IsCupsPdf(defaultPrinter))
+        QSKIP("The default printer is not a cups-pdf printer; not printing on real paper.");
+
+    const QString pdfDir = CupsPdfDir();
+    for (const QString& old : JobFiles(pdfDir))
+        QVERIFY(QFile::remove(QDir(pdfDir).filePath(old)));
+
+    TStandIn standIn;
+    Printer().SetOrientation(QPageLayout::Landscape);
+    Printer().SetTitle(JobTitle);
+    QPrinter& device = Printer().Device();
+    const QPageLayout layout = device.pageLayout();
+    const QSize printed = ::FitToPage(standIn.size(), QSize(device.width(), device.height()));
+    PrintClientAreaToFit(Printer(), &standIn);
+
+    const QString pdf = WaitForJobFile(pdfDir);
+    QVERIFY2(
+        !pdf.isEmpty(), qPrintable("no PDF of the job appeared in " + pdfDir + " within 60 s"));
+
+    const QString info = RunTool("pdfinfo", { pdf }).Output;
+    QCOMPARE(PdfInfoField(info, "Pages"), QStringLiteral("1"));
+    QCOMPARE(PdfInfoField(info, "Page rot"), QStringLiteral("0"));
+    QString title = PdfInfoField(info, "Title");
+    if (title.startsWith('(') && title.endsWith(')')) // cups-pdf keeps the PostScript brackets
+        title = title.mid(1, title.size() - 2);
+    QCOMPARE(title, JobTitle);
+
+    // Vector output: the text arrives as a font and nothing on the page is a picture.
+    const QStringList fonts = RunTool("pdffonts", { pdf }).Output.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(fonts.size() > 2, "the page holds no font: the text was not sent as text");
+    const QStringList images
+        = RunTool("pdfimages", { "-list", pdf }).Output.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(images.size() == 2, qPrintable("the page holds images:\n" + images.join('\n')));
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString pngBase = scratch.filePath("page");
+    QCOMPARE(RunTool("pdftoppm", { "-r", "50", "-png", "-singlefile", pdf, pngBase }).ExitCode, 0);
+    const QImage page(pngBase + ".png");
+    QVERIFY(!page.isNull());
+    // A portrait sheet: the landscape job arrives turned.
+    QVERIFY2(page.width() < page.height(), "expected the landscape job on a portrait sheet");
+
+    const qreal longSide = layout.fullRectPoints().width();
+    const TPageMapping mapping(
+        standIn.size(), printed, layout.paintRectPoints(), device.resolution(), longSide, 50);
+    for (const QRect& mark : { TopLeftMark, BottomRightMark }) {
+        const QRectF expected = mapping.PageRect(mark);
+        CompareRects(
+            DarkBounds(page, expected.toAlignedRect().adjusted(-6, -6, 6, 6)), expected, 1.5);
+    }
+
+    // Text keeps its size and place on the sheet, whether its font was set in pixels or points:
+    // the ink of each label lands where the ink on screen maps to.
+    const QImage screen = standIn.grab().toImage();
+    for (const QLabel* label : { standIn.PixelLabel, standIn.PointLabel }) {
+        const QRect onScreen = DarkBounds(screen, label->geometry());
+        QVERIFY(!onScreen.isEmpty());
+        const QRectF expected = mapping.PageRect(onScreen);
+        CompareRects(
+            DarkBounds(page, expected.toAlignedRect().adjusted(-8, -8, 8, 8)), expected, 2);
+    }
+
+    int redPixels = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            redPixels += IsRed(page.pixel(x, y)) ? 1 : 0;
+    QCOMPARE(redPixels, 0);
+    QVERIFY2(DarkBounds(page, mapping.PageRect(HiddenChild).toAlignedRect()).isEmpty(),
+        "something was printed where the hidden child lies");
+}
+
+void TestPrinting::DialogShowsCurrentChoice()
+{
+    if (QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("No print server with a default printer; run scripts/cups.sh start as root.");
+    Printer().SetOrientation(QPageLayout::Landscape);
+
+    TPrinterSetupDialog dialog(Printer());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("プリンタの設定"));
+    QCOMPARE(dialog.ButtonOK()->text(), QStringLiteral("OK"));
+    QCOMPARE(dialog.ButtonCancel()->text(), QStringLiteral("キャンセル"));
+    QCOMPARE(dialog.ComboBoxPrinter()->count(), QPrinterInfo::availablePrinterNames().size());
+    QCOMPARE(dialog.ComboBoxPrinter()->currentText(), Printer().PrinterName());
+    const int paper = dialog.ComboBoxPaper()->currentIndex();
+    QVERIFY(paper >= 0);
+    QVERIFY(dialog.PageSizes()[paper].isEquivalentTo(Printer().PageSize()));
+    QVERIFY(dialog.RadioButtonLandscape()->isChecked());
+    QVERIFY(!dialog.RadioButtonPortrait()->isChecked());
+}
+
+void TestPrinting::DialogAppliesOnlyOnOk_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("OK applies paper and orientation") << true;
+    QTest::newRow("Cancel changes nothing") << false;
+}
+
+void TestPrinting::DialogAppliesOnlyOnOk()
+{
+    QFETCH(bool, confirm);
+    if (QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("No print server with a default printer; run scripts/cups.sh start as root.");
+    Printer().SetOrientation(QPageLayout::Landscape);
+    const QString printerBefore = Printer().PrinterName();
+    const QPageSize paperBefore = Printer().PageSize();
+
+    TPrinterSetupDialog dialog(Printer());
+    int otherPaper = -1;
+    for (int i = 0; i < dialog.PageSizes().size() && otherPaper < 0; ++i)
+        if (!dialog.PageSizes()[i].isEquivalentTo(paperBefore))
+            otherPaper = i;
+    if (otherPaper < 0)
+        QSKIP("The default printer offers only one paper size.");
+    dialog.ComboBoxPaper()->setCurrentIndex(otherPaper);
+    dialog.RadioButtonPortrait()->setChecked(true);
+    (confirm ? dialog.ButtonOK() : dialog.ButtonCancel())->click();
+
+    QCOMPARE(dialog.result(), confirm ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(Printer().PrinterName(), printerBefore);
+    if (confirm) {
+        QVERIFY(Printer().PageSize().isEquivalentTo(dialog.PageSizes()[otherPaper]));
+        QCOMPARE(Printer().Orientation(), QPageLayout::Portrait);
+    } else {
+        QVERIFY(Printer().PageSize().isEquivalentTo(paperBefore));
+        QCOMPARE(Printer().Orientation(), QPageLayout::Landscape);
+    }
+}
+
+void TestPrinting::DialogOkSwitchesPrinter()
+{
+    if (QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("No print server with a default printer; run scripts/cups.sh start as root.");
+    const QString before = Printer().PrinterName();
+    QString other;
+    for (const QString& name : QPrinterInfo::availablePrinterNames())
+        if (name != before)
+            other = name;
+    if (other.isEmpty())
+        QSKIP("Only one printer is installed; scripts/cups.sh start adds a second one.");
+
+    TPrinterSetupDialog dialog(Printer());
+    dialog.ComboBoxPrinter()->setCurrentText(other);
+    // The paper list follows the printer chosen, starting at that printer's own default.
+    const QPrinterInfo otherInfo = QPrinterInfo::printerInfo(other);
+    QCOMPARE(dialog.PageSizes().size(), otherInfo.supportedPageSizes().size());
+    QVERIFY(dialog.PageSizes()[dialog.ComboBoxPaper()->currentIndex()].isEquivalentTo(
+        otherInfo.defaultPageSize()));
+    dialog.ButtonOK()->click();
+
+    QCOMPARE(Printer().PrinterName(), other);
+    QCOMPARE(Printer().Device().printerName(), other);
+    // The choice lasts: a later print looks at the chosen printer, not at the default again.
+    Printer().SetOrientation(QPageLayout::Landscape);
+    QCOMPARE(Printer().PrinterName(), other);
+}
+
+// Run with CUPS_SERVER pointing at a socket that does not exist, so that there is no printer.
+class TestPrintingWithoutPrinter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ResetPrinter(); }
+
+    void FailsWithoutStarting_data();
+    void FailsWithoutStarting();
+};
+
+void TestPrintingWithoutPrinter::FailsWithoutStarting_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::newRow("landscape orientation") << 0;
+    QTest::newRow("printer-setup dialog") << 1;
+    QTest::newRow("fit-to-page print") << 2;
+}
+
+void TestPrintingWithoutPrinter::FailsWithoutStarting()
+{
+    QFETCH(int, action);
+    QVERIFY(QPrinterInfo::defaultPrinter().isNull());
+
+    TStandIn standIn;
+    TDialogGuard guard;
+    const std::function<void()> actions[] = {
+        [] { Printer().SetOrientation(QPageLayout::Landscape); },
+        [] { ExecutePrinterSetupDialog(nullptr); },
+        [&standIn] { PrintClientAreaToFit(Printer(), &standIn); },
+    };
+    QCOMPARE(PrinterErrorOf(actions[action]), NoDefaultPrinterText);
+    QVERIFY2(!guard.Shown, "a dialog was shown");
+    QCOMPARE(standIn.PaintCount, 0); // nothing was drawn for a job
+    QVERIFY(Printer().PrinterName().isEmpty());
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    if (server.startsWith('/') && !QFileInfo::exists(server)) {
+        TestPrintingWithoutPrinter test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    TestPrinting test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_printing.moc"
