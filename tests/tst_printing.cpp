@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -201,6 +203,7 @@ QRect DarkBounds(const QImage& image, const QRect& window)
 class TPageMapping
 {
 public:
+    TPageMapping() = default;
     TPageMapping(QSize client, QSize printed, const QRectF& paintRectPoints, qreal resolution,
         qreal longSidePoints, qreal pixelsPerInch)
         : FScaleX(qreal(printed.width()) / client.width() * 72 / resolution)
@@ -226,12 +229,63 @@ private:
         return FPaintOrigin + QPointF(client.x() * FScaleX, client.y() * FScaleY);
     }
 
-    qreal FScaleX;
-    qreal FScaleY;
+    qreal FScaleX = 1;
+    qreal FScaleY = 1;
     QPointF FPaintOrigin;
-    qreal FLongSide;
-    qreal FPixelsPerPoint;
+    qreal FLongSide = 0;
+    qreal FPixelsPerPoint = 1;
 };
+
+// Why a real print cannot be made here, or an empty text when it can.
+QString CupsPdfUnavailable()
+{
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull())
+        return QStringLiteral(
+            "No print server with a default printer; run scripts/cups.sh start as root.");
+    if (!IsCupsPdf(printer))
+        return QStringLiteral(
+            "The default printer is not a cups-pdf printer; not printing on real paper.");
+    return QString();
+}
+
+// A landscape print of a client area, read back from the file cups-pdf made of it.
+struct TPrintedPage
+{
+    QString Pdf;
+    QString Info; // what pdfinfo says of it
+    QImage Image; // rendered at 50 dpi
+    TPageMapping Mapping;
+};
+
+void PrintThroughCups(QWidget* clientArea, TPrintedPage& page)
+{
+    const QString pdfDir = CupsPdfDir();
+    for (const QString& old : JobFiles(pdfDir))
+        QVERIFY(QFile::remove(QDir(pdfDir).filePath(old)));
+
+    Printer().SetOrientation(QPageLayout::Landscape);
+    Printer().SetTitle(JobTitle);
+    QPrinter& device = Printer().Device();
+    const QPageLayout layout = device.pageLayout();
+    const QSize printed = ::FitToPage(clientArea->size(), QSize(device.width(), device.height()));
+    PrintClientAreaToFit(Printer(), clientArea);
+
+    page.Pdf = WaitForJobFile(pdfDir);
+    QVERIFY2(!page.Pdf.isEmpty(),
+        qPrintable("no PDF of the job appeared in " + pdfDir + " within 60 s"));
+    page.Info = RunTool("pdfinfo", { page.Pdf }).Output;
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString pngBase = scratch.filePath("page");
+    QCOMPARE(
+        RunTool("pdftoppm", { "-r", "50", "-png", "-singlefile", page.Pdf, pngBase }).ExitCode, 0);
+    page.Image = QImage(pngBase + ".png");
+    QVERIFY(!page.Image.isNull());
+    page.Mapping = TPageMapping(clientArea->size(), printed, layout.paintRectPoints(),
+        device.resolution(), layout.fullRectPoints().width(), 50);
+}
 
 void CompareRects(const QRect& actual, const QRectF& expected, qreal tolerance)
 {
@@ -283,16 +337,25 @@ class TestPrinting : public QObject
 
 private slots:
     void init() { ResetPrinter(); }
-    void cleanupTestCase() { ResetPrinter(); }
+    void cleanupTestCase();
 
     void FitToPage_data();
     void FitToPage();
     void PrintsOneLandscapePageThroughCups();
+    void PrintsWhatAScrolledViewportShows();
     void DialogShowsCurrentChoice();
     void DialogAppliesOnlyOnOk_data();
     void DialogAppliesOnlyOnOk();
     void DialogOkSwitchesPrinter();
 };
+
+void TestPrinting::cleanupTestCase()
+{
+    ResetPrinter();
+    const QString pdfDir = CupsPdfDir();
+    for (const QString& file : JobFiles(pdfDir))
+        QFile::remove(QDir(pdfDir).filePath(file));
+}
 
 void TestPrinting::FitToPage_data()
 {
@@ -331,59 +394,38 @@ void TestPrinting::FitToPage()
 
 void TestPrinting::PrintsOneLandscapePageThroughCups()
 {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (defaultPrinter.isNull())
-        QSKIP("No print server with a default printer; run scripts/cups.sh start as root.");
-    if (!IsCupsPdf(defaultPrinter))
-        QSKIP("The default printer is not a cups-pdf printer; not printing on real paper.");
-
-    const QString pdfDir = CupsPdfDir();
-    for (const QString& old : JobFiles(pdfDir))
-        QVERIFY(QFile::remove(QDir(pdfDir).filePath(old)));
+    const QString unavailable = CupsPdfUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
 
     TStandIn standIn;
-    Printer().SetOrientation(QPageLayout::Landscape);
-    Printer().SetTitle(JobTitle);
-    QPrinter& device = Printer().Device();
-    const QPageLayout layout = device.pageLayout();
-    const QSize printed = ::FitToPage(standIn.size(), QSize(device.width(), device.height()));
-    PrintClientAreaToFit(Printer(), &standIn);
+    TPrintedPage page;
+    PrintThroughCups(&standIn, page);
+    if (QTest::currentTestFailed())
+        return;
 
-    const QString pdf = WaitForJobFile(pdfDir);
-    QVERIFY2(
-        !pdf.isEmpty(), qPrintable("no PDF of the job appeared in " + pdfDir + " within 60 s"));
-
-    const QString info = RunTool("pdfinfo", { pdf }).Output;
-    QCOMPARE(PdfInfoField(info, "Pages"), QStringLiteral("1"));
-    QCOMPARE(PdfInfoField(info, "Page rot"), QStringLiteral("0"));
-    QString title = PdfInfoField(info, "Title");
+    QCOMPARE(PdfInfoField(page.Info, "Pages"), QStringLiteral("1"));
+    QCOMPARE(PdfInfoField(page.Info, "Page rot"), QStringLiteral("0"));
+    QString title = PdfInfoField(page.Info, "Title");
     if (title.startsWith('(') && title.endsWith(')')) // cups-pdf keeps the PostScript brackets
         title = title.mid(1, title.size() - 2);
     QCOMPARE(title, JobTitle);
+    // A portrait sheet: the landscape job arrives turned.
+    QVERIFY2(
+        page.Image.width() < page.Image.height(), "expected the landscape job on a portrait sheet");
 
     // Vector output: the text arrives as a font and nothing on the page is a picture.
-    const QStringList fonts = RunTool("pdffonts", { pdf }).Output.split('\n', Qt::SkipEmptyParts);
+    const QStringList fonts
+        = RunTool("pdffonts", { page.Pdf }).Output.split('\n', Qt::SkipEmptyParts);
     QVERIFY2(fonts.size() > 2, "the page holds no font: the text was not sent as text");
     const QStringList images
-        = RunTool("pdfimages", { "-list", pdf }).Output.split('\n', Qt::SkipEmptyParts);
+        = RunTool("pdfimages", { "-list", page.Pdf }).Output.split('\n', Qt::SkipEmptyParts);
     QVERIFY2(images.size() == 2, qPrintable("the page holds images:\n" + images.join('\n')));
 
-    QTemporaryDir scratch;
-    QVERIFY(scratch.isValid());
-    const QString pngBase = scratch.filePath("page");
-    QCOMPARE(RunTool("pdftoppm", { "-r", "50", "-png", "-singlefile", pdf, pngBase }).ExitCode, 0);
-    const QImage page(pngBase + ".png");
-    QVERIFY(!page.isNull());
-    // A portrait sheet: the landscape job arrives turned.
-    QVERIFY2(page.width() < page.height(), "expected the landscape job on a portrait sheet");
-
-    const qreal longSide = layout.fullRectPoints().width();
-    const TPageMapping mapping(
-        standIn.size(), printed, layout.paintRectPoints(), device.resolution(), longSide, 50);
     for (const QRect& mark : { TopLeftMark, BottomRightMark }) {
-        const QRectF expected = mapping.PageRect(mark);
+        const QRectF expected = page.Mapping.PageRect(mark);
         CompareRects(
-            DarkBounds(page, expected.toAlignedRect().adjusted(-6, -6, 6, 6)), expected, 1.5);
+            DarkBounds(page.Image, expected.toAlignedRect().adjusted(-6, -6, 6, 6)), expected, 1.5);
     }
 
     // Text keeps its size and place on the sheet, whether its font was set in pixels or points:
@@ -392,18 +434,54 @@ void TestPrinting::PrintsOneLandscapePageThroughCups()
     for (const QLabel* label : { standIn.PixelLabel, standIn.PointLabel }) {
         const QRect onScreen = DarkBounds(screen, label->geometry());
         QVERIFY(!onScreen.isEmpty());
-        const QRectF expected = mapping.PageRect(onScreen);
+        const QRectF expected = page.Mapping.PageRect(onScreen);
         CompareRects(
-            DarkBounds(page, expected.toAlignedRect().adjusted(-8, -8, 8, 8)), expected, 2);
+            DarkBounds(page.Image, expected.toAlignedRect().adjusted(-8, -8, 8, 8)), expected, 2);
     }
 
     int redPixels = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            redPixels += IsRed(page.pixel(x, y)) ? 1 : 0;
+    for (int y = 0; y < page.Image.height(); ++y)
+        for (int x = 0; x < page.Image.width(); ++x)
+            redPixels += IsRed(page.Image.pixel(x, y)) ? 1 : 0;
     QCOMPARE(redPixels, 0);
-    QVERIFY2(DarkBounds(page, mapping.PageRect(HiddenChild).toAlignedRect()).isEmpty(),
+    QVERIFY2(DarkBounds(page.Image, page.Mapping.PageRect(HiddenChild).toAlignedRect()).isEmpty(),
         "something was printed where the hidden child lies");
+}
+
+void TestPrinting::PrintsWhatAScrolledViewportShows()
+{
+    const QString unavailable = CupsPdfUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+
+    // A window smaller than the layout, scrolled so that only the bottom-right mark shows.
+    QScrollArea scrollArea;
+    auto* standIn = new TStandIn;
+    scrollArea.setWidget(standIn);
+    scrollArea.resize(500, 400);
+    scrollArea.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scrollArea));
+    scrollArea.horizontalScrollBar()->setValue(600);
+    scrollArea.verticalScrollBar()->setValue(400);
+    QWidget* viewport = scrollArea.viewport();
+    const QPoint shift = standIn->mapTo(viewport, QPoint(0, 0));
+    QVERIFY(viewport->rect().contains(BottomRightMark.translated(shift)));
+    QVERIFY(!viewport->rect().intersects(TopLeftMark.translated(shift)));
+
+    TPrintedPage page;
+    PrintThroughCups(viewport, page);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QRectF expected = page.Mapping.PageRect(BottomRightMark.translated(shift));
+    CompareRects(
+        DarkBounds(page.Image, expected.toAlignedRect().adjusted(-6, -6, 6, 6)), expected, 1.5);
+    // Nothing beyond the viewport: the only ink on the page is that mark and the labels' and
+    // line's parts that show.
+    const QRectF printedArea = page.Mapping.PageRect(viewport->rect());
+    const QRect outside = DarkBounds(page.Image, page.Image.rect());
+    QVERIFY2(printedArea.adjusted(-1, -1, 1, 1).contains(QRectF(outside)),
+        "something was printed outside the viewport's part of the page");
 }
 
 void TestPrinting::DialogShowsCurrentChoice()
