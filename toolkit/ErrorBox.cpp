@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -18,6 +19,19 @@ int& DispatchDepth()
 {
     static int depth = 0;
     return depth;
+}
+
+// The first error raised under the outermost Dispatch, waiting to be reported by it.
+std::optional<QString>& PendingError()
+{
+    static std::optional<QString> message;
+    return message;
+}
+
+void KeepFirstError(const QString& message)
+{
+    if (!PendingError())
+        PendingError() = message;
 }
 
 void ShowErrorBox(const QString& message)
@@ -37,33 +51,39 @@ void ReportError(const QString& message)
         ShowErrorBox(message);
 }
 
-void SetErrorReporter(TErrorReporter reporter) { Reporter() = std::move(reporter); }
+void SetErrorReporter(TErrorReporter reporter)
+{
+    Reporter() = std::move(reporter);
+}
 
 void Dispatch(const std::function<void()>& handler)
 {
-    // A nested entry (a modal box's own event loop, say) lets the error travel on to the
-    // outermost one, so that the whole chain of handlers ends together.
-    if (DispatchDepth() > 0) {
-        handler();
-        return;
-    }
-    struct DepthGuard {
+    // An entry nested inside another one (a focus change that a handler sets off, say) sits on
+    // Qt's frames, which no exception may cross. It ends its own handlers and hands the message
+    // to the outermost entry, which reports the first error once its own handler is done.
+    struct DepthGuard
+    {
         DepthGuard() { ++DispatchDepth(); }
         ~DepthGuard() { --DispatchDepth(); }
     };
-    QString message;
+    const bool outermost = DispatchDepth() == 0;
     {
         DepthGuard guard;
         try {
             handler();
-            return;
         } catch (const EToolkitError& error) {
-            message = error.Message();
+            KeepFirstError(error.Message());
         } catch (const std::bad_alloc&) {
-            message = QStringLiteral("メモリが不足しています。");
+            KeepFirstError(QStringLiteral("メモリが不足しています。"));
         } catch (const std::exception& error) {
-            message = QString::fromUtf8(error.what());
+            KeepFirstError(QString::fromUtf8(error.what()));
+        } catch (...) {
+            KeepFirstError(QStringLiteral("予期しないエラーが発生しました。"));
         }
     }
+    if (!outermost || !PendingError())
+        return;
+    const QString message = *PendingError();
+    PendingError().reset();
     ReportError(message);
 }

@@ -1,0 +1,176 @@
+#include "ErrorBox.h"
+#include "Errors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+// What Dispatch throws in a table row.
+enum class Thrown { ToolkitError, ListError, OutOfMemory, StandardError, Other };
+
+// Collects what the error box would show.
+class ErrorCatcher
+{
+public:
+    ErrorCatcher()
+    {
+        SetErrorReporter([this](const QString& message) { Messages.append(message); });
+    }
+    ~ErrorCatcher() { SetErrorReporter({}); }
+
+    QStringList Messages;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Thrown)
+
+class TestErrorBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listErrorMessage_data();
+    void listErrorMessage();
+    void dispatchReportsMessage_data();
+    void dispatchReportsMessage();
+    void dispatchWithoutErrorReportsNothing();
+    void nestedDispatchReportsAtOutermost();
+    void firstOfNestedErrorsIsReported();
+    void dispatchStartsAfreshAfterError();
+    void errorBoxShowsMessage();
+};
+
+void TestErrorBox::listErrorMessage_data()
+{
+    QTest::addColumn<qint64>("index");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("index 0") << qint64(0) << "リストのインデックスが範囲を超えています (0)";
+    QTest::newRow("negative index")
+        << qint64(-1) << "リストのインデックスが範囲を超えています (-1)";
+    QTest::newRow("beyond 32 bits")
+        << qint64(5000000000) << "リストのインデックスが範囲を超えています (5000000000)";
+}
+
+void TestErrorBox::listErrorMessage()
+{
+    QFETCH(qint64, index);
+    QFETCH(QString, message);
+
+    const EListError error(index);
+    QCOMPARE(error.Message(), message);
+    QCOMPARE(QString::fromUtf8(error.what()), message);
+}
+
+void TestErrorBox::dispatchReportsMessage_data()
+{
+    QTest::addColumn<Thrown>("thrown");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("toolkit error") << Thrown::ToolkitError << "印刷できません";
+    QTest::newRow("list error") << Thrown::ListError
+                                << "リストのインデックスが範囲を超えています (0)";
+    QTest::newRow("out of memory") << Thrown::OutOfMemory << "メモリが不足しています。";
+    QTest::newRow("standard error") << Thrown::StandardError << "壊れました";
+    QTest::newRow("anything else") << Thrown::Other << "予期しないエラーが発生しました。";
+}
+
+void TestErrorBox::dispatchReportsMessage()
+{
+    QFETCH(Thrown, thrown);
+    QFETCH(QString, message);
+
+    ErrorCatcher errors;
+    bool returned = false;
+    Dispatch([&] {
+        switch (thrown) {
+        case Thrown::ToolkitError:
+            throw EPrinterError("印刷できません");
+        case Thrown::ListError:
+            throw EListError(0);
+        case Thrown::OutOfMemory:
+            throw std::bad_alloc();
+        case Thrown::StandardError:
+            throw std::runtime_error("壊れました");
+        case Thrown::Other:
+            throw 42;
+        }
+    });
+    returned = true;
+
+    QVERIFY(returned);
+    QCOMPARE(errors.Messages, QStringList { message });
+}
+
+void TestErrorBox::dispatchWithoutErrorReportsNothing()
+{
+    ErrorCatcher errors;
+    int runs = 0;
+    Dispatch([&] { ++runs; });
+    QCOMPARE(runs, 1);
+    QVERIFY(errors.Messages.isEmpty());
+}
+
+void TestErrorBox::nestedDispatchReportsAtOutermost()
+{
+    // The inner entry stands for a handler that Qt started inside an outer one (a focus change,
+    // say): the error ends the inner handlers, never crosses Qt's frames, and is reported once,
+    // by the outermost entry.
+    ErrorCatcher errors;
+    QStringList steps;
+    Dispatch([&] {
+        Dispatch([&] {
+            steps.append("inner");
+            throw EListError(0);
+            steps.append("after the throw");
+        });
+        steps.append(QString("back in the outer handler, %1 reported").arg(errors.Messages.size()));
+    });
+
+    QCOMPARE(steps, (QStringList { "inner", "back in the outer handler, 0 reported" }));
+    QCOMPARE(errors.Messages, QStringList { "リストのインデックスが範囲を超えています (0)" });
+}
+
+void TestErrorBox::firstOfNestedErrorsIsReported()
+{
+    ErrorCatcher errors;
+    Dispatch([&] {
+        Dispatch([] { throw EToolkitError("最初"); });
+        Dispatch([] { throw EToolkitError("二番目"); });
+        throw EToolkitError("外側");
+    });
+    QCOMPARE(errors.Messages, QStringList { "最初" });
+}
+
+void TestErrorBox::dispatchStartsAfreshAfterError()
+{
+    ErrorCatcher errors;
+    Dispatch([] { Dispatch([] { throw EToolkitError("一"); }); });
+    Dispatch([] { throw EToolkitError("二"); });
+    Dispatch([] {});
+    QCOMPARE(errors.Messages, (QStringList { "一", "二" }));
+}
+
+void TestErrorBox::errorBoxShowsMessage()
+{
+    // Without a reporter the message goes into a modal box; read it and close it from the
+    // box's own event loop.
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = box->text();
+        box->accept();
+    });
+    Dispatch([] { throw EPrinterError("プリンタがありません"); });
+    QCOMPARE(shown, "プリンタがありません");
+}
+
+QTEST_MAIN(TestErrorBox)
+#include "tst_errorbox.moc"

@@ -1,0 +1,95 @@
+#include "RadioButton.h"
+
+#include "ErrorBox.h"
+
+#include <QButtonGroup>
+#include <QScopedValueRollback>
+
+TRadioButton::TRadioButton(const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent)
+{
+    // Every way the user checks a button (mouse, Space, an arrow key, an assistive tool) ends in
+    // Qt's setChecked; assignments in code are told apart by FAssigning and notify directly.
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked && !FAssigning)
+            Dispatch([this] { CheckedByUser(); });
+    });
+}
+
+bool TRadioButton::Checked() const
+{
+    return isChecked();
+}
+
+void TRadioButton::SetChecked(bool checked)
+{
+    if (checked == isChecked())
+        return;
+    if (!checked) {
+        UncheckSilently(this);
+        return;
+    }
+    UncheckSiblings();
+    {
+        const QScopedValueRollback<bool> assigning(FAssigning, true);
+        setChecked(true);
+    }
+    Click();
+}
+
+void TRadioButton::SetOnClick(TNotifyEvent handler)
+{
+    FOnClick = std::move(handler);
+}
+
+void TRadioButton::UncheckSilently(QAbstractButton* button)
+{
+    if (!button->isChecked())
+        return;
+    QButtonGroup* group = button->group();
+    const bool groupExclusive = group && group->exclusive();
+    const bool autoExclusive = button->autoExclusive();
+    if (group)
+        group->setExclusive(false);
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(autoExclusive);
+    if (group)
+        group->setExclusive(groupExclusive);
+}
+
+void TRadioButton::nextCheckState()
+{
+    // Qt lets a click uncheck a radio button that is alone in its parent; a click on the checked
+    // button must change nothing.
+    if (!isChecked())
+        QRadioButton::nextCheckState();
+}
+
+void TRadioButton::CheckedByUser()
+{
+    UncheckSiblings();
+    Click();
+}
+
+void TRadioButton::UncheckSiblings()
+{
+    QWidget* parent = parentWidget();
+    if (!parent)
+        return;
+    const auto siblings
+        = parent->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QRadioButton* sibling : siblings) {
+        if (sibling != this)
+            UncheckSilently(sibling);
+    }
+}
+
+void TRadioButton::Click()
+{
+    if (!FOnClick)
+        return;
+    // A copy, so that a handler that replaces itself finishes on the old one.
+    const TNotifyEvent handler = FOnClick;
+    handler(this);
+}
