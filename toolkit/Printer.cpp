@@ -10,6 +10,7 @@ namespace {
 const QString NoDefaultPrinterText = QStringLiteral("デフォルト プリンタが存在しません");
 const QString NotSupportedText
     = QStringLiteral("選択されたプリンタではサポートされていない機能です");
+const QString PrinterGoneText = QStringLiteral("選択されたプリンタが見つかりません。");
 
 std::unique_ptr<TPrinter>& Instance()
 {
@@ -46,11 +47,12 @@ void TPrinter::SetPrinterName(const QString& name)
     if (name == PrinterName())
         return;
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    if (info.isNull())
-        throw EPrinterError(NoDefaultPrinterText);
+    if (info.isNull()) // removed since the dialog listed it
+        throw EPrinterError(PrinterGoneText);
     Select(info);
 }
 
+// No equality test: every assignment also checks that there is a printer to take it.
 void TPrinter::SetOrientation(QPageLayout::Orientation orientation)
 {
     if (!Device().setPageOrientation(orientation))

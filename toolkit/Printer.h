@@ -25,7 +25,8 @@ public:
     QPageSize PageSize() const;
     QString Title() const { return FTitle; }
 
-    // The three setters below throw EPrinterError when there is no printer.
+    // The three setters below throw EPrinterError when there is no printer, when the printer
+    // named is not installed or when the printer cannot take the setting.
     void SetPrinterName(const QString& name);
     void SetOrientation(QPageLayout::Orientation orientation);
     void SetPageSize(const QPageSize& pageSize);
