@@ -29,6 +29,14 @@ qint32 ThickStart(qint32 cell, int width)
     return cell - (width - 1) / 2;
 }
 
+// numerator / denominator (denominator > 0) with halves going away from zero.
+qint32 RoundedQuotient(qint64 numerator, qint64 denominator)
+{
+    const qint64 twice = 2 * numerator;
+    return qint32(twice >= 0 ? (twice + denominator) / (2 * denominator)
+                             : -((-twice + denominator) / (2 * denominator)));
+}
+
 } // namespace
 
 TCanvas::TCanvas()
@@ -170,20 +178,24 @@ void TCanvas::PaintLine(QPoint from, QPoint to)
     const qint32 alongFrom = flat ? from.x() : from.y();
     const qint32 acrossFrom = flat ? from.y() : from.x();
     const qint32 alongStep = alongDelta > 0 ? 1 : -1;
+    const qint32 alongLast = alongFrom + qint32(steps - 1) * alongStep;
+    if (acrossDelta == 0) {
+        paintRun(alongFrom, alongLast, acrossFrom);
+        return;
+    }
 
     qint32 runStart = alongFrom;
     qint32 runAcross = acrossFrom;
     for (qint64 i = 1; i < steps; ++i) {
         const qint32 along = alongFrom + qint32(i) * alongStep;
-        const qint32 across
-            = acrossFrom + RoundHalfAway(static_cast<long double>(i) * acrossDelta / steps);
+        const qint32 across = acrossFrom + RoundedQuotient(i * acrossDelta, steps);
         if (across != runAcross) {
             paintRun(runStart, along - alongStep, runAcross);
             runStart = along;
             runAcross = across;
         }
     }
-    paintRun(runStart, alongFrom + qint32(steps - 1) * alongStep, runAcross);
+    paintRun(runStart, alongLast, runAcross);
 }
 
 // Filled by rows: a cell belongs to the inside when its corner point lies between a pair of

@@ -1,0 +1,71 @@
+#include "MeasuringCup.h"
+
+#include <QDir>
+#include <QImage>
+#include <QMetaEnum>
+#include <QtTest>
+
+// Writes the twelve capacity x density gauges as pictures next to the test, for a look by eye,
+// and checks that each was written whole.
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesEveryCapacityAndDensity_data();
+    void writesEveryCapacityAndDensity();
+};
+
+void TestPictures::writesEveryCapacityAndDensity_data()
+{
+    QTest::addColumn<TMeasuringCup::TTypeBeakerCapacity>("capacity");
+    QTest::addColumn<TMeasuringCup::TTypeScaleCount>("density");
+    QTest::addColumn<qint32>("value");
+    QTest::addColumn<QString>("file");
+    constexpr qint32 kValues[] = { 63, 126, 320, 640 };
+    const QMetaEnum densities = QMetaEnum::fromType<TMeasuringCup::TTypeScaleCount>();
+    constexpr int kCapacities[] = { 100, 200, 500, 1000 };
+    for (int c = 0; c < 4; ++c) {
+        for (int d = 0; d < densities.keyCount(); ++d) {
+            const QString file = QString("gauge-%1-%2.png")
+                                     .arg(kCapacities[c], 4, 10, QChar('0'))
+                                     .arg(QLatin1String(densities.key(d)));
+            QTest::newRow(qPrintable(file))
+                << TMeasuringCup::TTypeBeakerCapacity(c) << TMeasuringCup::TTypeScaleCount(d)
+                << kValues[c] << file;
+        }
+    }
+}
+
+void TestPictures::writesEveryCapacityAndDensity()
+{
+    QFETCH(TMeasuringCup::TTypeBeakerCapacity, capacity);
+    QFETCH(TMeasuringCup::TTypeScaleCount, density);
+    QFETCH(qint32, value);
+    QFETCH(QString, file);
+
+    QWidget sheet;
+    QPalette palette = sheet.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    sheet.setPalette(palette);
+    TMeasuringCup cup(&sheet);
+    cup.SetTypeBeakerCapacity(capacity);
+    cup.SetTypeScaleCount(density);
+    cup.SetValue(value);
+    QCOMPARE(cup.Value(), value);
+
+    QImage image(cup.size(), QImage::Format_RGB32);
+    cup.render(&image);
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(file);
+    QFile::remove(path);
+    QVERIFY(image.save(path));
+
+    const QImage written(path);
+    QVERIFY(!written.isNull());
+    QCOMPARE(written.size(), QSize(260, 280));
+    QCOMPARE(written.pixel(20, 200), qRgb(0, 255, 255)); // liquid inside the beaker
+    QCOMPARE(written.pixel(130, 275), qRgb(0, 0, 0)); // the bottom line
+}
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
