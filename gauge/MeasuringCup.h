@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
 struct TGaugeFrame;
 
 // A measuring cup that draws itself: a beaker filled with liquid up to Value, a graduation scale
