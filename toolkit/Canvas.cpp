@@ -41,6 +41,11 @@ qint32 RoundedQuotient(qint64 numerator, qint64 denominator)
 
 TCanvas::TCanvas()
 {
+    // A proportional Japanese gothic, as a canvas has by default on a Japanese desktop: the
+    // six kana of "ミリリットル" at 12 points then fit the 72-pixel caption box, which the
+    // fixed-pitch face overflows by a third.
+    FFont.setFamilies({ QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+        QStringLiteral("IPAPGothic") });
     SetFontSize(FFontSize);
 }
 

@@ -1,0 +1,518 @@
+#include "ErrorBox.h"
+#include "MeasuringCup.h"
+#include "RadioButton.h"
+#include "RadioGroup.h"
+#include "SpinEdit.h"
+#include "UnitZalvino.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+#include <set>
+
+namespace {
+
+const QString MilliliterAnswer = QStringLiteral("\u3000     ミリリットル");
+const QString CcAnswer = QStringLiteral("\u3000     \u3000        cc");
+const QStringList StepCaptions { "1cc", "2cc", "5cc", "10cc", "20cc", "50cc", "100cc" };
+
+// The window as a teacher meets it, with a clock that counts the draws and errors collected
+// instead of shown in a modal box.
+class Sheet
+{
+public:
+    Sheet()
+    {
+        SetErrorReporter([this](const QString& message) { Errors << message; });
+        Form = std::make_unique<TFormZalvino>([this] { return 36'000'000 + 1000 * ++Draws; });
+        Form->show();
+        Form->activateWindow();
+        Exposed = QTest::qWaitForWindowActive(Form.get());
+    }
+    ~Sheet() { SetErrorReporter({}); }
+
+    int Draws = 0;
+    QStringList Errors;
+    bool Exposed = false;
+    std::unique_ptr<TFormZalvino> Form;
+
+    QList<int> Amounts() const
+    {
+        QList<int> amounts;
+        for (TMeasuringCup* cup : Form->MeasuringCup)
+            amounts << cup->Value();
+        return amounts;
+    }
+    QString Line() const { return Form->LabelHyoudai1->text(); }
+    QStringList GridRow1() const
+    {
+        QStringList row;
+        for (int column = 1; column <= 6; ++column)
+            row << Form->StringGrid1Cell(column, 1);
+        return row;
+    }
+    QStringList EnabledSteps() const
+    {
+        QStringList steps;
+        for (TRadioButton* button : Form->StepButtons()) {
+            if (button->isEnabled())
+                steps << button->text();
+        }
+        return steps;
+    }
+    QStringList CheckedSteps() const
+    {
+        QStringList steps;
+        for (TRadioButton* button : Form->StepButtons()) {
+            if (button->Checked())
+                steps << button->text();
+        }
+        return steps;
+    }
+
+    // On the indicator: a radio button takes clicks on its indicator and caption only.
+    void Click(QAbstractButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+
+    // Replaces the whole text of an edit by typing, as a teacher does after selecting it.
+    void TypeInto(TSpinEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, text);
+    }
+
+    // A small script of teacher actions, separated by ";": "capacity 3", "density 2", "unit 0",
+    // "step 50", "min 150" (typed digit by digit), "max " (emptied), "maxpaste 300",
+    // "maxdown 14" (the down arrow, 14 times), "leave" (focus to the button row).
+    void Run(const QString& script)
+    {
+        for (const QString& action : script.split(';', Qt::SkipEmptyParts)) {
+            const QString verb = action.trimmed().section(' ', 0, 0);
+            const QString argument = action.trimmed().section(' ', 1);
+            if (verb == "capacity")
+                Click(Form->RadioGroupCapacity->Button(argument.toInt()));
+            else if (verb == "density")
+                Click(Form->RadioGroupSparselyDensely->Button(argument.toInt()));
+            else if (verb == "unit")
+                Click(Form->RadioGroupUnit->Button(argument.toInt()));
+            else if (verb == "step")
+                Click(Form->StepButtons()[StepCaptions.indexOf(argument + "cc")]);
+            else if (verb == "min")
+                TypeInto(Form->SpinEditMin, argument);
+            else if (verb == "max")
+                TypeInto(Form->SpinEditMax, argument);
+            else if (verb == "maxpaste") {
+                QGuiApplication::clipboard()->setText(argument);
+                Form->SpinEditMax->setFocus();
+                QTest::keyClick(Form->SpinEditMax, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(Form->SpinEditMax, Qt::Key_V, Qt::ControlModifier);
+            } else if (verb == "maxdown") {
+                Form->SpinEditMax->setFocus();
+                for (int i = 0; i < argument.toInt(); ++i)
+                    QTest::keyClick(Form->SpinEditMax, Qt::Key_Down);
+            } else if (verb == "leave")
+                Form->ButtonNew->setFocus();
+            else
+                QFAIL(qPrintable("unknown action " + action));
+        }
+    }
+};
+
+bool AllDifferentOnSeries(const QList<int>& amounts, int first, int step, int last)
+{
+    const std::set<int> distinct(amounts.begin(), amounts.end());
+    if (distinct.size() != std::size_t(amounts.size()))
+        return false;
+    for (int amount : amounts) {
+        if (amount < first || amount > last || (amount - first) % step != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_UnitZalvino : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUpState();
+    void startUpIsTheSameForTheSameClock();
+    void settings_data();
+    void settings();
+    void failedDraw_data();
+    void failedDraw();
+    void newDrawsSixAndKeepsTheLine();
+    void unitChangesOnlyTheWords();
+    void densityRedrawsScalesNotAmounts();
+    void deepestCorrectionEndsAtTheEdge();
+    void lowerEndFarBelowZeroDrawsAtOnce();
+    void settingsPanelOpensAndCloses();
+};
+
+void tst_UnitZalvino::startUpState()
+{
+    Sheet sheet;
+    TFormZalvino& form = *sheet.Form;
+
+    QCOMPARE(form.windowTitle(), QStringLiteral("Zalvino"));
+    QCOMPARE(form.RadioGroupCapacity->ItemIndex(), 1);
+    QCOMPARE(form.RadioGroupSparselyDensely->ItemIndex(), 1);
+    QCOMPARE(form.RadioGroupUnit->ItemIndex(), 1);
+    for (TMeasuringCup* cup : form.MeasuringCup) {
+        QCOMPARE(cup->TypeBeakerCapacity(), TMeasuringCup::bc0200);
+        QCOMPARE(cup->ValueMax(), 200);
+        QCOMPARE(cup->TypeScaleCount(), TMeasuringCup::scMedium);
+        QCOMPARE(cup->TypeUnitKind(), TMeasuringCup::ukJapanese);
+    }
+
+    QCOMPARE(form.DivisionStep(), 20);
+    QCOMPARE(sheet.CheckedSteps(), QStringList { "20cc" });
+    QCOMPARE(sheet.EnabledSteps(), (QStringList { "1cc", "2cc", "5cc", "10cc", "20cc" }));
+
+    QCOMPARE(form.SpinEditMin->Value(), 20);
+    QCOMPARE(form.SpinEditMin->MinValue(), 0);
+    QCOMPARE(form.SpinEditMin->MaxValue(), 200);
+    QCOMPARE(form.SpinEditMin->Increment(), 20);
+    QCOMPARE(form.SpinEditMax->Value(), 200);
+    QCOMPARE(form.SpinEditMax->MinValue(), 0);
+    QCOMPARE(form.SpinEditMax->MaxValue(), 200);
+    QCOMPARE(form.SpinEditMax->Increment(), 20);
+
+    for (QLabel* answer : form.LabelAnswer)
+        QCOMPARE(answer->text(), MilliliterAnswer);
+    QCOMPARE(sheet.Line(),
+        QStringLiteral(
+            "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 200cc, 単位:ミリリットル"));
+    QCOMPARE(form.LabelProjectName->text(), QStringLiteral("Zalvino"));
+
+    // Three draws in the capacity's cascade, then one directly and one through New.
+    QCOMPARE(sheet.Draws, 5);
+    const QList<int> amounts = sheet.Amounts();
+    QVERIFY2(AllDifferentOnSeries(amounts, 20, 20, 200), qPrintable(sheet.GridRow1().join(' ')));
+    QStringList amountTexts;
+    for (int amount : amounts)
+        amountTexts << QString::number(amount);
+    QCOMPARE(sheet.GridRow1(), amountTexts);
+    QStringList leftOver;
+    for (int amount = 20; amount <= 200; amount += 20) {
+        if (!amounts.contains(amount))
+            leftOver << QString::number(amount);
+    }
+    QCOMPARE(form.ListBoxCapacity().Items(), leftOver);
+
+    QCOMPARE(form.StringGrid1Cell(0, 0), QStringLiteral("乱数"));
+    for (int column = 1; column <= 6; ++column)
+        QCOMPARE(form.StringGrid1Cell(column, 0), QStringLiteral("問%1").arg(column));
+    QCOMPARE(form.StringGrid1Cell(0, 1), QStringLiteral("容量"));
+
+    QVERIFY(form.GroupBoxStart->isVisible());
+    QVERIFY(form.ButtonRadioGroupStartClose->isVisible());
+    QVERIFY(form.ButtonStart->isHidden());
+    QVERIFY(form.PanelButtons->isVisible());
+    QVERIFY(sheet.Errors.isEmpty());
+}
+
+void tst_UnitZalvino::startUpIsTheSameForTheSameClock()
+{
+    Sheet first;
+    Sheet second;
+    QCOMPARE(first.Amounts(), second.Amounts());
+}
+
+void tst_UnitZalvino::settings_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("increment");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("draws");
+
+    const QStringList upTo10 { "1cc", "2cc", "5cc", "10cc" };
+    const QStringList upTo20 = upTo10 + QStringList { "20cc" };
+    const QStringList all = upTo20 + QStringList { "50cc", "100cc" };
+    const QString ml = QStringLiteral("単位:ミリリットル");
+
+    QTest::newRow("100 cc from start-up")
+        << ""
+        << "capacity 0" << 10 << 100 << 10 << upTo10 << "10cc"
+        << "容量:100cc, 目盛の間隔:中, 刻み:10cc, 範囲:10cc ～ 100cc, " + ml << true;
+    QTest::newRow("1000 cc from start-up")
+        << ""
+        << "capacity 3" << 100 << 1000 << 100 << all << "100cc"
+        << "容量:1000cc, 目盛の間隔:中, 刻み:100cc, 範囲:100cc ～ 1000cc, " + ml << true;
+    QTest::newRow("500 cc after a denser scale resets the density")
+        << "density 2"
+        << "capacity 2" << 50 << 500 << 50 << upTo20 + QStringList { "50cc" } << "50cc"
+        << "容量:500cc, 目盛の間隔:中, 刻み:50cc, 範囲:50cc ～ 500cc, " + ml << true;
+    QTest::newRow("the selected capacity again changes nothing")
+        << ""
+        << "capacity 1" << 20 << 200 << 20 << upTo20 << "20cc"
+        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 200cc, " + ml << false;
+    QTest::newRow("5 cc from start-up")
+        << ""
+        << "step 5" << 5 << 200 << 5 << upTo20 << "5cc"
+        << "容量:200cc, 目盛の間隔:中, 刻み:5cc, 範囲:5cc ～ 200cc, " + ml << true;
+    QTest::newRow("1 cc from start-up takes the lower end to 0")
+        << ""
+        << "step 1" << 0 << 200 << 1 << upTo20 << "1cc"
+        << "容量:200cc, 目盛の間隔:中, 刻み:1cc, 範囲:0cc ～ 200cc, " + ml << true;
+    QTest::newRow("a lower end of 1 stays 1 for 1 cc")
+        << "step 2; min 1; leave"
+        << "step 1" << 1 << 200 << 1 << upTo20 << "1cc"
+        << "容量:200cc, 目盛の間隔:中, 刻み:1cc, 範囲:1cc ～ 200cc, " + ml << true;
+    QTest::newRow("lower end 55 falls to 5 for 5 cc")
+        << "step 10; min 55; leave"
+        << "step 5" << 5 << 200 << 5 << upTo20 << "5cc"
+        << "容量:200cc, 目盛の間隔:中, 刻み:5cc, 範囲:5cc ～ 200cc, " + ml << true;
+    QTest::newRow("the checked step again changes nothing")
+        << ""
+        << "step 20" << 20 << 200 << 20 << upTo20 << "20cc"
+        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 200cc, " + ml << false;
+    QTest::newRow("lower end 150 falls to 90")
+        << ""
+        << "min 150" << 90 << 200 << 20 << upTo20 << "20cc"
+        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:90cc ～ 200cc, " + ml << false;
+    QTest::newRow("lower end 250 is limited to 200, then falls to 100")
+        << ""
+        << "min 250" << 100 << 200 << 20 << upTo20 << "20cc"
+        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:100cc ～ 200cc, " + ml << false;
+    QTest::newRow("upper end typed as 1 rises to 121")
+        << ""
+        << "max 1" << 20 << 121 << 20 << upTo20 << "20cc"
+        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 121cc, " + ml << false;
+    QTest::newRow("pasted upper end 300 is limited to 200")
+        << ""
+        << "maxpaste 300" << 20 << 200 << 20 << upTo20 << "20cc"
+        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 200cc, " + ml << false;
+    QTest::newRow("emptied upper end reads 0 and rises to 120")
+        << ""
+        << "max " << 20 << 120 << 20 << upTo20 << "20cc"
+        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 120cc, " + ml << false;
+    QTest::newRow("the down arrow stops five steps above the lower end")
+        << "step 10"
+        << "maxdown 20" << 10 << 60 << 10 << upTo20 << "10cc"
+        << "容量:200cc, 目盛の間隔:中, 刻み:10cc, 範囲:10cc ～ 60cc, " + ml << false;
+    QTest::newRow("upper end 270 falls to 250 for 50 cc, six candidates")
+        << "capacity 2; step 10; maxdown 23"
+        << "step 50" << 0 << 250 << 50 << upTo20 + QStringList { "50cc" } << "50cc"
+        << "容量:500cc, 目盛の間隔:中, 刻み:50cc, 範囲:0cc ～ 250cc, " + ml << true;
+}
+
+void tst_UnitZalvino::settings()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, action);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, increment);
+    QFETCH(QStringList, enabled);
+    QFETCH(QString, checked);
+    QFETCH(QString, line);
+    QFETCH(bool, draws);
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    sheet.Run(setup);
+    const int drawsBefore = sheet.Draws;
+    sheet.Run(action);
+
+    TFormZalvino& form = *sheet.Form;
+    QCOMPARE(form.SpinEditMin->Value(), min);
+    QCOMPARE(form.SpinEditMax->Value(), max);
+    QCOMPARE(form.SpinEditMin->Increment(), increment);
+    QCOMPARE(form.SpinEditMax->Increment(), increment);
+    QCOMPARE(form.DivisionStep(), increment);
+    QCOMPARE(sheet.EnabledSteps(), enabled);
+    QCOMPARE(sheet.CheckedSteps(), QStringList { checked });
+    QCOMPARE(sheet.Line(), line);
+    QCOMPARE(sheet.Draws > drawsBefore, draws);
+    QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
+    if (draws)
+        QVERIFY(AllDifferentOnSeries(sheet.Amounts(), min, increment, max));
+}
+
+void tst_UnitZalvino::failedDraw_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("candidates");
+    QTest::addColumn<int>("failingColumn");
+
+    QTest::newRow("100 cc with step 10 and lower end 150")
+        << "step 10; min 150; leave"
+        << "capacity 0"
+        << "容量:100cc, 目盛の間隔:中, 刻み:10cc, 範囲:150cc ～ 100cc, 単位:ミリリットル"
+        << QStringList { "150" } << 2;
+    QTest::newRow("20 cc with the upper end brought down to 60")
+        << "step 10; maxdown 14"
+        << "step 20"
+        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:0cc ～ 60cc, 単位:ミリリットル"
+        << QStringList { "0", "20", "40", "60" } << 5;
+    QTest::newRow("50 cc at 500 cc with the upper end at 200")
+        << "capacity 2; step 10; maxdown 30"
+        << "step 50"
+        << "容量:500cc, 目盛の間隔:中, 刻み:50cc, 範囲:0cc ～ 200cc, 単位:ミリリットル"
+        << QStringList { "0", "50", "100", "150", "200" } << 6;
+}
+
+void tst_UnitZalvino::failedDraw()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, action);
+    QFETCH(QString, line);
+    QFETCH(QStringList, candidates);
+    QFETCH(int, failingColumn);
+
+    Sheet sheet;
+    sheet.Run(setup);
+    QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
+    const QList<int> amountsBefore = sheet.Amounts();
+    const QStringList gridBefore = sheet.GridRow1();
+
+    sheet.Run(action);
+
+    QCOMPARE(sheet.Errors,
+        QStringList { QStringLiteral("リストのインデックスが範囲を超えています (0)") });
+    QCOMPARE(sheet.Line(), line);
+    QCOMPARE(sheet.Amounts(), amountsBefore);
+    QCOMPARE(sheet.Form->ListBoxCapacity().Count(), 0);
+    const QStringList grid = sheet.GridRow1();
+    const std::set<QString> drawn(grid.begin(), grid.begin() + failingColumn - 1);
+    QCOMPARE(int(drawn.size()), failingColumn - 1);
+    for (const QString& amount : drawn)
+        QVERIFY2(candidates.contains(amount), qPrintable(amount));
+    QCOMPARE(grid.mid(failingColumn - 1), gridBefore.mid(failingColumn - 1));
+
+    // The window goes on working: a new capacity resets the range and draws again.
+    sheet.Errors.clear();
+    sheet.Run("capacity 3");
+    QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
+    QVERIFY(AllDifferentOnSeries(sheet.Amounts(), 100, 100, 1000));
+}
+
+void tst_UnitZalvino::newDrawsSixAndKeepsTheLine()
+{
+    Sheet sheet;
+    const QString line = sheet.Line();
+    const int drawsBefore = sheet.Draws;
+    // The access key presses the button as a click does, a moment later.
+    QTest::keyClick(sheet.Form.get(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(sheet.Draws, drawsBefore + 1);
+    QCOMPARE(sheet.Line(), line);
+    QVERIFY(AllDifferentOnSeries(sheet.Amounts(), 20, 20, 200));
+}
+
+void tst_UnitZalvino::unitChangesOnlyTheWords()
+{
+    Sheet sheet;
+    const QList<int> amounts = sheet.Amounts();
+    sheet.Run("unit 0");
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(sheet.Form->LabelAnswer[i]->text(), CcAnswer);
+        QCOMPARE(sheet.Form->MeasuringCup[i]->TypeUnitKind(), TMeasuringCup::ukSign);
+    }
+    QVERIFY(sheet.Line().endsWith(QStringLiteral("単位:cc")));
+    sheet.Run("unit 1");
+    for (QLabel* answer : sheet.Form->LabelAnswer)
+        QCOMPARE(answer->text(), MilliliterAnswer);
+    QVERIFY(sheet.Line().endsWith(QStringLiteral("単位:ミリリットル")));
+    QCOMPARE(sheet.Amounts(), amounts);
+    QCOMPARE(sheet.Draws, 5);
+
+    // Both blanks are 19 half-width cells wide in the sheet's face, so the line under the
+    // pupil's answer keeps its length whatever the unit.
+    const QFontMetrics metrics(sheet.Form->LabelAnswer[0]->font());
+    QCOMPARE(metrics.horizontalAdvance(CcAnswer), metrics.horizontalAdvance(MilliliterAnswer));
+    QCOMPARE(metrics.horizontalAdvance(CcAnswer), 19 * metrics.horizontalAdvance(' '));
+}
+
+void tst_UnitZalvino::densityRedrawsScalesNotAmounts()
+{
+    Sheet sheet;
+    const QList<int> amounts = sheet.Amounts();
+    sheet.Run("density 0");
+    for (TMeasuringCup* cup : sheet.Form->MeasuringCup)
+        QCOMPARE(cup->TypeScaleCount(), TMeasuringCup::scFew);
+    QVERIFY(sheet.Line().contains(QStringLiteral("目盛の間隔:疎, ")));
+    QCOMPARE(sheet.Amounts(), amounts);
+    QCOMPARE(sheet.Draws, 5);
+}
+
+void tst_UnitZalvino::deepestCorrectionEndsAtTheEdge()
+{
+    // 1000 cc in steps of 1 cc: an upper end typed as 0 climbs one step at a time past a lower
+    // end of 995 to the top, a thousand corrections, without a draw.
+    Sheet sheet;
+    sheet.Run("capacity 3; step 1; min 995; leave");
+    QCOMPARE(sheet.Form->SpinEditMin->Value(), 995);
+    const int drawsBefore = sheet.Draws;
+    sheet.Run("max 0");
+    QCOMPARE(sheet.Form->SpinEditMax->Value(), 1000);
+    QCOMPARE(sheet.Form->SpinEditMin->Value(), 995);
+    QCOMPARE(sheet.Line(),
+        QStringLiteral(
+            "容量:1000cc, 目盛の間隔:中, 刻み:1cc, 範囲:995cc ～ 1000cc, 単位:ミリリットル"));
+    QCOMPARE(sheet.Draws, drawsBefore);
+}
+
+void tst_UnitZalvino::lowerEndFarBelowZeroDrawsAtOnce()
+{
+    // Drawn with the accelerator before the edit loses the focus: the lower end is read as
+    // typed, a candidate series of over two thousand million amounts.
+    Sheet sheet;
+    sheet.Run("min -2147483648");
+    QCOMPARE(sheet.Form->SpinEditMin->Value(), std::numeric_limits<int>::min());
+    QVERIFY(sheet.Line().contains(QStringLiteral("範囲:-2147483648cc ～ 200cc")));
+    const int drawsBefore = sheet.Draws;
+    QTest::keyClick(sheet.Form->SpinEditMin, Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(sheet.Draws, drawsBefore + 1);
+    QVERIFY(sheet.Form->SpinEditMin->hasFocus());
+    QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
+    for (int column = 1; column <= 6; ++column) {
+        const qint64 amount = sheet.Form->StringGrid1Cell(column, 1).toLongLong();
+        QVERIFY(amount <= 200 && (amount - std::numeric_limits<int>::min()) % 20 == 0);
+    }
+    for (TMeasuringCup* cup : sheet.Form->MeasuringCup)
+        QVERIFY(cup->Value() >= 0 && cup->Value() <= 200);
+    // Leaving the edit limits the lower end to 0.
+    sheet.Run("leave");
+    QCOMPARE(sheet.Form->SpinEditMin->Value(), 0);
+}
+
+void tst_UnitZalvino::settingsPanelOpensAndCloses()
+{
+    Sheet sheet;
+    TFormZalvino& form = *sheet.Form;
+    form.ButtonStartClick(nullptr);
+    QVERIFY(form.GroupBoxStart->isVisible());
+    QVERIFY(form.ButtonStart->isHidden());
+
+    sheet.Click(form.ButtonRadioGroupStartClose);
+    QVERIFY(form.GroupBoxStart->isHidden());
+    QVERIFY(form.ButtonRadioGroupStartClose->isHidden());
+    QVERIFY(form.ButtonStart->isVisible());
+
+    sheet.Click(form.ButtonStart);
+    QVERIFY(form.GroupBoxStart->isVisible());
+    QVERIFY(form.ButtonRadioGroupStartClose->isVisible());
+    QVERIFY(form.ButtonStart->isHidden());
+}
+
+QTEST_MAIN(tst_UnitZalvino)
+#include "tst_unitzalvino.moc"
