@@ -1,12 +1,14 @@
+#include "ErrorBox.h"
 #include "MeasuringCup.h"
+#include "UnitZalvino.h"
 
 #include <QDir>
 #include <QImage>
 #include <QMetaEnum>
 #include <QtTest>
 
-// Writes the twelve capacity x density gauges as pictures next to the test, for a look by eye,
-// and checks that each was written whole.
+// Writes the twelve capacity x density gauges and the whole window as pictures next to the
+// test, for a look by eye, and checks that each was written whole.
 class TestPictures : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,7 @@ class TestPictures : public QObject
 private slots:
     void writesEveryCapacityAndDensity_data();
     void writesEveryCapacityAndDensity();
+    void writesTheWindow();
 };
 
 void TestPictures::writesEveryCapacityAndDensity_data()
@@ -65,6 +68,40 @@ void TestPictures::writesEveryCapacityAndDensity()
     QCOMPARE(written.size(), QSize(260, 280));
     QCOMPARE(written.pixel(20, 200), qRgb(0, 255, 255)); // liquid inside the beaker
     QCOMPARE(written.pixel(130, 275), qRgb(0, 0, 0)); // the bottom line
+}
+
+// The window as the teacher first sees it, and with the settings panel closed: then the sheet
+// shows whole, as it prints.
+void TestPictures::writesTheWindow()
+{
+    QStringList errors;
+    SetErrorReporter([&errors](const QString& message) { errors << message; });
+    TFormZalvino form([] { return 43'200'000; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const auto write = [](QWidget* area, const QString& file) {
+        const QImage image = area->grab().toImage();
+        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(file);
+        QFile::remove(path);
+        QVERIFY(image.save(path));
+        QCOMPARE(QImage(path).size(), QSize(1028, 740));
+    };
+    // A point inside the settings panel, over the bottom of the third cup's liquid.
+    const QPoint underPanel(450, 325);
+
+    write(form.ClientArea(), QStringLiteral("window-start.png"));
+    const QImage open = form.ClientArea()->grab().toImage();
+    QVERIFY(open.pixel(underPanel) != qRgb(0, 255, 255));
+
+    form.ButtonRadioGroupStartCloseClick(nullptr);
+    write(form.ClientArea(), QStringLiteral("window-panel-closed.png"));
+    const QImage closed = form.ClientArea()->grab().toImage();
+    QCOMPARE(closed.pixel(underPanel), qRgb(0, 255, 255));
+    QCOMPARE(closed.pixel(1020, 5), qRgb(255, 255, 255));
+
+    QVERIFY(errors.isEmpty());
+    SetErrorReporter({});
 }
 
 QTEST_MAIN(TestPictures)
