@@ -59,10 +59,17 @@ QPushButton* MakeButton(
     return Place(new QPushButton(caption, parent), name, left, top, width, 25);
 }
 
+// Screen readers would otherwise name a box after the box around it.
+template <typename Box> Box* NameAfterCaption(Box* box)
+{
+    box->setAccessibleName(QString(box->title()).remove('&'));
+    return box;
+}
+
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int left,
     int top, int width, int height)
 {
-    return Place(new QGroupBox(caption, parent), name, left, top, width, height);
+    return NameAfterCaption(Place(new QGroupBox(caption, parent), name, left, top, width, height));
 }
 
 TRadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QString& caption,
@@ -71,7 +78,7 @@ TRadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QString& ca
     auto* group = new TRadioGroup(parent);
     group->setTitle(caption);
     group->SetItems(items);
-    return Place(group, name, left, top, width, height);
+    return NameAfterCaption(Place(group, name, left, top, width, height));
 }
 
 template <typename Table> QStringList ItemsOf(const Table& table)
@@ -97,7 +104,7 @@ void TFormZalvino::CreateLayout()
     setCentralWidget(FScrollArea);
 
     QWidget* sheet = new QWidget;
-    sheet->setObjectName(QStringLiteral("FormZalvino"));
+    sheet->setObjectName(QStringLiteral("ClientArea"));
     sheet->setMinimumSize(ClientSize);
     QPalette white = sheet->palette();
     white.setColor(QPalette::Window, Qt::white);

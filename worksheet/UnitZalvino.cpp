@@ -106,7 +106,7 @@ void TFormZalvino::FormCreate(QObject* Sender)
 
 void TFormZalvino::ButtonStartClick(QObject*)
 {
-    if (GroupBoxStart->isVisible())
+    if (!GroupBoxStart->isHidden())
         return;
     ButtonStart->hide();
     ButtonRadioGroupStartClose->show();
