@@ -1,0 +1,675 @@
+#include "ErrorBox.h"
+#include "FormPrint.h"
+#include "MeasuringCup.h"
+#include "Printer.h"
+#include "PrinterSetupDialog.h"
+#include "RadioGroup.h"
+#include "UnitZalvino.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QtMath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString NoDefaultPrinterText = QStringLiteral("デフォルト プリンタが存在しません");
+// The window's caption names the job, and cups-pdf names the file after the job.
+const QString JobTitle = QStringLiteral("Zalvino");
+constexpr int PageDpi = 100;
+
+// Where the button row and the settings panel lie on the sheet.
+constexpr QRect ButtonRowArea(72, 40, 307, 28);
+constexpr QRect SettingsPanelArea(302, 38, 227, 443);
+constexpr int FooterY = 720;
+constexpr QRect FooterArea(0, 716, 1028, 24);
+// The cup farthest from the buttons: a pressed button repaints at once what lies under it, so
+// only a print paints this one while a button is being pressed.
+constexpr int FarCup = 5;
+
+// The worksheet window shown offscreen, with errors collected instead of shown in a modal box.
+class Sheet
+{
+public:
+    Sheet()
+    {
+        SetErrorReporter([this](const QString& message) { Errors << message; });
+        Form = std::make_unique<TFormZalvino>();
+        Form->show();
+        Form->activateWindow();
+        Exposed = QTest::qWaitForWindowActive(Form.get());
+    }
+    ~Sheet() { SetErrorReporter({}); }
+
+    void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // On the indicator: a radio button takes clicks on its indicator and caption only.
+    void ClickIndicator(QAbstractButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+
+    QStringList Errors;
+    bool Exposed = false;
+    std::unique_ptr<TFormZalvino> Form;
+};
+
+// Runs a poppler tool; the exit code and what it wrote to stdout.
+struct TToolResult
+{
+    int ExitCode = -1;
+    QString Output;
+};
+
+TToolResult RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        return {};
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        QString::fromUtf8(process.readAllStandardOutput()) };
+}
+
+QString PdfInfoField(const QString& info, const QString& field)
+{
+    const QRegularExpression line(
+        QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
+    return line.match(info).captured(1).trimmed();
+}
+
+// Where cups-pdf writes the jobs of this user: ZALVINO_PDF_DIR when set, else the "Out" line of
+// its configuration with the user's home put in, else its built-in ~/PDF.
+QString CupsPdfDir()
+{
+    const QString overridden = qEnvironmentVariable("ZALVINO_PDF_DIR");
+    if (!overridden.isEmpty())
+        return overridden;
+    QString dir = QStringLiteral("${HOME}/PDF");
+    QFile config(QStringLiteral("/etc/cups/cups-pdf.conf"));
+    if (config.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QString& line : QString::fromUtf8(config.readAll()).split('\n')) {
+            const QString trimmed = line.trimmed();
+            if (trimmed.startsWith(QStringLiteral("Out ")))
+                dir = trimmed.mid(4).trimmed();
+        }
+    }
+    dir.replace(QStringLiteral("${HOME}"), QDir::homePath());
+    dir.replace(QStringLiteral("${USER}"), qEnvironmentVariable("USER", QStringLiteral("root")));
+    return dir;
+}
+
+// The files of this job's title: "Zalvino.pdf", or "Zalvino-job_7.pdf" when cups-pdf is set to
+// label its files; not those of other titles that merely begin with it.
+QStringList JobFiles(const QString& dir)
+{
+    QStringList files;
+    for (const QString& file :
+        QDir(dir).entryList({ JobTitle + QStringLiteral("*.pdf") }, QDir::Files, QDir::Time)) {
+        const QString base = QFileInfo(file).completeBaseName();
+        if (base == JobTitle || base.startsWith(JobTitle + QStringLiteral("-job_")))
+            files << file;
+    }
+    return files;
+}
+
+void RemoveJobFiles()
+{
+    const QString dir = CupsPdfDir();
+    for (const QString& file : JobFiles(dir))
+        QFile::remove(QDir(dir).filePath(file));
+}
+
+// Waits until cups-pdf has finished the job's file: Ghostscript writes it in stages, so the
+// file counts as done once pdfinfo reads it and its size stays the same for a second.
+QString WaitForJobFile()
+{
+    const QString dir = CupsPdfDir();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastSize = -1;
+    while (clock.elapsed() < 60000) {
+        const QStringList files = JobFiles(dir);
+        if (!files.isEmpty()) {
+            const QString path = QDir(dir).filePath(files.first());
+            const qint64 size = QFileInfo(path).size();
+            if (size > 0 && size == lastSize && RunTool("pdfinfo", { path }).ExitCode == 0)
+                return path;
+            lastSize = size;
+        }
+        QThread::msleep(1000);
+    }
+    return QString();
+}
+
+// Why a real print cannot be made here, or an empty text when it can.
+QString CupsPdfUnavailable()
+{
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull())
+        return QStringLiteral(
+            "No print server with a default printer; run scripts/cups.sh start as root.");
+    if (!printer.makeAndModel().contains(QStringLiteral("CUPS-PDF"), Qt::CaseInsensitive))
+        return QStringLiteral(
+            "The default printer is not a cups-pdf printer; not printing on real paper.");
+    return QString();
+}
+
+// The page of a print of the window as it came out of cups-pdf, and the way between sheet
+// coordinates and pixels of its picture. The job is landscape; cups-pdf puts it on a portrait
+// sheet turned a quarter to the left, so the sheet's top edge runs up the page's left side.
+struct TPrintedPage
+{
+    static constexpr qreal PixelsPerPoint = PageDpi / 72.0;
+
+    QString Pdf;
+    QString Info; // what pdfinfo says of it
+    QImage Image; // rendered at PageDpi
+    int FarCupPaintsDuringClick = 0;
+
+    qreal ScaleX = 1; // landscape page points per sheet pixel
+    qreal ScaleY = 1;
+    QPointF Origin; // the printable area's top-left corner on the landscape page, in points
+    qreal LongSide = 0; // the page's long side, in points
+
+    // Landscape (x, y) lands at portrait (y, long side - x).
+    QPointF PagePoint(QPointF sheet) const
+    {
+        const QPointF landscape = Origin + QPointF(sheet.x() * ScaleX, sheet.y() * ScaleY);
+        return QPointF(landscape.y(), LongSide - landscape.x()) * PixelsPerPoint;
+    }
+
+    QPointF SheetPoint(QPointF page) const
+    {
+        const QPointF portrait = page / PixelsPerPoint;
+        const QPointF landscape(LongSide - portrait.y(), portrait.x());
+        return QPointF(
+            (landscape.x() - Origin.x()) / ScaleX, (landscape.y() - Origin.y()) / ScaleY);
+    }
+
+    // Where the sheet's pixels `sheet` land on the page.
+    QRectF PageRect(const QRect& sheet) const
+    {
+        const QRectF area(sheet);
+        return QRectF(PagePoint(area.topLeft()), PagePoint(area.bottomRight())).normalized();
+    }
+
+    // The page's pixels that the sheet's `sheet` touch, grown by `margin`.
+    QRect PageArea(const QRect& sheet, int margin = 0) const
+    {
+        return (PageRect(sheet).toAlignedRect().adjusted(-margin, -margin, margin, margin))
+            & Image.rect();
+    }
+};
+
+// Counts the paints a widget receives, for the screen or for a print.
+class TPaintCounter : public QObject
+{
+public:
+    explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Count;
+        return false;
+    }
+};
+
+// Presses "印刷(&P)" and reads back the page that cups-pdf made of the job, with the mapping of
+// the sheet onto it taken from the printer the window printed on.
+void PrintByButton(Sheet& sheet, TPrintedPage& page)
+{
+    RemoveJobFiles();
+    QCoreApplication::processEvents(); // the screen's pending paints, before counting
+    {
+        TPaintCounter paints(sheet.Form->MeasuringCup[FarCup]);
+        sheet.Click(sheet.Form->ButtonPrintOut);
+        page.FarCupPaintsDuringClick = paints.Count;
+    }
+    QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
+
+    QPrinter& device = Printer().Device();
+    const QPageLayout layout = device.pageLayout();
+    QCOMPARE(layout.orientation(), QPageLayout::Landscape);
+    const QSize client = sheet.Form->ClientArea()->size();
+    const QSize printed = FitToPage(client, QSize(device.width(), device.height()));
+    page.ScaleX = qreal(printed.width()) / client.width() * 72 / device.resolution();
+    page.ScaleY = qreal(printed.height()) / client.height() * 72 / device.resolution();
+    page.Origin = layout.paintRectPoints().topLeft();
+    page.LongSide = layout.fullRectPoints().width();
+
+    page.Pdf = WaitForJobFile();
+    QVERIFY2(!page.Pdf.isEmpty(),
+        qPrintable("no PDF of the job appeared in " + CupsPdfDir() + " within 60 s"));
+    page.Info = RunTool("pdfinfo", { page.Pdf }).Output;
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString pngBase = scratch.filePath("page");
+    QCOMPARE(RunTool("pdftoppm",
+                 { "-r", QString::number(PageDpi), "-png", "-singlefile", page.Pdf, pngBase })
+                 .ExitCode,
+        0);
+    page.Image = QImage(pngBase + ".png").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!page.Image.isNull());
+}
+
+bool IsInk(QRgb pixel)
+{
+    return qGray(pixel) < 128;
+}
+
+// Anything but blank paper: ink, its smoothed edges, the liquid.
+bool IsMarked(QRgb pixel)
+{
+    return qGray(pixel) < 224;
+}
+
+// clAqua; the blend with white or black at the liquid's edges does not count.
+bool IsLiquid(QRgb pixel)
+{
+    return qRed(pixel) < 100 && qGreen(pixel) > 180 && qBlue(pixel) > 180;
+}
+
+using TPixelTest = bool (*)(QRgb);
+
+QRect BoundsOf(const QImage& image, const QRect& window, TPixelTest test)
+{
+    QRect bounds;
+    const QRect inside = window & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (test(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+bool AnyWithin(const QImage& image, QPointF centre, int reach, TPixelTest test)
+{
+    const QPoint pixel(qFloor(centre.x()), qFloor(centre.y()));
+    return !BoundsOf(image, QRect(pixel, pixel).adjusted(-reach, -reach, reach, reach), test)
+                .isEmpty();
+}
+
+QString Describe(const QRectF& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.left(), 0, 'f', 1)
+        .arg(rect.top(), 0, 'f', 1)
+        .arg(rect.width(), 0, 'f', 1)
+        .arg(rect.height(), 0, 'f', 1);
+}
+
+// Empty when `actual` (page pixels) covers `expected` to within `tolerance` on every side.
+QString BoundsDifference(const QRect& actual, const QRectF& expected, qreal tolerance)
+{
+    if (actual.isEmpty())
+        return QStringLiteral("nothing where %1 was expected").arg(Describe(expected));
+    const QRectF got(actual);
+    const auto close = [tolerance](qreal a, qreal b) { return qAbs(a - b) <= tolerance; };
+    if (close(got.left(), expected.left()) && close(got.top(), expected.top())
+        && close(got.right(), expected.right()) && close(got.bottom(), expected.bottom()))
+        return QString();
+    return QStringLiteral("%1, expected %2").arg(Describe(got), Describe(expected));
+}
+
+// Compares the page with the sheet as the screen draws it, inside `region` of the sheet and
+// both ways: ink on the page where the sheet is blank, and ink of the sheet that the page lacks.
+// Marks within two pixels count as the same, for the rounding of the stretch and the different
+// smoothing of edges on screen and in the rendered PDF.
+QString InkDifferences(const TPrintedPage& page, const QImage& sheet, const QRect& region)
+{
+    constexpr int Reach = 2;
+    int extra = 0;
+    int missing = 0;
+    QPoint firstExtra;
+    QPoint firstMissing;
+
+    const QRect pageArea = page.PageArea(region);
+    for (int y = pageArea.top(); y <= pageArea.bottom(); ++y) {
+        for (int x = pageArea.left(); x <= pageArea.right(); ++x) {
+            if (!IsInk(page.Image.pixel(x, y)))
+                continue;
+            const QPointF onSheet = page.SheetPoint(QPointF(x + 0.5, y + 0.5));
+            if (!region.contains(QPoint(qFloor(onSheet.x()), qFloor(onSheet.y()))))
+                continue;
+            if (!AnyWithin(sheet, onSheet, Reach, IsMarked) && extra++ == 0)
+                firstExtra = onSheet.toPoint();
+        }
+    }
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if (!IsInk(sheet.pixel(x, y)))
+                continue;
+            const QPointF onPage = page.PagePoint(QPointF(x + 0.5, y + 0.5));
+            if (!AnyWithin(page.Image, onPage, Reach, IsMarked) && missing++ == 0)
+                firstMissing = QPoint(x, y);
+        }
+    }
+    if (extra == 0 && missing == 0)
+        return QString();
+    return QStringLiteral("%1 page pixels of ink where the sheet is blank (first at sheet %2,%3), "
+                          "%4 sheet pixels of ink missing from the page (first at %5,%6)")
+        .arg(extra)
+        .arg(firstExtra.x())
+        .arg(firstExtra.y())
+        .arg(missing)
+        .arg(firstMissing.x())
+        .arg(firstMissing.y());
+}
+
+// Each cup complete at its place on the page: the eight points of its outline inked, and its
+// liquid covering the same part of it as on screen, also where the settings panel covers it
+// there.
+void CheckCups(const TPrintedPage& page, const TFormZalvino& form)
+{
+    for (TMeasuringCup* cup : form.MeasuringCup) {
+        const QPoint origin = cup->mapTo(form.ClientArea(), QPoint(0, 0));
+        const int w = cup->width();
+        const int h = cup->height();
+        const int m = cup->Margin();
+        const int ro = cup->ROutside();
+        const int ri = cup->RInside();
+        const QPoint outline[] = { { m, m }, { m + ro, m + ro }, { m + ro, h - m - ri },
+            { m + ro + ri, h - m }, { w - m - ro - ri, h - m }, { w - m - ro, h - m - ri },
+            { w - m - ro, m + ro }, { w - m, m } };
+        for (const QPoint& point : outline) {
+            const QPoint onSheet = origin + point;
+            QVERIFY2(AnyWithin(page.Image, page.PagePoint(QPointF(onSheet) + QPointF(0.5, 0.5)), 2,
+                         IsInk),
+                qPrintable(QStringLiteral("%1: no outline at sheet %2,%3")
+                               .arg(cup->objectName())
+                               .arg(onSheet.x())
+                               .arg(onSheet.y())));
+        }
+
+        const QImage onScreen = cup->grab().toImage();
+        const QRect liquid = BoundsOf(onScreen, onScreen.rect(), IsLiquid).translated(origin);
+        QVERIFY2(!liquid.isEmpty(), qPrintable(cup->objectName() + ": no liquid on screen"));
+        const QString difference = BoundsDifference(
+            BoundsOf(page.Image, page.PageArea(liquid, 6), IsLiquid), page.PageRect(liquid), 2);
+        QVERIFY2(difference.isEmpty(),
+            qPrintable(cup->objectName() + ": liquid on the page at " + difference));
+    }
+}
+
+// The printer-setup dialog runs its own event loop: `action` is done to it once it shows.
+// Any other modal window is closed, so that the test fails instead of hanging.
+class TDialogDriver
+{
+public:
+    explicit TDialogDriver(std::function<void(TPrinterSetupDialog&)> action)
+        : FAction(std::move(action))
+    {
+        FTimer.setInterval(50);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            auto* setup = qobject_cast<TPrinterSetupDialog*>(modal);
+            if (setup && !Shown && FAction)
+                FAction(*setup);
+            Shown = true;
+            if (modal == QApplication::activeModalWidget())
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+        });
+        FTimer.start();
+    }
+
+    bool Shown = false;
+
+private:
+    std::function<void(TPrinterSetupDialog&)> FAction;
+    QTimer FTimer;
+};
+
+} // namespace
+
+class tst_PrintSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ResetPrinter(); }
+    void cleanupTestCase();
+
+    void printsTheSheetOnOneLandscapePage_data();
+    void printsTheSheetOnOneLandscapePage();
+    void portraitChosenInSetupStillPrintsLandscape();
+};
+
+void tst_PrintSheet::cleanupTestCase()
+{
+    ResetPrinter();
+    RemoveJobFiles();
+}
+
+void tst_PrintSheet::printsTheSheetOnOneLandscapePage_data()
+{
+    QTest::addColumn<bool>("panelOpen");
+    QTest::newRow("settings panel open") << true;
+    QTest::newRow("settings panel closed") << false;
+}
+
+void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
+{
+    QFETCH(bool, panelOpen);
+    const QString unavailable = CupsPdfUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    TFormZalvino& form = *sheet.Form;
+    // Another capacity than at start-up, so that the footer shows a summary line of this run.
+    sheet.ClickIndicator(form.RadioGroupCapacity->Button(3));
+    QVERIFY(form.LabelHyoudai1->text().startsWith(QStringLiteral("容量:1000cc")));
+    if (!panelOpen)
+        sheet.Click(form.ButtonRadioGroupStartClose);
+    QCOMPARE(form.GroupBoxStart->isVisible(), panelOpen);
+
+    TPrintedPage page;
+    PrintByButton(sheet, page);
+    if (QTest::currentTestFailed())
+        return;
+    // The print drew the sheet while the button was pressed: the counterpart of the failed print
+    // without a printer, which must draw nothing.
+    QVERIFY(page.FarCupPaintsDuringClick > 0);
+
+    // The window is as it was before the print.
+    QVERIFY(form.PanelButtons->isVisible());
+    QCOMPARE(form.GroupBoxStart->isVisible(), panelOpen);
+    QCOMPARE(form.ButtonRadioGroupStartClose->isVisible(), panelOpen);
+    QCOMPARE(form.ButtonStart->isVisible(), !panelOpen);
+
+    QCOMPARE(PdfInfoField(page.Info, "Pages"), QStringLiteral("1"));
+    QCOMPARE(PdfInfoField(page.Info, "Page rot"), QStringLiteral("0"));
+    QString title = PdfInfoField(page.Info, "Title");
+    if (title.startsWith('(') && title.endsWith(')')) // cups-pdf keeps the PostScript brackets
+        title = title.mid(1, title.size() - 2);
+    QCOMPARE(title, JobTitle);
+    QVERIFY2(
+        page.Image.width() < page.Image.height(), "expected the landscape job on a portrait sheet");
+
+    // Vector output: the text arrives as a font and nothing on the page is a picture.
+    const QStringList fonts
+        = RunTool("pdffonts", { page.Pdf }).Output.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(fonts.size() > 2, "the page holds no font: the text was not sent as text");
+    const QStringList images
+        = RunTool("pdfimages", { "-list", page.Pdf }).Output.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(images.size() == 2, qPrintable("the page holds images:\n" + images.join('\n')));
+
+    CheckCups(page, form);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The footer: the program name and the summary line, each as wide and placed as on screen.
+    for (QLabel* label : { form.LabelProjectName, form.LabelHyoudai1 }) {
+        QCOMPARE(label->y(), FooterY);
+        const QImage onScreen = label->grab().toImage();
+        const QRect ink = BoundsOf(onScreen, onScreen.rect(), IsInk)
+                              .translated(label->mapTo(form.ClientArea(), QPoint(0, 0)));
+        QVERIFY(!ink.isEmpty());
+        const QString difference = BoundsDifference(
+            BoundsOf(page.Image, page.PageArea(ink, 6), IsInk), page.PageRect(ink), 2);
+        QVERIFY2(difference.isEmpty(),
+            qPrintable(label->objectName() + ": ink on the page at " + difference));
+    }
+
+    // Where the button row and the settings panel lie on screen, the page shows the sheet under
+    // them, and the footer holds nothing but its two texts.
+    form.PanelButtons->hide();
+    form.GroupBoxStart->hide();
+    const QImage bareSheet
+        = form.ClientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    form.GroupBoxStart->setVisible(panelOpen);
+    form.PanelButtons->show();
+    QVERIFY(!BoundsOf(bareSheet, SettingsPanelArea, IsLiquid).isEmpty());
+    const struct
+    {
+        const char* Name;
+        QRect Area;
+    } areas[] = { { "button row", ButtonRowArea }, { "settings panel", SettingsPanelArea },
+        { "footer", FooterArea } };
+    for (const auto& area : areas) {
+        const QString difference = InkDifferences(page, bareSheet, area.Area);
+        QVERIFY2(difference.isEmpty(), qPrintable(QString(area.Name) + ": " + difference));
+    }
+}
+
+void tst_PrintSheet::portraitChosenInSetupStillPrintsLandscape()
+{
+    const QString unavailable = CupsPdfUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    TFormZalvino& form = *sheet.Form;
+    {
+        TDialogDriver driver([&sheet](TPrinterSetupDialog& dialog) {
+            sheet.ClickIndicator(dialog.RadioButtonPortrait());
+            sheet.Click(dialog.ButtonOK());
+        });
+        sheet.Click(form.ButtonPrinterSetup);
+        QVERIFY2(driver.Shown, "the printer-setup dialog did not open");
+    }
+    QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
+    QCOMPARE(Printer().Orientation(), QPageLayout::Portrait);
+
+    TPrintedPage page;
+    PrintByButton(sheet, page);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(PdfInfoField(page.Info, "Pages"), QStringLiteral("1"));
+    // Turned on the portrait sheet exactly as a landscape job: the cups are where the landscape
+    // mapping puts them.
+    CheckCups(page, form);
+}
+
+// Run with CUPS_SERVER pointing at a socket that does not exist, so that there is no printer.
+class tst_PrintSheetWithoutPrinter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ResetPrinter(); }
+
+    void printStopsAndBringsTheButtonsBack_data();
+    void printStopsAndBringsTheButtonsBack();
+    void printerSetupStopsAndChangesNothing();
+};
+
+void tst_PrintSheetWithoutPrinter::printStopsAndBringsTheButtonsBack_data()
+{
+    QTest::addColumn<bool>("panelOpen");
+    QTest::newRow("settings panel open") << true;
+    QTest::newRow("settings panel closed") << false;
+}
+
+void tst_PrintSheetWithoutPrinter::printStopsAndBringsTheButtonsBack()
+{
+    QFETCH(bool, panelOpen);
+    QVERIFY(QPrinterInfo::defaultPrinter().isNull());
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    TFormZalvino& form = *sheet.Form;
+    if (!panelOpen)
+        sheet.Click(form.ButtonRadioGroupStartClose);
+
+    QCoreApplication::processEvents(); // the screen's pending paints, before counting
+    TPaintCounter paints(form.MeasuringCup[FarCup]);
+    sheet.Click(form.ButtonPrintOut);
+
+    QCOMPARE(sheet.Errors, QStringList { NoDefaultPrinterText });
+    // The print stopped at the orientation: the job was not named and nothing was drawn for it.
+    QVERIFY(Printer().Title().isEmpty());
+    QCOMPARE(paints.Count, 0);
+
+    QVERIFY(form.PanelButtons->isVisible());
+    QCOMPARE(form.GroupBoxStart->isVisible(), panelOpen);
+    QCOMPARE(form.ButtonRadioGroupStartClose->isVisible(), panelOpen);
+    QCOMPARE(form.ButtonStart->isVisible(), !panelOpen);
+}
+
+void tst_PrintSheetWithoutPrinter::printerSetupStopsAndChangesNothing()
+{
+    QVERIFY(QPrinterInfo::defaultPrinter().isNull());
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    TFormZalvino& form = *sheet.Form;
+    QList<int> amounts;
+    for (const TMeasuringCup* cup : form.MeasuringCup)
+        amounts << cup->Value();
+    const QString line = form.LabelHyoudai1->text();
+
+    TDialogDriver driver({});
+    sheet.Click(form.ButtonPrinterSetup);
+
+    QCOMPARE(sheet.Errors, QStringList { NoDefaultPrinterText });
+    QVERIFY2(!driver.Shown, "a dialog was shown");
+    QVERIFY(form.PanelButtons->isVisible());
+    QVERIFY(form.GroupBoxStart->isVisible());
+    QVERIFY(form.ButtonRadioGroupStartClose->isVisible());
+    QVERIFY(form.ButtonStart->isHidden());
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(form.MeasuringCup[i]->Value(), amounts[i]);
+    QCOMPARE(form.LabelHyoudai1->text(), line);
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    if (server.startsWith('/') && !QFileInfo::exists(server)) {
+        tst_PrintSheetWithoutPrinter test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    tst_PrintSheet test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_printsheet.moc"
