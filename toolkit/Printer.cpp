@@ -25,6 +25,13 @@ TPrinter::TPrinter()
     Select(QPrinterInfo::defaultPrinter());
 }
 
+TPrinter::TPrinter(const QString& pdfPath)
+    : FDevice(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    FDevice->setOutputFormat(QPrinter::PdfFormat);
+    FDevice->setOutputFileName(pdfPath);
+}
+
 TPrinter::~TPrinter() = default;
 
 QString TPrinter::PrinterName() const
@@ -97,4 +104,9 @@ TPrinter& Printer()
 void ResetPrinter()
 {
     Instance().reset();
+}
+
+void UsePdfFilePrinter(const QString& pdfPath)
+{
+    Instance() = std::make_unique<TPrinter>(pdfPath);
 }

@@ -15,6 +15,9 @@ class TPrinter
 {
 public:
     TPrinter();
+    // A printer that writes every job to the PDF file `pdfPath`, replacing an earlier one, whatever
+    // printers the system has. For tests and benchmarks.
+    explicit TPrinter(const QString& pdfPath);
     ~TPrinter();
     TPrinter(const TPrinter&) = delete;
     TPrinter& operator=(const TPrinter&) = delete;
@@ -50,3 +53,7 @@ TPrinter& Printer();
 // Forgets the printer chosen so far; the next Printer() starts again from the system's default.
 // For tests.
 void ResetPrinter();
+
+// Makes the one printer of the program a PDF file at `pdfPath` until the next ResetPrinter().
+// For tests and benchmarks.
+void UsePdfFilePrinter(const QString& pdfPath);
