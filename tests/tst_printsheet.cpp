@@ -35,11 +35,12 @@ const QString NoDefaultPrinterText = QStringLiteral("デフォルト プリン�
 const QString JobTitle = QStringLiteral("Zalvino");
 constexpr int PageDpi = 100;
 
-// Where the button row and the settings panel lie on the sheet.
+// Where the button row and the settings panel lie on the sheet, and the footer line with the
+// program name and the summary line.
 constexpr QRect ButtonRowArea(72, 40, 307, 28);
 constexpr QRect SettingsPanelArea(302, 38, 227, 443);
 constexpr int FooterY = 720;
-constexpr QRect FooterArea(0, 716, 1028, 24);
+constexpr QRect FooterArea(0, FooterY - 4, 1028, 24);
 // The cup farthest from the buttons: a pressed button repaints at once what lies under it, so
 // only a print paints this one while a button is being pressed.
 constexpr int FarCup = 5;
@@ -545,7 +546,9 @@ void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
         = form.ClientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     form.GroupBoxStart->setVisible(panelOpen);
     form.PanelButtons->show();
+    // Under the panel lie parts of three cups, so the page must show more there than paper.
     QVERIFY(!BoundsOf(bareSheet, SettingsPanelArea, IsLiquid).isEmpty());
+    QVERIFY(!BoundsOf(bareSheet, SettingsPanelArea, IsInk).isEmpty());
     const struct
     {
         const char* Name;
