@@ -1,0 +1,58 @@
+#include "ErrorBox.h"
+#include "UnitZalvino.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+// Resident memory of this process in KiB, as the kernel counts it.
+long ResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+// Presses of "更新(&N)", each with the repaint of the gauges: the resident memory after 10,000
+// presses against the one after 100.
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    constexpr int Early = 100;
+    constexpr int Late = 10'000;
+    constexpr long TargetKiB = 1024;
+
+    QStringList errors;
+    SetErrorReporter([&errors](const QString& message) { errors << message; });
+    TFormZalvino form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+
+    long early = 0;
+    for (int press = 1; press <= Late; ++press) {
+        form.ButtonNew->click();
+        QCoreApplication::processEvents();
+        if (press == Early)
+            early = ResidentKiB();
+    }
+    const long late = ResidentKiB();
+    if (!errors.isEmpty())
+        return 1;
+    std::printf("Resident memory after %d presses of 更新: %ld KiB, after %d: %ld KiB\n", Early,
+        early, Late, late);
+    std::printf("%-44s %+ld KiB   target <= %+ld KiB: %s\n", "  growth", late - early, TargetKiB,
+        late - early <= TargetKiB ? "met" : "MISSED");
+    return 0;
+}

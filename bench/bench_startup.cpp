@@ -1,0 +1,51 @@
+#include "Timings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+namespace {
+
+// From the start of the process to its end, which comes right after its first paint.
+double RunOnce(const QString& program)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, {});
+    if (!process.waitForFinished(30'000) || process.exitCode() != 0) {
+        std::printf("%s did not end after its first paint\n", qPrintable(program));
+        std::exit(1);
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+// Start-up of the worksheet against the smallest Qt Widgets window, both started as processes
+// in turns, on the same platform plug-in (offscreen unless QT_QPA_PLATFORM says otherwise).
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    constexpr int Runs = 30;
+    constexpr double TargetRatio = 1.3;
+    const QDir here(QCoreApplication::applicationDirPath());
+    const QString zalvino = here.filePath(QStringLiteral("startup_zalvino"));
+    const QString minimal = here.filePath(QStringLiteral("startup_minimal"));
+
+    RunOnce(zalvino); // warm the file cache for both
+    RunOnce(minimal);
+    TTimings zalvinoTimes;
+    TTimings minimalTimes;
+    for (int i = 0; i < Runs; ++i) {
+        zalvinoTimes.Add(RunOnce(zalvino));
+        minimalTimes.Add(RunOnce(minimal));
+    }
+    zalvinoTimes.Print(QStringLiteral("Start-up to the first paint: Zalvino"));
+    minimalTimes.Print(QStringLiteral("Start-up to the first paint: minimal window"));
+    const double ratio = zalvinoTimes.Median() / minimalTimes.Median();
+    std::printf("%-44s %.2f   target <= %.1f: %s\n", "  ratio of the medians", ratio, TargetRatio,
+        ratio <= TargetRatio ? "met" : "MISSED");
+    return 0;
+}
