@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include "Faces.h"
 #include "RoundHalfAway.h"
 
 #include <QPainter>
@@ -44,8 +45,9 @@ TCanvas::TCanvas()
     // A proportional Japanese gothic, as a canvas has by default on a Japanese desktop: the
     // six kana of "ミリリットル" at 12 points then fit the 72-pixel caption box, which the
     // fixed-pitch face overflows by a third.
-    FFont.setFamilies({ QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-        QStringLiteral("IPAPGothic") });
+    AskForFace(FFont,
+        { QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+            QStringLiteral("IPAPGothic") });
     SetFontSize(FFontSize);
 }
 

@@ -3,6 +3,7 @@
 #include "UnitZalvino.h"
 
 #include "ErrorBox.h"
+#include "Faces.h"
 #include "MeasuringCup.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
@@ -24,9 +25,10 @@ constexpr QSize ClientSize(1028, 740);
 QFont SheetFont(int pixelSize, bool underline = false)
 {
     QFont font;
-    font.setFamilies({ QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-        QStringLiteral("IPAGothic") });
-    font.setStyleHint(QFont::TypeWriter);
+    font.setStyleHint(QFont::TypeWriter); // resets the style strategy, so it comes first
+    AskForFace(font,
+        { QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+            QStringLiteral("IPAGothic") });
     font.setPixelSize(pixelSize);
     font.setUnderline(underline);
     return font;
