@@ -1,3 +1,4 @@
+#include "FirstPaint.h"
 #include "Timings.h"
 
 #include <QCoreApplication>
@@ -6,19 +7,24 @@
 
 namespace {
 
-// From the start of the process to its end, which comes right after its first paint.
+// From just before the process is started to the end of its first pass of painting, which the
+// process reports on the shared monotonic clock.
 double RunOnce(const QString& program)
 {
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer timer;
-    timer.start();
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setReadChannel(QProcess::StandardOutput);
+    const long long started = MonotonicNanoseconds();
     process.start(program, {});
-    if (!process.waitForFinished(30'000) || process.exitCode() != 0) {
-        std::printf("%s did not end after its first paint\n", qPrintable(program));
+    bool reported = false;
+    const long long painted = process.waitForFinished(30'000) && process.exitCode() == 0
+        ? process.readAllStandardOutput().trimmed().toLongLong(&reported)
+        : 0;
+    if (!reported) {
+        std::printf("%s did not report its first paint\n", qPrintable(program));
         std::exit(1);
     }
-    return timer.nsecsElapsed() / 1e6;
+    return (painted - started) / 1e6;
 }
 
 } // namespace

@@ -35,7 +35,7 @@
 namespace {
 
 constexpr std::array<quint32, 6> FixedSeeds { 1, 2, 3, 20240611, 77777, 4000000007u };
-constexpr int DefaultActions = 150;
+constexpr int DefaultActions = 200;
 
 constexpr std::array<int, 4> Capacities { 100, 200, 500, 1000 };
 constexpr std::array<int, 7> Steps { 1, 2, 5, 10, 20, 50, 100 };
