@@ -34,7 +34,7 @@ double RunOnce(const QString& program)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    constexpr int Runs = 30;
+    constexpr int Runs = 60;
     constexpr double TargetRatio = 1.3;
     const QDir here(QCoreApplication::applicationDirPath());
     const QString zalvino = here.filePath(QStringLiteral("startup_zalvino"));
@@ -53,5 +53,9 @@ int main(int argc, char* argv[])
     const double ratio = zalvinoTimes.Median() / minimalTimes.Median();
     std::printf("%-44s %.2f   target <= %.1f: %s\n", "  ratio of the medians", ratio, TargetRatio,
         ratio <= TargetRatio ? "met" : "MISSED");
+    // On a busy or virtual machine single runs take a fifth longer now and then; the fastest
+    // runs of each show the difference without that noise.
+    std::printf(
+        "%-44s %.2f\n", "  ratio of the fastest runs", zalvinoTimes.Min() / minimalTimes.Min());
     return 0;
 }
