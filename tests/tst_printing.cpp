@@ -1,3 +1,4 @@
+#include "CupsPdf.h"
 #include "Errors.h"
 #include "FormPrint.h"
 #include "Printer.h"
@@ -6,24 +7,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <functional>
 
@@ -99,82 +93,6 @@ QString PrinterErrorOf(const std::function<void()>& action)
     return QString();
 }
 
-bool IsCupsPdf(const QPrinterInfo& printer)
-{
-    return printer.makeAndModel().contains(QStringLiteral("CUPS-PDF"), Qt::CaseInsensitive);
-}
-
-// Where cups-pdf writes the jobs of this user: ZALVINO_PDF_DIR when set, else the "Out" line of
-// its configuration with the user's home put in, else its built-in ~/PDF.
-QString CupsPdfDir()
-{
-    const QString overridden = qEnvironmentVariable("ZALVINO_PDF_DIR");
-    if (!overridden.isEmpty())
-        return overridden;
-    QString dir = QStringLiteral("${HOME}/PDF");
-    QFile config(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (config.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        for (const QString& line : QString::fromUtf8(config.readAll()).split('\n')) {
-            const QString trimmed = line.trimmed();
-            if (trimmed.startsWith(QStringLiteral("Out ")))
-                dir = trimmed.mid(4).trimmed();
-        }
-    }
-    dir.replace(QStringLiteral("${HOME}"), QDir::homePath());
-    dir.replace(QStringLiteral("${USER}"), qEnvironmentVariable("USER", QStringLiteral("root")));
-    return dir;
-}
-
-QStringList JobFiles(const QString& dir)
-{
-    return QDir(dir).entryList({ JobTitle + QStringLiteral("*.pdf") }, QDir::Files, QDir::Time);
-}
-
-// Runs a poppler tool; the exit code and what it wrote to stdout.
-struct TToolResult
-{
-    int ExitCode = -1;
-    QString Output;
-};
-
-TToolResult RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-        QString::fromUtf8(process.readAllStandardOutput()) };
-}
-
-QString PdfInfoField(const QString& info, const QString& field)
-{
-    const QRegularExpression line(
-        QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
-    return line.match(info).captured(1).trimmed();
-}
-
-// Waits until cups-pdf has finished the job's file: Ghostscript writes it in stages, so the
-// file counts as done once pdfinfo reads it and its size stays the same for a second.
-QString WaitForJobFile(const QString& dir)
-{
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastSize = -1;
-    while (clock.elapsed() < 60000) {
-        const QStringList files = JobFiles(dir);
-        if (!files.isEmpty()) {
-            const QString path = QDir(dir).filePath(files.first());
-            const qint64 size = QFileInfo(path).size();
-            if (size > 0 && size == lastSize && RunTool("pdfinfo", { path }).ExitCode == 0)
-                return path;
-            lastSize = size;
-        }
-        QThread::msleep(1000);
-    }
-    return QString();
-}
-
 bool IsDark(QRgb pixel)
 {
     return qGray(pixel) < 96;
@@ -236,19 +154,6 @@ private:
     qreal FPixelsPerPoint = 1;
 };
 
-// Why a real print cannot be made here, or an empty text when it can.
-QString CupsPdfUnavailable()
-{
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (printer.isNull())
-        return QStringLiteral(
-            "No print server with a default printer; run scripts/cups.sh start as root.");
-    if (!IsCupsPdf(printer))
-        return QStringLiteral(
-            "The default printer is not a cups-pdf printer; not printing on real paper.");
-    return QString();
-}
-
 // A landscape print of a client area, read back from the file cups-pdf made of it.
 struct TPrintedPage
 {
@@ -260,9 +165,7 @@ struct TPrintedPage
 
 void PrintThroughCups(QWidget* clientArea, TPrintedPage& page)
 {
-    const QString pdfDir = CupsPdfDir();
-    for (const QString& old : JobFiles(pdfDir))
-        QVERIFY(QFile::remove(QDir(pdfDir).filePath(old)));
+    QVERIFY(RemoveCupsPdfJobFiles(JobTitle));
 
     Printer().SetOrientation(QPageLayout::Landscape);
     Printer().SetTitle(JobTitle);
@@ -271,17 +174,11 @@ void PrintThroughCups(QWidget* clientArea, TPrintedPage& page)
     const QSize printed = ::FitToPage(clientArea->size(), QSize(device.width(), device.height()));
     PrintClientAreaToFit(Printer(), clientArea);
 
-    page.Pdf = WaitForJobFile(pdfDir);
+    page.Pdf = WaitForCupsPdfJob(JobTitle);
     QVERIFY2(!page.Pdf.isEmpty(),
-        qPrintable("no PDF of the job appeared in " + pdfDir + " within 60 s"));
+        qPrintable("no PDF of the job appeared in " + CupsPdfDir() + " within 60 s"));
     page.Info = RunTool("pdfinfo", { page.Pdf }).Output;
-
-    QTemporaryDir scratch;
-    QVERIFY(scratch.isValid());
-    const QString pngBase = scratch.filePath("page");
-    QCOMPARE(
-        RunTool("pdftoppm", { "-r", "50", "-png", "-singlefile", page.Pdf, pngBase }).ExitCode, 0);
-    page.Image = QImage(pngBase + ".png");
+    page.Image = RenderFirstPage(page.Pdf, 50);
     QVERIFY(!page.Image.isNull());
     page.Mapping = TPageMapping(clientArea->size(), printed, layout.paintRectPoints(),
         device.resolution(), layout.fullRectPoints().width(), 50);
@@ -352,9 +249,7 @@ private slots:
 void TestPrinting::cleanupTestCase()
 {
     ResetPrinter();
-    const QString pdfDir = CupsPdfDir();
-    for (const QString& file : JobFiles(pdfDir))
-        QFile::remove(QDir(pdfDir).filePath(file));
+    RemoveCupsPdfJobFiles(JobTitle);
 }
 
 void TestPrinting::FitToPage_data()

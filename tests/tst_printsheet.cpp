@@ -1,3 +1,4 @@
+#include "CupsPdf.h"
 #include "ErrorBox.h"
 #include "FormPrint.h"
 #include "MeasuringCup.h"
@@ -8,21 +9,14 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QtMath>
 #include <functional>
@@ -70,107 +64,6 @@ public:
     bool Exposed = false;
     std::unique_ptr<TFormZalvino> Form;
 };
-
-// Runs a poppler tool; the exit code and what it wrote to stdout.
-struct TToolResult
-{
-    int ExitCode = -1;
-    QString Output;
-};
-
-TToolResult RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-        QString::fromUtf8(process.readAllStandardOutput()) };
-}
-
-QString PdfInfoField(const QString& info, const QString& field)
-{
-    const QRegularExpression line(
-        QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
-    return line.match(info).captured(1).trimmed();
-}
-
-// Where cups-pdf writes the jobs of this user: ZALVINO_PDF_DIR when set, else the "Out" line of
-// its configuration with the user's home put in, else its built-in ~/PDF.
-QString CupsPdfDir()
-{
-    const QString overridden = qEnvironmentVariable("ZALVINO_PDF_DIR");
-    if (!overridden.isEmpty())
-        return overridden;
-    QString dir = QStringLiteral("${HOME}/PDF");
-    QFile config(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (config.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        for (const QString& line : QString::fromUtf8(config.readAll()).split('\n')) {
-            const QString trimmed = line.trimmed();
-            if (trimmed.startsWith(QStringLiteral("Out ")))
-                dir = trimmed.mid(4).trimmed();
-        }
-    }
-    dir.replace(QStringLiteral("${HOME}"), QDir::homePath());
-    dir.replace(QStringLiteral("${USER}"), qEnvironmentVariable("USER", QStringLiteral("root")));
-    return dir;
-}
-
-// The files of this job's title: "Zalvino.pdf", or "Zalvino-job_7.pdf" when cups-pdf is set to
-// label its files; not those of other titles that merely begin with it.
-QStringList JobFiles(const QString& dir)
-{
-    QStringList files;
-    for (const QString& file :
-        QDir(dir).entryList({ JobTitle + QStringLiteral("*.pdf") }, QDir::Files, QDir::Time)) {
-        const QString base = QFileInfo(file).completeBaseName();
-        if (base == JobTitle || base.startsWith(JobTitle + QStringLiteral("-job_")))
-            files << file;
-    }
-    return files;
-}
-
-void RemoveJobFiles()
-{
-    const QString dir = CupsPdfDir();
-    for (const QString& file : JobFiles(dir))
-        QFile::remove(QDir(dir).filePath(file));
-}
-
-// Waits until cups-pdf has finished the job's file: Ghostscript writes it in stages, so the
-// file counts as done once pdfinfo reads it and its size stays the same for a second.
-QString WaitForJobFile()
-{
-    const QString dir = CupsPdfDir();
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastSize = -1;
-    while (clock.elapsed() < 60000) {
-        const QStringList files = JobFiles(dir);
-        if (!files.isEmpty()) {
-            const QString path = QDir(dir).filePath(files.first());
-            const qint64 size = QFileInfo(path).size();
-            if (size > 0 && size == lastSize && RunTool("pdfinfo", { path }).ExitCode == 0)
-                return path;
-            lastSize = size;
-        }
-        QThread::msleep(1000);
-    }
-    return QString();
-}
-
-// Why a real print cannot be made here, or an empty text when it can.
-QString CupsPdfUnavailable()
-{
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (printer.isNull())
-        return QStringLiteral(
-            "No print server with a default printer; run scripts/cups.sh start as root.");
-    if (!printer.makeAndModel().contains(QStringLiteral("CUPS-PDF"), Qt::CaseInsensitive))
-        return QStringLiteral(
-            "The default printer is not a cups-pdf printer; not printing on real paper.");
-    return QString();
-}
 
 // The page of a print of the window as it came out of cups-pdf, and the way between sheet
 // coordinates and pixels of its picture. The job is landscape; cups-pdf puts it on a portrait
@@ -240,7 +133,7 @@ protected:
 // the sheet onto it taken from the printer the window printed on.
 void PrintByButton(Sheet& sheet, TPrintedPage& page)
 {
-    RemoveJobFiles();
+    QVERIFY(RemoveCupsPdfJobFiles(JobTitle));
     QCoreApplication::processEvents(); // the screen's pending paints, before counting
     {
         TPaintCounter paints(sheet.Form->MeasuringCup[FarCup]);
@@ -259,19 +152,11 @@ void PrintByButton(Sheet& sheet, TPrintedPage& page)
     page.Origin = layout.paintRectPoints().topLeft();
     page.LongSide = layout.fullRectPoints().width();
 
-    page.Pdf = WaitForJobFile();
+    page.Pdf = WaitForCupsPdfJob(JobTitle);
     QVERIFY2(!page.Pdf.isEmpty(),
         qPrintable("no PDF of the job appeared in " + CupsPdfDir() + " within 60 s"));
     page.Info = RunTool("pdfinfo", { page.Pdf }).Output;
-
-    QTemporaryDir scratch;
-    QVERIFY(scratch.isValid());
-    const QString pngBase = scratch.filePath("page");
-    QCOMPARE(RunTool("pdftoppm",
-                 { "-r", QString::number(PageDpi), "-png", "-singlefile", page.Pdf, pngBase })
-                 .ExitCode,
-        0);
-    page.Image = QImage(pngBase + ".png").convertToFormat(QImage::Format_RGB32);
+    page.Image = RenderFirstPage(page.Pdf, PageDpi).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!page.Image.isNull());
 }
 
@@ -463,7 +348,7 @@ private slots:
 void tst_PrintSheet::cleanupTestCase()
 {
     ResetPrinter();
-    RemoveJobFiles();
+    RemoveCupsPdfJobFiles(JobTitle);
 }
 
 void tst_PrintSheet::printsTheSheetOnOneLandscapePage_data()

@@ -1,0 +1,41 @@
+#pragma once
+
+// Reading back the jobs that the cups-pdf printer writes as PDF files, with poppler's tools.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+// What a tool wrote to standard output and how it ended (-1: did not run or crashed).
+struct TToolResult
+{
+    int ExitCode = -1;
+    QString Output;
+};
+
+TToolResult RunTool(const QString& program, const QStringList& arguments);
+
+// One field of what pdfinfo prints, e.g. "Pages" or "Title".
+QString PdfInfoField(const QString& info, const QString& field);
+
+// Why a real print cannot be made here, or an empty text when it can.
+QString CupsPdfUnavailable();
+
+// Where cups-pdf writes the jobs of this user: ZALVINO_PDF_DIR when set, else the "Out" line of
+// its configuration with the user's home put in, else its built-in ~/PDF.
+QString CupsPdfDir();
+
+// The files of jobs titled `title`, newest first: "<title>.pdf", or the title with what cups-pdf
+// adds to it after a "-" or "_" ("<title>-job_7.pdf" when it labels its files); not those of
+// other titles that merely begin with it.
+QStringList CupsPdfJobFiles(const QString& title);
+
+// Removes the files of earlier jobs titled `title`; false when one of them stays.
+bool RemoveCupsPdfJobFiles(const QString& title);
+
+// Waits up to a minute for cups-pdf to finish the file of a job titled `title` and gives its
+// path, or an empty text.
+QString WaitForCupsPdfJob(const QString& title);
+
+// The first page of `pdf` rendered by pdftoppm at `dpi`, or a null image.
+QImage RenderFirstPage(const QString& pdf, int dpi);
