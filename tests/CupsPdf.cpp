@@ -27,6 +27,28 @@ QString PdfInfoField(const QString& info, const QString& field)
     return line.match(info).captured(1).trimmed();
 }
 
+QString PdfTitle(const QString& info)
+{
+    QString title = PdfInfoField(info, QStringLiteral("Title"));
+    if (title.startsWith('(') && title.endsWith(')'))
+        title = title.mid(1, title.size() - 2);
+    return title;
+}
+
+QString RasterContent(const QString& pdf)
+{
+    // Both tools print two lines of headings before their table.
+    const QStringList fonts
+        = RunTool(QStringLiteral("pdffonts"), { pdf }).Output.split('\n', Qt::SkipEmptyParts);
+    if (fonts.size() <= 2)
+        return QStringLiteral("the page holds no font: the text was not sent as text");
+    const QStringList images = RunTool(QStringLiteral("pdfimages"), { "-list", pdf })
+                                   .Output.split('\n', Qt::SkipEmptyParts);
+    if (images.size() != 2)
+        return QStringLiteral("the page holds images:\n") + images.join('\n');
+    return QString();
+}
+
 QString CupsPdfUnavailable()
 {
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();

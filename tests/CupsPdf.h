@@ -18,6 +18,13 @@ TToolResult RunTool(const QString& program, const QStringList& arguments);
 // One field of what pdfinfo prints, e.g. "Pages" or "Title".
 QString PdfInfoField(const QString& info, const QString& field);
 
+// The document title that pdfinfo reads, without the PostScript brackets that cups-pdf keeps.
+QString PdfTitle(const QString& info);
+
+// What keeps `pdf` from being drawn in vectors alone: no font (its text was sent as pictures) or
+// an image on it; an empty text when there is neither.
+QString RasterContent(const QString& pdf);
+
 // Why a real print cannot be made here, or an empty text when it can.
 QString CupsPdfUnavailable();
 

@@ -391,20 +391,13 @@ void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
 
     QCOMPARE(PdfInfoField(page.Info, "Pages"), QStringLiteral("1"));
     QCOMPARE(PdfInfoField(page.Info, "Page rot"), QStringLiteral("0"));
-    QString title = PdfInfoField(page.Info, "Title");
-    if (title.startsWith('(') && title.endsWith(')')) // cups-pdf keeps the PostScript brackets
-        title = title.mid(1, title.size() - 2);
-    QCOMPARE(title, JobTitle);
+    QCOMPARE(PdfTitle(page.Info), JobTitle);
     QVERIFY2(
         page.Image.width() < page.Image.height(), "expected the landscape job on a portrait sheet");
 
     // Vector output: the text arrives as a font and nothing on the page is a picture.
-    const QStringList fonts
-        = RunTool("pdffonts", { page.Pdf }).Output.split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(fonts.size() > 2, "the page holds no font: the text was not sent as text");
-    const QStringList images
-        = RunTool("pdfimages", { "-list", page.Pdf }).Output.split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(images.size() == 2, qPrintable("the page holds images:\n" + images.join('\n')));
+    const QString raster = RasterContent(page.Pdf);
+    QVERIFY2(raster.isEmpty(), qPrintable(raster));
 
     CheckCups(page, form);
     if (QTest::currentTestFailed())
