@@ -2,23 +2,26 @@
 
 #include <QFontDatabase>
 #include <QHash>
-#include <algorithm>
 
 namespace {
 
-// Looked up by name among the installed families, once per list and run: asking the font
-// database for each name would resolve it through the system's aliases, which is slow for a name
-// that is not installed. A face known only by an alias keeps Qt's fallbacks, which is safe.
-bool AnyInstalled(const QStringList& families)
+// The faces of `families` that are installed, in their order; looked up by name once per list
+// and run. Asking the font database for each name instead would resolve it through the system's
+// aliases, which is slow for a name that is not installed; a face known only by an alias is
+// left out here and so keeps Qt's fallbacks, which is safe.
+QStringList Installed(const QStringList& families)
 {
-    static QHash<QString, bool> known; // fonts are only ever set up on the GUI thread
+    static QHash<QString, QStringList> known; // fonts are only ever set up on the GUI thread
     const QString key = families.join(QLatin1Char('\n'));
     auto found = known.constFind(key);
     if (found == known.constEnd()) {
-        const QStringList installed = QFontDatabase::families();
-        found = known.insert(key,
-            std::any_of(families.begin(), families.end(),
-                [&installed](const QString& family) { return installed.contains(family); }));
+        const QStringList all = QFontDatabase::families();
+        QStringList installed;
+        for (const QString& family : families) {
+            if (all.contains(family))
+                installed << family;
+        }
+        found = known.insert(key, installed);
     }
     return *found;
 }
@@ -27,6 +30,13 @@ bool AnyInstalled(const QStringList& families)
 
 void AskForFace(QFont& font, const QStringList& families)
 {
-    font.setFamilies(families);
-    font.setStyleStrategy(AnyInstalled(families) ? QFont::NoFontMerging : QFont::PreferDefault);
+    const QStringList installed = Installed(families);
+    if (installed.isEmpty()) {
+        font.setFamilies(families);
+        font.setStyleStrategy(QFont::PreferDefault);
+    } else {
+        // Names that are not installed would each make Qt look for substitutes.
+        font.setFamilies(installed);
+        font.setStyleStrategy(QFont::NoFontMerging);
+    }
 }
