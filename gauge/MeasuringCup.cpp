@@ -1,9 +1,11 @@
 #include "MeasuringCup.h"
 
 #include "GaugeFrame.h"
+#include "MeasuringCupAccessible.h"
 #include "RoundHalfAway.h"
 #include "ScaleRules.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
@@ -44,6 +46,9 @@ TMeasuringCup::TMeasuringCup(QWidget* parent)
     // Qt paints every widget through its back buffer: nothing to switch on for a flicker-free
     // repaint. The whole area is painted, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool accessible
+        = (QAccessible::installFactory(&TMeasuringCupAccessible::Create), true);
+    Q_UNUSED(accessible);
     setAccessibleName(QStringLiteral("計量カップ"));
 }
 
@@ -254,6 +259,10 @@ void TMeasuringCup::Change()
 void TMeasuringCup::Changed()
 {
     Invalidate();
+    if (QAccessible::isActive()) { // the description tells the amount and the capacity
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     Change();
 }
 

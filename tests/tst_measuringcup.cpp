@@ -3,6 +3,7 @@
 #include "RoundHalfAway.h"
 #include "ScaleRules.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QMetaEnum>
 #include <QMetaProperty>
@@ -151,6 +152,8 @@ private slots:
     void rangeThatIsNotPositiveDrawsOutlineAndCaptionOnly_data();
     void rangeThatIsNotPositiveDrawsOutlineAndCaptionOnly();
     void valueAboveTheRangeFillsToTheTopEdge();
+
+    void screenReaderReadsAPictureWithItsAmount();
 };
 
 void TestMeasuringCup::constructionSetsInitialValues()
@@ -853,6 +856,25 @@ void TestMeasuringCup::valueAboveTheRangeFillsToTheTopEdge()
     QCOMPARE(image.pixel(16, 0), kAqua);
     QCOMPARE(image.pixel(244, 100), kAqua);
     QCOMPARE(image.pixel(10, 10), kBlack); // the rim over it
+}
+
+void TestMeasuringCup::screenReaderReadsAPictureWithItsAmount()
+{
+    TSheet sheet;
+    TMeasuringCup& cup = *sheet.Cup;
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&cup);
+    QVERIFY(reader);
+    QCOMPARE(reader->role(), QAccessible::Graphic);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("計量カップ"));
+    QCOMPARE(reader->text(QAccessible::Description),
+        QStringLiteral("容量100ミリリットル、0ミリリットル入っています"));
+
+    // Read afresh each time: the description follows every change.
+    cup.SetTypeBeakerCapacity(TMeasuringCup::bc0200);
+    cup.SetValue(120);
+    cup.SetTypeUnitKind(TMeasuringCup::ukSign);
+    QCOMPARE(
+        reader->text(QAccessible::Description), QStringLiteral("容量200cc、120cc入っています"));
 }
 
 QTEST_MAIN(TestMeasuringCup)
