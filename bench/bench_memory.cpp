@@ -1,10 +1,8 @@
-#include "ErrorBox.h"
-#include "UnitZalvino.h"
+#include "ShownWorksheet.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
-#include <QTest>
 #include <cstdio>
 
 namespace {
@@ -33,12 +31,10 @@ int main(int argc, char* argv[])
     constexpr int Late = 10'000;
     constexpr long TargetKiB = 1024;
 
-    QStringList errors;
-    SetErrorReporter([&errors](const QString& message) { errors << message; });
-    TFormZalvino form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    TShownWorksheet sheet;
+    if (!sheet.Exposed)
         return 1;
+    TFormZalvino& form = *sheet.Form;
 
     long early = 0;
     for (int press = 1; press <= Late; ++press) {
@@ -48,7 +44,7 @@ int main(int argc, char* argv[])
             early = ResidentKiB();
     }
     const long late = ResidentKiB();
-    if (!errors.isEmpty())
+    if (!sheet.Errors.isEmpty())
         return 1;
     std::printf("Resident memory after %d presses of 更新: %ld KiB, after %d: %ld KiB\n", Early,
         early, Late, late);

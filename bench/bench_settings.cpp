@@ -1,8 +1,7 @@
-#include "ErrorBox.h"
 #include "MeasuringCup.h"
 #include "RadioGroup.h"
+#include "ShownWorksheet.h"
 #include "Timings.h"
-#include "UnitZalvino.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -41,12 +40,10 @@ int main(int argc, char* argv[])
     constexpr int Runs = 200;
     constexpr double Target = 8;
 
-    QStringList errors;
-    SetErrorReporter([&errors](const QString& message) { errors << message; });
-    TFormZalvino form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    TShownWorksheet sheet;
+    if (!sheet.Exposed)
         return 1;
+    TFormZalvino& form = *sheet.Form;
     TPaintCounter counter;
     for (TMeasuringCup* cup : form.MeasuringCup)
         cup->installEventFilter(&counter);
@@ -71,7 +68,7 @@ int main(int argc, char* argv[])
         if (i > 0) // the first is a warm-up
             timings.Add(elapsed);
     }
-    if (!errors.isEmpty())
+    if (!sheet.Errors.isEmpty())
         return 1;
     timings.Print(QStringLiteral("Capacity 1000 cc from start-up, repainted"), Target);
     return 0;
