@@ -13,7 +13,7 @@ TMeasuringCup* TMeasuringCupAccessible::Cup() const
 
 QString TMeasuringCupAccessible::text(QAccessible::Text kind) const
 {
-    if (kind != QAccessible::Description || !widget()->accessibleDescription().isEmpty())
+    if (kind != QAccessible::Description)
         return QAccessibleWidget::text(kind);
     const TMeasuringCup* cup = Cup();
     const QString unit = cup->TypeUnitKind() == TMeasuringCup::ukSign

@@ -130,6 +130,6 @@ QImage RenderFirstPage(const QString& pdf, int dpi)
         return QImage();
     const QString base = scratch.filePath(QStringLiteral("page"));
     const TToolResult rendered = RunTool(QStringLiteral("pdftoppm"),
-        { "-r", QString::number(dpi), "-png", "-singlefile", "-f", "1", "-l", "1", pdf, base });
+        { "-r", QString::number(dpi), "-png", "-singlefile", pdf, base });
     return rendered.ExitCode == 0 ? QImage(base + QStringLiteral(".png")) : QImage();
 }

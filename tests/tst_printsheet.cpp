@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrinter>
