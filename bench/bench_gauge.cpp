@@ -33,8 +33,8 @@ int main(int argc, char* argv[])
     std::printf("One gauge's paint into a 260 x 280 image\n");
     for (int c = 0; c < 4; ++c) {
         for (int d = 0; d < 3; ++d) {
-            cup.SetTypeBeakerCapacity(TMeasuringCup::TTypeBeakerCapacity(c));
-            cup.SetTypeScaleCount(TMeasuringCup::TTypeScaleCount(d));
+            cup.SetTypeBeakerCapacity(CupKinds::TTypeBeakerCapacity(c));
+            cup.SetTypeScaleCount(CupKinds::TTypeScaleCount(d));
             cup.SetValue(Capacities[c] * 7 / 10);
             const TTimings timings = TTimings::Measure(Runs, [&] {
                 QPainter painter(&image);

@@ -35,10 +35,11 @@ int main(int argc, char* argv[])
     if (!sheet.Exposed)
         return 1;
     TFormZalvino& form = *sheet.Form;
+    const TWorksheetControls& ui = sheet.Ui;
 
     long early = 0;
     for (int press = 1; press <= Late; ++press) {
-        form.ButtonNew->click();
+        ui.ButtonNew->click();
         QCoreApplication::processEvents();
         if (press == Early)
             early = ResidentKiB();

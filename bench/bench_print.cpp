@@ -15,8 +15,7 @@ int main(int argc, char* argv[])
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-    UsePdfFilePrinter(pdf);
-    TShownWorksheet sheet;
+    TShownWorksheet sheet(SystemMillisecondsSinceMidnight, pdf);
     if (!sheet.Exposed)
         return 1;
     TFormZalvino& form = *sheet.Form;

@@ -44,12 +44,13 @@ int main(int argc, char* argv[])
     if (!sheet.Exposed)
         return 1;
     TFormZalvino& form = *sheet.Form;
+    const TWorksheetControls& ui = sheet.Ui;
     TPaintCounter counter;
-    for (TMeasuringCup* cup : form.MeasuringCup)
+    for (TMeasuringCup* cup : ui.MeasuringCup)
         cup->installEventFilter(&counter);
 
-    QAbstractButton* start = form.RadioGroupCapacity->Button(1);
-    QAbstractButton* litre = form.RadioGroupCapacity->Button(3);
+    QAbstractButton* start = ui.RadioGroupCapacity->Button(1);
+    QAbstractButton* litre = ui.RadioGroupCapacity->Button(3);
     TTimings timings;
     for (int i = 0; i <= Runs; ++i) {
         Click(start); // back to the start-up state, not measured
@@ -61,7 +62,7 @@ int main(int argc, char* argv[])
         // The repaint: Qt paints the six invalidated gauges on its next pass.
         QCoreApplication::processEvents();
         const double elapsed = timer.nsecsElapsed() / 1e6;
-        if (counter.Paints - paintsBefore < 6 || form.MeasuringCup[0]->ValueMax() != 1000) {
+        if (counter.Paints - paintsBefore < 6 || ui.MeasuringCup[0]->ValueMax() != 1000) {
             std::printf("the change did not repaint the six gauges\n");
             return 1;
         }

@@ -18,9 +18,6 @@ constexpr int kInitialHeight = 280;
 // ValueMax set by each capacity.
 constexpr qint32 kCapacityValueMax[4] = { 100, 200, 500, 1000 };
 
-const QString kCaptionSign = QStringLiteral("     cc     ");
-const QString kCaptionJapanese = QStringLiteral("ミリリットル");
-
 } // namespace
 
 TMeasuringCup::TMeasuringCup(QWidget* parent)
@@ -41,8 +38,8 @@ TMeasuringCup::TMeasuringCup(QWidget* parent)
     FWidthScaleMedium = 1;
     FWidthScaleLong = 1;
     FLiquidColor = clAqua;
-    FTypeScaleCount = scLot;
-    FTypeUnitKind = ukJapanese;
+    FTypeScaleCount = CupKinds::scLot;
+    FTypeUnitKind = CupKinds::ukJapanese;
     // Qt paints every widget through its back buffer: nothing to switch on for a flicker-free
     // repaint. The whole area is painted, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -303,127 +300,127 @@ void TMeasuringCup::paintEvent(QPaintEvent*)
     Paint(painter);
 }
 
-void TMeasuringCup::Paint(QPainter& painter)
+// Every step sets the pen, brush and font it draws with, so a canvas made afresh for each paint
+// draws exactly what one kept from paint to paint would.
+void TMeasuringCup::Paint(QPainter& painter) const
 {
-    FCanvas.Attach(painter);
+    TCanvas canvas;
+    canvas.Attach(painter);
     const TGaugeFrame frame
         = ComputeGaugeFrame(height(), FMargin, FROutside, FBelowFromTop, FFontSizecc);
-    DrawLiquid(frame);
-    DrawSurface(frame);
-    DrawCorners();
-    DrawOutline();
-    DrawScale(frame);
-    DrawCaptions(frame);
-    FCanvas.Detach();
+    DrawLiquid(canvas, frame);
+    DrawSurface(canvas, frame);
+    DrawCorners(canvas);
+    DrawOutline(canvas);
+    DrawScale(canvas, frame);
+    DrawCaptions(canvas, frame);
+    canvas.Detach();
 }
 
 // The liquid fills the columns between the two walls, from its level down to the row above the
 // bottom line. Without a positive range there is no level to fill to.
-void TMeasuringCup::DrawLiquid(const TGaugeFrame& frame)
+void TMeasuringCup::DrawLiquid(TCanvas& canvas, const TGaugeFrame& frame) const
 {
-    FCanvas.SetPenColor(FLiquidColor);
-    FCanvas.SetPenWidth(1);
-    FCanvas.SetBrushStyle(TCanvas::bsClear);
-    FCanvas.SetBrushColor(FLiquidColor);
+    canvas.SetPenColor(FLiquidColor);
+    canvas.SetPenWidth(1);
+    canvas.SetBrushStyle(TCanvas::bsClear);
+    canvas.SetBrushColor(FLiquidColor);
     if (!RangeIsPositive())
         return;
     const qint32 level = ValueToY(FValue, FValueMin, FValueMax, frame);
     const int w = width();
     const int h = height();
-    FCanvas.Rectangle(RoundHalfAway(FMargin + FROutside + 1), RoundHalfAway(h - FMargin),
+    canvas.Rectangle(RoundHalfAway(FMargin + FROutside + 1), RoundHalfAway(h - FMargin),
         RoundHalfAway(w - FMargin - FROutside), RoundHalfAway(level));
 }
 
-void TMeasuringCup::DrawSurface(const TGaugeFrame& frame)
+void TMeasuringCup::DrawSurface(TCanvas& canvas, const TGaugeFrame& frame) const
 {
-    FCanvas.SetPenColor(clNavy);
+    canvas.SetPenColor(clNavy);
     if (!RangeIsPositive())
         return;
     const qint32 level = ValueToY(FValue, FValueMin, FValueMax, frame);
-    FCanvas.MoveTo(RoundHalfAway(FMargin + FROutside + 1), level);
-    FCanvas.LineTo(RoundHalfAway(width() - FMargin - FROutside), level);
+    canvas.MoveTo(RoundHalfAway(FMargin + FROutside + 1), level);
+    canvas.LineTo(RoundHalfAway(width() - FMargin - FROutside), level);
 }
 
 // Background-coloured triangles over the liquid's square bottom corners, outside the beaker's
 // cut corners.
-void TMeasuringCup::DrawCorners()
+void TMeasuringCup::DrawCorners(TCanvas& canvas) const
 {
     const TColor background = Color();
-    FCanvas.SetPenColor(background);
-    FCanvas.SetBrushColor(background);
+    canvas.SetPenColor(background);
+    canvas.SetBrushColor(background);
     const qint32 w = width();
     const qint32 h = height();
     const qint32 m = FMargin;
     const qint32 ro = FROutside;
     const qint32 ri = FRInside;
-    FCanvas.Polygon({ { m + ro, h - m - ri }, { m + ro, h - m }, { m + ro + ri, h - m } });
-    FCanvas.Polygon(
+    canvas.Polygon({ { m + ro, h - m - ri }, { m + ro, h - m }, { m + ro + ri, h - m } });
+    canvas.Polygon(
         { { w - m - ro, h - m - ri }, { w - m - ro, h - m }, { w - m - ro - ri, h - m } });
 }
 
 // Rim, wall, cut corner, bottom, cut corner, wall, rim; the top stays open.
-void TMeasuringCup::DrawOutline()
+void TMeasuringCup::DrawOutline(TCanvas& canvas) const
 {
-    FCanvas.SetPenStyle(TCanvas::psSolid);
-    FCanvas.SetPenColor(clBlack);
-    FCanvas.SetPenWidth(FWidthOutline);
-    FCanvas.SetBrushColor(FLiquidColor);
-    FCanvas.SetBrushStyle(TCanvas::bsClear);
+    canvas.SetPenStyle(TCanvas::psSolid);
+    canvas.SetPenColor(clBlack);
+    canvas.SetPenWidth(FWidthOutline);
+    canvas.SetBrushColor(FLiquidColor);
+    canvas.SetBrushStyle(TCanvas::bsClear);
     const qint32 w = width();
     const qint32 h = height();
     const qint32 m = FMargin;
     const qint32 ro = FROutside;
     const qint32 ri = FRInside;
-    FCanvas.MoveTo(RoundHalfAway(m), RoundHalfAway(m));
-    FCanvas.LineTo(RoundHalfAway(m + ro), RoundHalfAway(m + ro));
-    FCanvas.LineTo(RoundHalfAway(m + ro), RoundHalfAway(h - m - ri));
-    FCanvas.LineTo(RoundHalfAway(m + ro + ri), RoundHalfAway(h - m));
-    FCanvas.LineTo(RoundHalfAway(w - m - ro - ri), RoundHalfAway(h - m));
-    FCanvas.LineTo(RoundHalfAway(w - m - ro), RoundHalfAway(h - m - ri));
-    FCanvas.LineTo(RoundHalfAway(w - m - ro), RoundHalfAway(m + ro));
-    FCanvas.LineTo(RoundHalfAway(w - m), RoundHalfAway(m));
+    canvas.MoveTo(RoundHalfAway(m), RoundHalfAway(m));
+    canvas.LineTo(RoundHalfAway(m + ro), RoundHalfAway(m + ro));
+    canvas.LineTo(RoundHalfAway(m + ro), RoundHalfAway(h - m - ri));
+    canvas.LineTo(RoundHalfAway(m + ro + ri), RoundHalfAway(h - m));
+    canvas.LineTo(RoundHalfAway(w - m - ro - ri), RoundHalfAway(h - m));
+    canvas.LineTo(RoundHalfAway(w - m - ro), RoundHalfAway(h - m - ri));
+    canvas.LineTo(RoundHalfAway(w - m - ro), RoundHalfAway(m + ro));
+    canvas.LineTo(RoundHalfAway(w - m), RoundHalfAway(m));
 }
 
-void TMeasuringCup::DrawScale(const TGaugeFrame& frame)
+void TMeasuringCup::DrawScale(TCanvas& canvas, const TGaugeFrame& frame) const
 {
-    FCanvas.SetFontSize(FFontSizecc);
-    FCanvas.SetFontColor(clWindowText);
+    canvas.SetFontSize(FFontSizecc);
+    canvas.SetFontColor(clWindowText);
     const quint8 lengths[] = { FLengthScaleShort, FLengthScaleMedium, FLengthScaleLong };
     const quint8 widths[] = { FWidthScaleShort, FWidthScaleMedium, FWidthScaleLong };
     for (const TScaleMark& mark :
         ScaleMarks(FTypeBeakerCapacity, FTypeScaleCount, FValueMin, FValueMax)) {
-        FCanvas.SetPenWidth(widths[int(mark.Pen)]);
-        DrawScaleLine(frame, mark.Value, lengths[int(mark.Line)]);
+        canvas.SetPenWidth(widths[int(mark.Pen)]);
+        DrawScaleLine(canvas, frame, mark.Value, lengths[int(mark.Line)]);
         if (mark.Line == TLineClass::Long)
-            DrawNumbers(frame, mark.Value);
+            DrawNumbers(canvas, frame, mark.Value);
     }
 }
 
 // Centred on the mid-line; LineTo leaves out its end, so the line is exactly `length` long.
-void TMeasuringCup::DrawScaleLine(const TGaugeFrame& frame, qint32 value, quint8 length)
+void TMeasuringCup::DrawScaleLine(
+    TCanvas& canvas, const TGaugeFrame& frame, qint32 value, quint8 length) const
 {
     const qint32 y = ValueToY(value, FValueMin, FValueMax, frame);
     const long double middle = width() / 2.0L;
-    FCanvas.MoveTo(RoundHalfAway(middle - length / 2.0L), y);
-    FCanvas.LineTo(RoundHalfAway(middle + length / 2.0L), y);
+    canvas.MoveTo(RoundHalfAway(middle - length / 2.0L), y);
+    canvas.LineTo(RoundHalfAway(middle + length / 2.0L), y);
 }
 
 // Placed from the exact row of the value, not the rounded one of its line.
-void TMeasuringCup::DrawNumbers(const TGaugeFrame& frame, qint32 value)
+void TMeasuringCup::DrawNumbers(TCanvas& canvas, const TGaugeFrame& frame, qint32 value) const
 {
     const double y = ValueToYExact(value, FValueMin, FValueMax, frame);
-    FLabelText = QString::number(value);
-    FLabelRect = RightNumberBox(width(), FFontSizecc, y);
-    FCanvas.DrawText(FLabelText, FLabelRect, TCanvas::taRightJustify);
-    FLabelRect = LeftNumberBox(width(), FFontSizecc, y);
-    FCanvas.DrawText(FLabelText, FLabelRect, TCanvas::taRightJustify);
+    const QString number = QString::number(value);
+    canvas.DrawText(number, RightNumberBox(width(), FFontSizecc, y), TCanvas::taRightJustify);
+    canvas.DrawText(number, LeftNumberBox(width(), FFontSizecc, y), TCanvas::taRightJustify);
 }
 
-void TMeasuringCup::DrawCaptions(const TGaugeFrame& frame)
+void TMeasuringCup::DrawCaptions(TCanvas& canvas, const TGaugeFrame& frame) const
 {
-    FLabelText = FTypeUnitKind == ukSign ? kCaptionSign : kCaptionJapanese;
-    FLabelRect = RightCaptionBox(width(), FFontSizecc, frame);
-    FCanvas.DrawText(FLabelText, FLabelRect, TCanvas::taCenter);
-    FLabelRect = LeftCaptionBox(width(), FFontSizecc, frame);
-    FCanvas.DrawText(FLabelText, FLabelRect, TCanvas::taCenter);
+    const QString caption = QString::fromUtf8(CupKinds::UnitDescription(FTypeUnitKind).CupCaption);
+    canvas.DrawText(caption, RightCaptionBox(width(), FFontSizecc, frame), TCanvas::taCenter);
+    canvas.DrawText(caption, LeftCaptionBox(width(), FFontSizecc, frame), TCanvas::taCenter);
 }

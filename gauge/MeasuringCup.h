@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Colors.h"
+#include "CupKinds.h"
 
 #include <QString>
 #include <QWidget>
@@ -23,10 +24,11 @@ class TMeasuringCup : public QWidget
     Q_PROPERTY(quint8 ROutside READ ROutside WRITE SetROutside NOTIFY OnChange)
     Q_PROPERTY(quint8 RInside READ RInside WRITE SetRInside NOTIFY OnChange)
     Q_PROPERTY(quint8 BelowFromTop READ BelowFromTop WRITE SetBelowFromTop NOTIFY OnChange)
-    Q_PROPERTY(
-        TTypeScaleCount TypeScaleCount READ TypeScaleCount WRITE SetTypeScaleCount NOTIFY OnChange)
-    Q_PROPERTY(TTypeUnitKind TypeUnitKind READ TypeUnitKind WRITE SetTypeUnitKind NOTIFY OnChange)
-    Q_PROPERTY(TTypeBeakerCapacity TypeBeakerCapacity READ TypeBeakerCapacity WRITE
+    Q_PROPERTY(CupKinds::TTypeScaleCount TypeScaleCount READ TypeScaleCount WRITE SetTypeScaleCount
+            NOTIFY OnChange)
+    Q_PROPERTY(CupKinds::TTypeUnitKind TypeUnitKind READ TypeUnitKind WRITE SetTypeUnitKind NOTIFY
+            OnChange)
+    Q_PROPERTY(CupKinds::TTypeBeakerCapacity TypeBeakerCapacity READ TypeBeakerCapacity WRITE
             SetTypeBeakerCapacity NOTIFY OnChange)
     Q_PROPERTY(qint32 Value READ Value WRITE SetValue NOTIFY OnChange)
     Q_PROPERTY(qint32 ValueMax READ ValueMax WRITE SetValueMax NOTIFY OnChange)
@@ -43,12 +45,9 @@ class TMeasuringCup : public QWidget
     Q_PROPERTY(quint8 WidthScaleLong READ WidthScaleLong WRITE SetWidthScaleLong NOTIFY OnChange)
 
 public:
-    enum TTypeBeakerCapacity { bc0100, bc0200, bc0500, bc1000 };
-    Q_ENUM(TTypeBeakerCapacity)
-    enum TTypeScaleCount { scFew, scMedium, scLot };
-    Q_ENUM(TTypeScaleCount)
-    enum TTypeUnitKind { ukJapanese, ukSign };
-    Q_ENUM(TTypeUnitKind)
+    using TTypeBeakerCapacity = CupKinds::TTypeBeakerCapacity;
+    using TTypeScaleCount = CupKinds::TTypeScaleCount;
+    using TTypeUnitKind = CupKinds::TTypeUnitKind;
 
     // The highest ValueMax an assignment stores: ten times the largest capacity. Together with
     // the floor of ValueMin it keeps the scale below about ten thousand values per paint.
@@ -102,11 +101,12 @@ public:
     void SetWidthScaleLong(quint8 width);
 
     // Asks for a repaint of the whole gauge; the paint comes later, once for all requests.
+    // Virtual as the control's repaint request is: a derived control may widen it.
     virtual void Invalidate();
 
     // Draws the gauge, without its background, onto any painter in gauge pixels: the screen
-    // through paintEvent, a printer through QWidget::render.
-    void Paint(QPainter& painter);
+    // through paintEvent, a page through QWidget::render. Draws from the properties alone.
+    void Paint(QPainter& painter) const;
 
     QSize sizeHint() const override;
 
@@ -114,7 +114,7 @@ signals:
     void OnChange(TMeasuringCup* Sender);
 
 protected:
-    virtual void Change();
+    void Change();
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -124,16 +124,16 @@ private:
     void Changed();
     bool RangeIsPositive() const;
 
-    void DrawLiquid(const TGaugeFrame& frame);
-    void DrawSurface(const TGaugeFrame& frame);
-    void DrawCorners();
-    void DrawOutline();
-    void DrawScale(const TGaugeFrame& frame);
-    void DrawScaleLine(const TGaugeFrame& frame, qint32 value, quint8 length);
-    void DrawNumbers(const TGaugeFrame& frame, qint32 value);
-    void DrawCaptions(const TGaugeFrame& frame);
+    void DrawLiquid(TCanvas& canvas, const TGaugeFrame& frame) const;
+    void DrawSurface(TCanvas& canvas, const TGaugeFrame& frame) const;
+    void DrawCorners(TCanvas& canvas) const;
+    void DrawOutline(TCanvas& canvas) const;
+    void DrawScale(TCanvas& canvas, const TGaugeFrame& frame) const;
+    void DrawScaleLine(
+        TCanvas& canvas, const TGaugeFrame& frame, qint32 value, quint8 length) const;
+    void DrawNumbers(TCanvas& canvas, const TGaugeFrame& frame, qint32 value) const;
+    void DrawCaptions(TCanvas& canvas, const TGaugeFrame& frame) const;
 
-    TCanvas FCanvas;
     TColor FColor = clWindow;
     bool FParentColor = true;
     // The size the scale lengths were last computed for: Qt delivers the first resize of a
@@ -151,13 +151,11 @@ private:
     quint8 FRInside = 0;
     quint8 FBelowFromTop = 0;
     quint8 FMargin = 0;
-    TRect FLabelRect;
-    QString FLabelText;
     quint8 FFontSizecc = 0;
     TColor FLiquidColor = clBlack;
-    TTypeScaleCount FTypeScaleCount = scFew;
-    TTypeUnitKind FTypeUnitKind = ukJapanese;
-    TTypeBeakerCapacity FTypeBeakerCapacity = bc0100;
+    TTypeScaleCount FTypeScaleCount = CupKinds::scFew;
+    TTypeUnitKind FTypeUnitKind = CupKinds::ukJapanese;
+    TTypeBeakerCapacity FTypeBeakerCapacity = CupKinds::bc0100;
     qint32 FValue = 0;
     qint32 FValueMin = 0;
     qint32 FValueMax = 0;

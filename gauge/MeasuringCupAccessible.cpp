@@ -16,9 +16,7 @@ QString TMeasuringCupAccessible::text(QAccessible::Text kind) const
     if (kind != QAccessible::Description)
         return QAccessibleWidget::text(kind);
     const TMeasuringCup* cup = Cup();
-    const QString unit = cup->TypeUnitKind() == TMeasuringCup::ukSign
-        ? QStringLiteral("cc")
-        : QStringLiteral("ミリリットル");
+    const QString unit = QString::fromUtf8(CupKinds::UnitDescription(cup->TypeUnitKind()).Spoken);
     return QStringLiteral("容量%1%3、%2%3入っています")
         .arg(cup->ValueMax())
         .arg(cup->Value())

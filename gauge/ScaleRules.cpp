@@ -45,18 +45,18 @@ bool Holds(const TLineRule& rule, qint32 value)
 } // namespace
 
 const TScaleRule& ScaleRule(
-    TMeasuringCup::TTypeBeakerCapacity capacity, TMeasuringCup::TTypeScaleCount density)
+    CupKinds::TTypeBeakerCapacity capacity, CupKinds::TTypeScaleCount density)
 {
     return kScaleRules[capacity][density];
 }
 
-qint32 CapacityStep(TMeasuringCup::TTypeBeakerCapacity capacity)
+qint32 CapacityStep(CupKinds::TTypeBeakerCapacity capacity)
 {
     return kCapacitySteps[capacity];
 }
 
-std::vector<TScaleMark> ScaleMarks(TMeasuringCup::TTypeBeakerCapacity capacity,
-    TMeasuringCup::TTypeScaleCount density, qint32 valueMin, qint32 valueMax)
+std::vector<TScaleMark> ScaleMarks(CupKinds::TTypeBeakerCapacity capacity,
+    CupKinds::TTypeScaleCount density, qint32 valueMin, qint32 valueMax)
 {
     std::vector<TScaleMark> marks;
     const TScaleRule& rule = ScaleRule(capacity, density);

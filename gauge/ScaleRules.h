@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
-#include "MeasuringCup.h"
+#include "CupKinds.h"
 
 #include <vector>
 
@@ -29,10 +29,10 @@ struct TScaleRule
 };
 
 const TScaleRule& ScaleRule(
-    TMeasuringCup::TTypeBeakerCapacity capacity, TMeasuringCup::TTypeScaleCount density);
+    CupKinds::TTypeBeakerCapacity capacity, CupKinds::TTypeScaleCount density);
 
 // Only multiples of this step can carry a line at the capacity.
-qint32 CapacityStep(TMeasuringCup::TTypeBeakerCapacity capacity);
+qint32 CapacityStep(CupKinds::TTypeBeakerCapacity capacity);
 
 // The remainder takes the sign of the value, so 0, -10 and -20 are multiples of 10.
 constexpr bool IsMultipleOf(qint32 value, qint32 n)
@@ -49,8 +49,8 @@ struct TScaleMark
 };
 
 // Every line from valueMin + 1 up to valueMax, ascending; at one value short, medium, long.
-std::vector<TScaleMark> ScaleMarks(TMeasuringCup::TTypeBeakerCapacity capacity,
-    TMeasuringCup::TTypeScaleCount density, qint32 valueMin, qint32 valueMax);
+std::vector<TScaleMark> ScaleMarks(CupKinds::TTypeBeakerCapacity capacity,
+    CupKinds::TTypeScaleCount density, qint32 valueMin, qint32 valueMax);
 
 // The number boxes beside a line whose exact row is y, in a gauge `width` wide.
 TRect RightNumberBox(qint32 width, qint32 fontSize, double y);

@@ -166,9 +166,9 @@ void TestMeasuringCup::constructionSetsInitialValues()
     QCOMPARE(cup.ROutside(), quint8(10));
     QCOMPARE(cup.RInside(), quint8(5));
     QCOMPARE(cup.BelowFromTop(), quint8(10));
-    QCOMPARE(cup.TypeScaleCount(), TMeasuringCup::scLot);
-    QCOMPARE(cup.TypeUnitKind(), TMeasuringCup::ukJapanese);
-    QCOMPARE(cup.TypeBeakerCapacity(), TMeasuringCup::bc0100);
+    QCOMPARE(cup.TypeScaleCount(), CupKinds::scLot);
+    QCOMPARE(cup.TypeUnitKind(), CupKinds::ukJapanese);
+    QCOMPARE(cup.TypeBeakerCapacity(), CupKinds::bc0100);
     QCOMPARE(cup.Value(), 0);
     QCOMPARE(cup.ValueMax(), 100);
     QCOMPARE(cup.ValueMin(), 0);
@@ -198,8 +198,8 @@ void TestMeasuringCup::propertiesHaveTheirTypes_data()
         QTest::newRow(name) << QByteArray(name) << int32;
     QTest::newRow("LiquidColor") << QByteArray("LiquidColor") << color;
     QTest::newRow("Color") << QByteArray("Color") << color;
-    QTest::newRow("TypeScaleCount") << QByteArray("TypeScaleCount")
-                                    << QMetaType::fromType<TMeasuringCup::TTypeScaleCount>().id();
+    QTest::newRow("TypeScaleCount")
+        << QByteArray("TypeScaleCount") << QMetaType::fromType<CupKinds::TTypeScaleCount>().id();
 }
 
 void TestMeasuringCup::propertiesHaveTheirTypes()
@@ -215,7 +215,7 @@ void TestMeasuringCup::propertiesHaveTheirTypes()
 void TestMeasuringCup::enumerationsCountFromZero()
 {
     const auto ordinal = [](const char* enumName, const char* key) {
-        const QMetaObject& meta = TMeasuringCup::staticMetaObject;
+        const QMetaObject& meta = CupKinds::staticMetaObject;
         return meta.enumerator(meta.indexOfEnumerator(enumName)).keyToValue(key);
     };
     QCOMPARE(ordinal("TTypeBeakerCapacity", "bc0100"), 0);
@@ -237,7 +237,7 @@ void TestMeasuringCup::equalAssignmentDoesNothing_data()
     QTest::newRow("RInside") << QByteArray("RInside") << QVariant::fromValue(quint8(15));
     QTest::newRow("BelowFromTop") << QByteArray("BelowFromTop") << QVariant::fromValue(quint8(9));
     QTest::newRow("TypeScaleCount")
-        << QByteArray("TypeScaleCount") << QVariant::fromValue(TMeasuringCup::scFew);
+        << QByteArray("TypeScaleCount") << QVariant::fromValue(CupKinds::scFew);
     QTest::newRow("WidthOutline") << QByteArray("WidthOutline") << QVariant::fromValue(quint8(2));
     for (const char* name : { "WidthScaleShort", "WidthScaleMedium", "WidthScaleLong" })
         QTest::newRow(name) << QByteArray(name) << QVariant::fromValue(quint8(5));
@@ -320,14 +320,14 @@ void TestMeasuringCup::capacityWritesValueMaxOnly()
     TMeasuringCup cup;
     cup.SetValue(60);
     QSignalSpy changes(&cup, &TMeasuringCup::OnChange);
-    cup.SetTypeBeakerCapacity(TMeasuringCup::bc0500);
+    cup.SetTypeBeakerCapacity(CupKinds::bc0500);
     QCOMPARE(cup.ValueMax(), 500);
     QCOMPARE(cup.Value(), 60);
     QCOMPARE(changes.count(), 1);
 
-    cup.SetTypeBeakerCapacity(TMeasuringCup::bc1000);
+    cup.SetTypeBeakerCapacity(CupKinds::bc1000);
     cup.SetValue(700);
-    cup.SetTypeBeakerCapacity(TMeasuringCup::bc0100);
+    cup.SetTypeBeakerCapacity(CupKinds::bc0100);
     QCOMPARE(cup.ValueMax(), 100);
     QCOMPARE(cup.Value(), 700); // above ValueMax until Value is next assigned
     QCOMPARE(cup.ValueMin(), 0);
@@ -340,7 +340,7 @@ void TestMeasuringCup::capacityWritesValueMaxOnly()
     QCOMPARE(cup.Value(), 100);
     QCOMPARE(changes.count(), 1);
 
-    cup.SetTypeBeakerCapacity(TMeasuringCup::bc0200);
+    cup.SetTypeBeakerCapacity(CupKinds::bc0200);
     QCOMPARE(cup.ValueMax(), 200);
 }
 
@@ -465,8 +465,8 @@ void TestMeasuringCup::severalAssignmentsGiveOnePaint()
     cup.Paints = 0;
 
     cup.SetValue(30);
-    cup.SetTypeScaleCount(TMeasuringCup::scFew);
-    cup.SetTypeUnitKind(TMeasuringCup::ukSign);
+    cup.SetTypeScaleCount(CupKinds::scFew);
+    cup.SetTypeUnitKind(CupKinds::ukSign);
     QCOMPARE(cup.Paints, 0); // the paint comes later, from the event loop
     QTRY_COMPARE(cup.Paints, 1);
     QCoreApplication::processEvents();
@@ -550,7 +550,7 @@ void TestMeasuringCup::valueToY()
 
 void TestMeasuringCup::lineCountsAtFullScale_data()
 {
-    using C = TMeasuringCup;
+    namespace C = CupKinds;
     QTest::addColumn<C::TTypeBeakerCapacity>("capacity");
     QTest::addColumn<C::TTypeScaleCount>("density");
     QTest::addColumn<int>("valueMax");
@@ -574,8 +574,8 @@ void TestMeasuringCup::lineCountsAtFullScale_data()
 // The marks are what the paint draws, one line each, numbers at every long line.
 void TestMeasuringCup::lineCountsAtFullScale()
 {
-    QFETCH(TMeasuringCup::TTypeBeakerCapacity, capacity);
-    QFETCH(TMeasuringCup::TTypeScaleCount, density);
+    QFETCH(CupKinds::TTypeBeakerCapacity, capacity);
+    QFETCH(CupKinds::TTypeScaleCount, density);
     QFETCH(int, valueMax);
     QFETCH(int, shortLines);
     QFETCH(int, mediumLines);
@@ -589,15 +589,15 @@ void TestMeasuringCup::lineCountsAtFullScale()
     QCOMPARE(marks.back().Value, valueMax);
     QCOMPARE(marks.back().Line, TLineClass::Long);
     // Only the lot density paints the long lines with their own width.
-    const TLineClass longPen = density == TMeasuringCup::scLot ? TLineClass::Long
-        : density == TMeasuringCup::scFew                      ? TLineClass::Medium
-                                                               : TLineClass::Short;
+    const TLineClass longPen = density == CupKinds::scLot ? TLineClass::Long
+        : density == CupKinds::scFew                      ? TLineClass::Medium
+                                                          : TLineClass::Short;
     QCOMPARE(marks.back().Pen, longPen);
 }
 
 void TestMeasuringCup::linesStayOnWholeMultiples()
 {
-    using C = TMeasuringCup;
+    namespace C = CupKinds;
     const auto first = [](const std::vector<TScaleMark>& marks, TLineClass line) {
         return std::find_if(marks.begin(), marks.end(), [line](const TScaleMark& m) {
             return m.Line == line;
@@ -729,16 +729,16 @@ void TestMeasuringCup::graduationLinesOfTheWorkedExample()
 
 void TestMeasuringCup::longLinePenWidthFollowsTheDensity_data()
 {
-    QTest::addColumn<TMeasuringCup::TTypeScaleCount>("density");
+    QTest::addColumn<CupKinds::TTypeScaleCount>("density");
     QTest::addColumn<int>("rows");
-    QTest::newRow("few: medium width 3") << TMeasuringCup::scFew << 3;
-    QTest::newRow("medium: short width 1") << TMeasuringCup::scMedium << 1;
-    QTest::newRow("lot: long width 5") << TMeasuringCup::scLot << 5;
+    QTest::newRow("few: medium width 3") << CupKinds::scFew << 3;
+    QTest::newRow("medium: short width 1") << CupKinds::scMedium << 1;
+    QTest::newRow("lot: long width 5") << CupKinds::scLot << 5;
 }
 
 void TestMeasuringCup::longLinePenWidthFollowsTheDensity()
 {
-    QFETCH(TMeasuringCup::TTypeScaleCount, density);
+    QFETCH(CupKinds::TTypeScaleCount, density);
     QFETCH(int, rows);
     TSheet sheet;
     TMeasuringCup& cup = *sheet.Cup;
@@ -772,7 +772,7 @@ void TestMeasuringCup::captionsStandInTheirBoxes()
 {
     TSheet sheet;
     sheet.Cup->SetValueMax(95);
-    for (auto kind : { TMeasuringCup::ukJapanese, TMeasuringCup::ukSign }) {
+    for (auto kind : { CupKinds::ukJapanese, CupKinds::ukSign }) {
         sheet.Cup->SetTypeUnitKind(kind);
         const QImage image = Render(*sheet.Cup);
         const QRect right = InkBounds(image, QRect(140, 0, 105, 25));
@@ -792,7 +792,7 @@ void TestMeasuringCup::unitKindChangesOnlyTheCaption()
     TSheet sheet;
     sheet.Cup->SetValue(40);
     const QImage japanese = Render(*sheet.Cup);
-    sheet.Cup->SetTypeUnitKind(TMeasuringCup::ukSign);
+    sheet.Cup->SetTypeUnitKind(CupKinds::ukSign);
     const QImage sign = Render(*sheet.Cup);
     QVERIFY(japanese.copy(0, 0, 260, 21) != sign.copy(0, 0, 260, 21));
     QCOMPARE(japanese.copy(0, 21, 260, 259), sign.copy(0, 21, 260, 259));
@@ -849,9 +849,9 @@ void TestMeasuringCup::valueAboveTheRangeFillsToTheTopEdge()
 {
     TSheet sheet;
     TMeasuringCup& cup = *sheet.Cup;
-    cup.SetTypeBeakerCapacity(TMeasuringCup::bc1000);
+    cup.SetTypeBeakerCapacity(CupKinds::bc1000);
     cup.SetValue(700);
-    cup.SetTypeBeakerCapacity(TMeasuringCup::bc0100);
+    cup.SetTypeBeakerCapacity(CupKinds::bc0100);
     const QImage image = Render(cup);
     QCOMPARE(image.pixel(16, 0), kAqua);
     QCOMPARE(image.pixel(244, 100), kAqua);
@@ -870,9 +870,9 @@ void TestMeasuringCup::screenReaderReadsAPictureWithItsAmount()
         QStringLiteral("容量100ミリリットル、0ミリリットル入っています"));
 
     // Read afresh each time: the description follows every change.
-    cup.SetTypeBeakerCapacity(TMeasuringCup::bc0200);
+    cup.SetTypeBeakerCapacity(CupKinds::bc0200);
     cup.SetValue(120);
-    cup.SetTypeUnitKind(TMeasuringCup::ukSign);
+    cup.SetTypeUnitKind(CupKinds::ukSign);
     QCOMPARE(
         reader->text(QAccessible::Description), QStringLiteral("容量200cc、120cc入っています"));
 }

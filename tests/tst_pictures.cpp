@@ -1,5 +1,6 @@
 #include "ErrorBox.h"
 #include "MeasuringCup.h"
+#include "ShownWorksheet.h"
 #include "UnitZalvino.h"
 
 #include <QDir>
@@ -21,29 +22,28 @@ private slots:
 
 void TestPictures::writesEveryCapacityAndDensity_data()
 {
-    QTest::addColumn<TMeasuringCup::TTypeBeakerCapacity>("capacity");
-    QTest::addColumn<TMeasuringCup::TTypeScaleCount>("density");
+    QTest::addColumn<CupKinds::TTypeBeakerCapacity>("capacity");
+    QTest::addColumn<CupKinds::TTypeScaleCount>("density");
     QTest::addColumn<qint32>("value");
     QTest::addColumn<QString>("file");
     constexpr qint32 kValues[] = { 63, 126, 320, 640 };
-    const QMetaEnum densities = QMetaEnum::fromType<TMeasuringCup::TTypeScaleCount>();
+    const QMetaEnum densities = QMetaEnum::fromType<CupKinds::TTypeScaleCount>();
     constexpr int kCapacities[] = { 100, 200, 500, 1000 };
     for (int c = 0; c < 4; ++c) {
         for (int d = 0; d < densities.keyCount(); ++d) {
             const QString file = QString("gauge-%1-%2.png")
                                      .arg(kCapacities[c], 4, 10, QChar('0'))
                                      .arg(QLatin1String(densities.key(d)));
-            QTest::newRow(qPrintable(file))
-                << TMeasuringCup::TTypeBeakerCapacity(c) << TMeasuringCup::TTypeScaleCount(d)
-                << kValues[c] << file;
+            QTest::newRow(qPrintable(file)) << CupKinds::TTypeBeakerCapacity(c)
+                                            << CupKinds::TTypeScaleCount(d) << kValues[c] << file;
         }
     }
 }
 
 void TestPictures::writesEveryCapacityAndDensity()
 {
-    QFETCH(TMeasuringCup::TTypeBeakerCapacity, capacity);
-    QFETCH(TMeasuringCup::TTypeScaleCount, density);
+    QFETCH(CupKinds::TTypeBeakerCapacity, capacity);
+    QFETCH(CupKinds::TTypeScaleCount, density);
     QFETCH(qint32, value);
     QFETCH(QString, file);
 
@@ -74,11 +74,9 @@ void TestPictures::writesEveryCapacityAndDensity()
 // shows whole, as it prints.
 void TestPictures::writesTheWindow()
 {
-    QStringList errors;
-    SetErrorReporter([&errors](const QString& message) { errors << message; });
-    TFormZalvino form([] { return 43'200'000; });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TShownWorksheet sheet([] { return 43'200'000; });
+    QVERIFY(sheet.Exposed);
+    TFormZalvino& form = *sheet.Form;
 
     const auto write = [](QWidget* area, const QString& file) {
         const QImage image = area->grab().toImage();
@@ -100,8 +98,7 @@ void TestPictures::writesTheWindow()
     QCOMPARE(closed.pixel(underPanel), qRgb(0, 255, 255));
     QCOMPARE(closed.pixel(1020, 5), qRgb(255, 255, 255));
 
-    QVERIFY(errors.isEmpty());
-    SetErrorReporter({});
+    QVERIFY(sheet.Errors.isEmpty());
 }
 
 QTEST_MAIN(TestPictures)

@@ -20,8 +20,29 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace {
+
+// The printer of the test under way, a printer of its own: each test starts from the system's
+// default printer, and the program's printer is never touched.
+std::unique_ptr<TPrinter>& TestPrinterSlot()
+{
+    static std::unique_ptr<TPrinter> printer;
+    return printer;
+}
+
+TPrinter& TestPrinter()
+{
+    if (!TestPrinterSlot())
+        TestPrinterSlot() = std::make_unique<TPrinter>();
+    return *TestPrinterSlot();
+}
+
+void ResetTestPrinter()
+{
+    TestPrinterSlot().reset();
+}
 
 constexpr QSize LayoutClientSize(1028, 740);
 constexpr QRect TopLeftMark(20, 20, 60, 60);
@@ -167,12 +188,12 @@ void PrintThroughCups(QWidget* clientArea, TPrintedPage& page)
 {
     QVERIFY(RemoveCupsPdfJobFiles(JobTitle));
 
-    Printer().SetOrientation(QPageLayout::Landscape);
-    Printer().SetTitle(JobTitle);
-    QPrinter& device = Printer().Device();
+    TestPrinter().SetOrientation(QPageLayout::Landscape);
+    TestPrinter().SetTitle(JobTitle);
+    QPrinter& device = TestPrinter().Device();
     const QPageLayout layout = device.pageLayout();
     const QSize printed = ::FitToPage(clientArea->size(), QSize(device.width(), device.height()));
-    PrintClientAreaToFit(Printer(), clientArea);
+    PrintClientAreaToFit(TestPrinter(), clientArea);
 
     page.Pdf = WaitForCupsPdfJob(JobTitle);
     QVERIFY2(!page.Pdf.isEmpty(),
@@ -233,7 +254,7 @@ class TestPrinting : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { ResetPrinter(); }
+    void init() { ResetTestPrinter(); }
     void cleanupTestCase();
 
     void FitToPage_data();
@@ -248,7 +269,7 @@ private slots:
 
 void TestPrinting::cleanupTestCase()
 {
-    ResetPrinter();
+    ResetTestPrinter();
     RemoveCupsPdfJobFiles(JobTitle);
 }
 
@@ -376,17 +397,17 @@ void TestPrinting::DialogShowsCurrentChoice()
 {
     if (QPrinterInfo::defaultPrinter().isNull())
         QSKIP("No print server with a default printer; run scripts/cups.sh start as root.");
-    Printer().SetOrientation(QPageLayout::Landscape);
+    TestPrinter().SetOrientation(QPageLayout::Landscape);
 
-    TPrinterSetupDialog dialog(Printer());
+    TPrinterSetupDialog dialog(TestPrinter());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("プリンタの設定"));
     QCOMPARE(dialog.ButtonOK()->text(), QStringLiteral("OK"));
     QCOMPARE(dialog.ButtonCancel()->text(), QStringLiteral("キャンセル"));
     QCOMPARE(dialog.ComboBoxPrinter()->count(), QPrinterInfo::availablePrinterNames().size());
-    QCOMPARE(dialog.ComboBoxPrinter()->currentText(), Printer().PrinterName());
+    QCOMPARE(dialog.ComboBoxPrinter()->currentText(), TestPrinter().PrinterName());
     const int paper = dialog.ComboBoxPaper()->currentIndex();
     QVERIFY(paper >= 0);
-    QVERIFY(dialog.PageSizes()[paper].isEquivalentTo(Printer().PageSize()));
+    QVERIFY(dialog.PageSizes()[paper].isEquivalentTo(TestPrinter().PageSize()));
     QVERIFY(dialog.RadioButtonLandscape()->isChecked());
     QVERIFY(!dialog.RadioButtonPortrait()->isChecked());
 }
@@ -403,11 +424,11 @@ void TestPrinting::DialogAppliesOnlyOnOk()
     QFETCH(bool, confirm);
     if (QPrinterInfo::defaultPrinter().isNull())
         QSKIP("No print server with a default printer; run scripts/cups.sh start as root.");
-    Printer().SetOrientation(QPageLayout::Landscape);
-    const QString printerBefore = Printer().PrinterName();
-    const QPageSize paperBefore = Printer().PageSize();
+    TestPrinter().SetOrientation(QPageLayout::Landscape);
+    const QString printerBefore = TestPrinter().PrinterName();
+    const QPageSize paperBefore = TestPrinter().PageSize();
 
-    TPrinterSetupDialog dialog(Printer());
+    TPrinterSetupDialog dialog(TestPrinter());
     int otherPaper = -1;
     for (int i = 0; i < dialog.PageSizes().size() && otherPaper < 0; ++i)
         if (!dialog.PageSizes()[i].isEquivalentTo(paperBefore))
@@ -419,13 +440,13 @@ void TestPrinting::DialogAppliesOnlyOnOk()
     (confirm ? dialog.ButtonOK() : dialog.ButtonCancel())->click();
 
     QCOMPARE(dialog.result(), confirm ? int(QDialog::Accepted) : int(QDialog::Rejected));
-    QCOMPARE(Printer().PrinterName(), printerBefore);
+    QCOMPARE(TestPrinter().PrinterName(), printerBefore);
     if (confirm) {
-        QVERIFY(Printer().PageSize().isEquivalentTo(dialog.PageSizes()[otherPaper]));
-        QCOMPARE(Printer().Orientation(), QPageLayout::Portrait);
+        QVERIFY(TestPrinter().PageSize().isEquivalentTo(dialog.PageSizes()[otherPaper]));
+        QCOMPARE(TestPrinter().Orientation(), QPageLayout::Portrait);
     } else {
-        QVERIFY(Printer().PageSize().isEquivalentTo(paperBefore));
-        QCOMPARE(Printer().Orientation(), QPageLayout::Landscape);
+        QVERIFY(TestPrinter().PageSize().isEquivalentTo(paperBefore));
+        QCOMPARE(TestPrinter().Orientation(), QPageLayout::Landscape);
     }
 }
 
@@ -433,7 +454,7 @@ void TestPrinting::DialogOkSwitchesPrinter()
 {
     if (QPrinterInfo::defaultPrinter().isNull())
         QSKIP("No print server with a default printer; run scripts/cups.sh start as root.");
-    const QString before = Printer().PrinterName();
+    const QString before = TestPrinter().PrinterName();
     QString other;
     for (const QString& name : QPrinterInfo::availablePrinterNames())
         if (name != before)
@@ -441,7 +462,7 @@ void TestPrinting::DialogOkSwitchesPrinter()
     if (other.isEmpty())
         QSKIP("Only one printer is installed; scripts/cups.sh start adds a second one.");
 
-    TPrinterSetupDialog dialog(Printer());
+    TPrinterSetupDialog dialog(TestPrinter());
     dialog.ComboBoxPrinter()->setCurrentText(other);
     // The paper list follows the printer chosen, starting at that printer's own default.
     const QPrinterInfo otherInfo = QPrinterInfo::printerInfo(other);
@@ -450,11 +471,11 @@ void TestPrinting::DialogOkSwitchesPrinter()
         otherInfo.defaultPageSize()));
     dialog.ButtonOK()->click();
 
-    QCOMPARE(Printer().PrinterName(), other);
-    QCOMPARE(Printer().Device().printerName(), other);
+    QCOMPARE(TestPrinter().PrinterName(), other);
+    QCOMPARE(TestPrinter().Device().printerName(), other);
     // The choice lasts: a later print looks at the chosen printer, not at the default again.
-    Printer().SetOrientation(QPageLayout::Landscape);
-    QCOMPARE(Printer().PrinterName(), other);
+    TestPrinter().SetOrientation(QPageLayout::Landscape);
+    QCOMPARE(TestPrinter().PrinterName(), other);
 }
 
 // Run with CUPS_SERVER pointing at a socket that does not exist, so that there is no printer.
@@ -463,7 +484,7 @@ class TestPrintingWithoutPrinter : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { ResetPrinter(); }
+    void init() { ResetTestPrinter(); }
 
     void FailsWithoutStarting_data();
     void FailsWithoutStarting();
@@ -485,14 +506,14 @@ void TestPrintingWithoutPrinter::FailsWithoutStarting()
     TStandIn standIn;
     TDialogGuard guard;
     const std::function<void()> actions[] = {
-        [] { Printer().SetOrientation(QPageLayout::Landscape); },
-        [] { ExecutePrinterSetupDialog(nullptr); },
-        [&standIn] { PrintClientAreaToFit(Printer(), &standIn); },
+        [] { TestPrinter().SetOrientation(QPageLayout::Landscape); },
+        [] { ExecutePrinterSetupDialog(TestPrinter(), nullptr); },
+        [&standIn] { PrintClientAreaToFit(TestPrinter(), &standIn); },
     };
     QCOMPARE(PrinterErrorOf(actions[action]), NoDefaultPrinterText);
     QVERIFY2(!guard.Shown, "a dialog was shown");
     QCOMPARE(standIn.PaintCount, 0); // nothing was drawn for a job
-    QVERIFY(Printer().PrinterName().isEmpty());
+    QVERIFY(TestPrinter().PrinterName().isEmpty());
 }
 
 int main(int argc, char** argv)

@@ -5,6 +5,7 @@
 #include "Printer.h"
 #include "PrinterSetupDialog.h"
 #include "RadioGroup.h"
+#include "ShownWorksheet.h"
 #include "UnitZalvino.h"
 
 #include <QApplication>
@@ -38,30 +39,17 @@ constexpr QRect FooterArea(0, FooterY - 4, 1028, 24);
 // only a print paints this one while a button is being pressed.
 constexpr int FarCup = 5;
 
-// The worksheet window shown offscreen, with errors collected instead of shown in a modal box.
-class Sheet
+// The worksheet window shown offscreen, with errors collected instead of shown in a modal box,
+// printing on the system's default printer.
+class Sheet : public TShownWorksheet
 {
 public:
-    Sheet()
-    {
-        SetErrorReporter([this](const QString& message) { Errors << message; });
-        Form = std::make_unique<TFormZalvino>();
-        Form->show();
-        Form->activateWindow();
-        Exposed = QTest::qWaitForWindowActive(Form.get());
-    }
-    ~Sheet() { SetErrorReporter({}); }
-
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // On the indicator: a radio button takes clicks on its indicator and caption only.
     void ClickIndicator(QAbstractButton* button)
     {
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
     }
-
-    QStringList Errors;
-    bool Exposed = false;
-    std::unique_ptr<TFormZalvino> Form;
 };
 
 // The page of a print of the window as it came out of cups-pdf, and the way between sheet
@@ -135,13 +123,13 @@ void PrintByButton(Sheet& sheet, TPrintedPage& page)
     QVERIFY(RemoveCupsPdfJobFiles(JobTitle));
     QCoreApplication::processEvents(); // the screen's pending paints, before counting
     {
-        TPaintCounter paints(sheet.Form->MeasuringCup[FarCup]);
-        sheet.Click(sheet.Form->ButtonPrintOut);
+        TPaintCounter paints(sheet.Ui.MeasuringCup[FarCup]);
+        sheet.Click(sheet.Ui.ButtonPrintOut);
         page.FarCupPaintsDuringClick = paints.Count;
     }
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
 
-    QPrinter& device = Printer().Device();
+    QPrinter& device = sheet.Printer->Device();
     const QPageLayout layout = device.pageLayout();
     QCOMPARE(layout.orientation(), QPageLayout::Landscape);
     const QSize client = sheet.Form->ClientArea()->size();
@@ -266,10 +254,10 @@ QString InkDifferences(const TPrintedPage& page, const QImage& sheet, const QRec
 // Each cup complete at its place on the page: the eight points of its outline inked, and its
 // liquid covering the same part of it as on screen, also where the settings panel covers it
 // there.
-void CheckCups(const TPrintedPage& page, const TFormZalvino& form)
+void CheckCups(const TPrintedPage& page, const Sheet& sheet)
 {
-    for (TMeasuringCup* cup : form.MeasuringCup) {
-        const QPoint origin = cup->mapTo(form.ClientArea(), QPoint(0, 0));
+    for (TMeasuringCup* cup : sheet.Ui.MeasuringCup) {
+        const QPoint origin = cup->mapTo(sheet.Form->ClientArea(), QPoint(0, 0));
         const int w = cup->width();
         const int h = cup->height();
         const int m = cup->Margin();
@@ -336,7 +324,6 @@ class tst_PrintSheet : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { ResetPrinter(); }
     void cleanupTestCase();
 
     void printsTheSheetOnOneLandscapePage_data();
@@ -346,7 +333,6 @@ private slots:
 
 void tst_PrintSheet::cleanupTestCase()
 {
-    ResetPrinter();
     RemoveCupsPdfJobFiles(JobTitle);
 }
 
@@ -367,12 +353,13 @@ void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
     Sheet sheet;
     QVERIFY(sheet.Exposed);
     TFormZalvino& form = *sheet.Form;
+    const TWorksheetControls& ui = sheet.Ui;
     // Another capacity than at start-up, so that the footer shows a summary line of this run.
-    sheet.ClickIndicator(form.RadioGroupCapacity->Button(3));
-    QVERIFY(form.LabelHyoudai1->text().startsWith(QStringLiteral("容量:1000cc")));
+    sheet.ClickIndicator(ui.RadioGroupCapacity->Button(3));
+    QVERIFY(ui.LabelHyoudai1->text().startsWith(QStringLiteral("容量:1000cc")));
     if (!panelOpen)
-        sheet.Click(form.ButtonRadioGroupStartClose);
-    QCOMPARE(form.GroupBoxStart->isVisible(), panelOpen);
+        sheet.Click(ui.ButtonRadioGroupStartClose);
+    QCOMPARE(ui.GroupBoxStart->isVisible(), panelOpen);
 
     TPrintedPage page;
     PrintByButton(sheet, page);
@@ -383,10 +370,10 @@ void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
     QVERIFY(page.FarCupPaintsDuringClick > 0);
 
     // The window is as it was before the print.
-    QVERIFY(form.PanelButtons->isVisible());
-    QCOMPARE(form.GroupBoxStart->isVisible(), panelOpen);
-    QCOMPARE(form.ButtonRadioGroupStartClose->isVisible(), panelOpen);
-    QCOMPARE(form.ButtonStart->isVisible(), !panelOpen);
+    QVERIFY(ui.PanelButtons->isVisible());
+    QCOMPARE(ui.GroupBoxStart->isVisible(), panelOpen);
+    QCOMPARE(ui.ButtonRadioGroupStartClose->isVisible(), panelOpen);
+    QCOMPARE(ui.ButtonStart->isVisible(), !panelOpen);
 
     QCOMPARE(PdfInfoField(page.Info, "Pages"), QStringLiteral("1"));
     QCOMPARE(PdfInfoField(page.Info, "Page rot"), QStringLiteral("0"));
@@ -398,12 +385,12 @@ void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
     const QString raster = RasterContent(page.Pdf);
     QVERIFY2(raster.isEmpty(), qPrintable(raster));
 
-    CheckCups(page, form);
+    CheckCups(page, sheet);
     if (QTest::currentTestFailed())
         return;
 
     // The footer: the program name and the summary line, each as wide and placed as on screen.
-    for (QLabel* label : { form.LabelProjectName, form.LabelHyoudai1 }) {
+    for (QLabel* label : { ui.LabelProjectName, ui.LabelHyoudai1 }) {
         QCOMPARE(label->y(), FooterY);
         const QImage onScreen = label->grab().toImage();
         const QRect ink = BoundsOf(onScreen, onScreen.rect(), IsInk)
@@ -417,12 +404,12 @@ void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
 
     // Where the button row and the settings panel lie on screen, the page shows the sheet under
     // them, and the footer holds nothing but its two texts.
-    form.PanelButtons->hide();
-    form.GroupBoxStart->hide();
+    ui.PanelButtons->hide();
+    ui.GroupBoxStart->hide();
     const QImage bareSheet
         = form.ClientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    form.GroupBoxStart->setVisible(panelOpen);
-    form.PanelButtons->show();
+    ui.GroupBoxStart->setVisible(panelOpen);
+    ui.PanelButtons->show();
     // Under the panel lie parts of three cups, so the page must show more there than paper.
     QVERIFY(!BoundsOf(bareSheet, SettingsPanelArea, IsLiquid).isEmpty());
     QVERIFY(!BoundsOf(bareSheet, SettingsPanelArea, IsInk).isEmpty());
@@ -447,16 +434,17 @@ void tst_PrintSheet::portraitChosenInSetupStillPrintsLandscape()
     Sheet sheet;
     QVERIFY(sheet.Exposed);
     TFormZalvino& form = *sheet.Form;
+    const TWorksheetControls& ui = sheet.Ui;
     {
         TDialogDriver driver([&sheet](TPrinterSetupDialog& dialog) {
             sheet.ClickIndicator(dialog.RadioButtonPortrait());
             sheet.Click(dialog.ButtonOK());
         });
-        sheet.Click(form.ButtonPrinterSetup);
+        sheet.Click(ui.ButtonPrinterSetup);
         QVERIFY2(driver.Shown, "the printer-setup dialog did not open");
     }
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
-    QCOMPARE(Printer().Orientation(), QPageLayout::Portrait);
+    QCOMPARE(sheet.Printer->Orientation(), QPageLayout::Portrait);
 
     TPrintedPage page;
     PrintByButton(sheet, page);
@@ -465,7 +453,7 @@ void tst_PrintSheet::portraitChosenInSetupStillPrintsLandscape()
     QCOMPARE(PdfInfoField(page.Info, "Pages"), QStringLiteral("1"));
     // Turned on the portrait sheet exactly as a landscape job: the cups are where the landscape
     // mapping puts them.
-    CheckCups(page, form);
+    CheckCups(page, sheet);
 }
 
 // Run with CUPS_SERVER pointing at a socket that does not exist, so that there is no printer.
@@ -474,7 +462,6 @@ class tst_PrintSheetWithoutPrinter : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { ResetPrinter(); }
 
     void printStopsAndBringsTheButtonsBack_data();
     void printStopsAndBringsTheButtonsBack();
@@ -496,22 +483,23 @@ void tst_PrintSheetWithoutPrinter::printStopsAndBringsTheButtonsBack()
     Sheet sheet;
     QVERIFY(sheet.Exposed);
     TFormZalvino& form = *sheet.Form;
+    const TWorksheetControls& ui = sheet.Ui;
     if (!panelOpen)
-        sheet.Click(form.ButtonRadioGroupStartClose);
+        sheet.Click(ui.ButtonRadioGroupStartClose);
 
     QCoreApplication::processEvents(); // the screen's pending paints, before counting
-    TPaintCounter paints(form.MeasuringCup[FarCup]);
-    sheet.Click(form.ButtonPrintOut);
+    TPaintCounter paints(ui.MeasuringCup[FarCup]);
+    sheet.Click(ui.ButtonPrintOut);
 
     QCOMPARE(sheet.Errors, QStringList { NoDefaultPrinterText });
     // The print stopped at the orientation: the job was not named and nothing was drawn for it.
-    QVERIFY(Printer().Title().isEmpty());
+    QVERIFY(sheet.Printer->Title().isEmpty());
     QCOMPARE(paints.Count, 0);
 
-    QVERIFY(form.PanelButtons->isVisible());
-    QCOMPARE(form.GroupBoxStart->isVisible(), panelOpen);
-    QCOMPARE(form.ButtonRadioGroupStartClose->isVisible(), panelOpen);
-    QCOMPARE(form.ButtonStart->isVisible(), !panelOpen);
+    QVERIFY(ui.PanelButtons->isVisible());
+    QCOMPARE(ui.GroupBoxStart->isVisible(), panelOpen);
+    QCOMPARE(ui.ButtonRadioGroupStartClose->isVisible(), panelOpen);
+    QCOMPARE(ui.ButtonStart->isVisible(), !panelOpen);
 }
 
 void tst_PrintSheetWithoutPrinter::printerSetupStopsAndChangesNothing()
@@ -521,23 +509,24 @@ void tst_PrintSheetWithoutPrinter::printerSetupStopsAndChangesNothing()
     Sheet sheet;
     QVERIFY(sheet.Exposed);
     TFormZalvino& form = *sheet.Form;
+    const TWorksheetControls& ui = sheet.Ui;
     QList<int> amounts;
-    for (const TMeasuringCup* cup : form.MeasuringCup)
+    for (const TMeasuringCup* cup : ui.MeasuringCup)
         amounts << cup->Value();
-    const QString line = form.LabelHyoudai1->text();
+    const QString line = ui.LabelHyoudai1->text();
 
     TDialogDriver driver({});
-    sheet.Click(form.ButtonPrinterSetup);
+    sheet.Click(ui.ButtonPrinterSetup);
 
     QCOMPARE(sheet.Errors, QStringList { NoDefaultPrinterText });
     QVERIFY2(!driver.Shown, "a dialog was shown");
-    QVERIFY(form.PanelButtons->isVisible());
-    QVERIFY(form.GroupBoxStart->isVisible());
-    QVERIFY(form.ButtonRadioGroupStartClose->isVisible());
-    QVERIFY(form.ButtonStart->isHidden());
+    QVERIFY(ui.PanelButtons->isVisible());
+    QVERIFY(ui.GroupBoxStart->isVisible());
+    QVERIFY(ui.ButtonRadioGroupStartClose->isVisible());
+    QVERIFY(ui.ButtonStart->isHidden());
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(form.MeasuringCup[i]->Value(), amounts[i]);
-    QCOMPARE(form.LabelHyoudai1->text(), line);
+        QCOMPARE(ui.MeasuringCup[i]->Value(), amounts[i]);
+    QCOMPARE(ui.LabelHyoudai1->text(), line);
 }
 
 int main(int argc, char** argv)

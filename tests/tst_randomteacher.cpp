@@ -3,6 +3,7 @@
 #include "Printer.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
+#include "ShownWorksheet.h"
 #include "SpinEdit.h"
 #include "UnitZalvino.h"
 
@@ -103,28 +104,27 @@ struct TSnapshot
     }
 };
 
-class Teacher
+// The system's printer when asked for, or when there is none (its error is a case too);
+// otherwise a PDF file of the test's own.
+QString PrintedFile(const QString& pdfPath)
+{
+    const bool systemPrinter = QPrinterInfo::defaultPrinter().isNull()
+        || qEnvironmentVariableIsSet("ZALVINO_REAL_PRINT");
+    return systemPrinter ? QString() : pdfPath;
+}
+
+class Teacher : public TShownWorksheet
 {
 public:
+    // A clock that counts the draws and, like the seed, makes a run replay exactly.
     Teacher(quint32 seed, const QString& pdfPath)
-        : FSeed(seed)
+        : TShownWorksheet(
+            [this, start = int(seed % 86'400'000u)] { return (start + 7919 * Draws) % 86'400'000; },
+            PrintedFile(pdfPath))
+        , FSeed(seed)
         , FRandom(seed)
         , FPdfPath(pdfPath)
-    {
-        SetErrorReporter([this](const QString& message) { Errors << message; });
-        // A clock that counts the draws and, like the seed, makes a run replay exactly.
-        const int start = int(seed % 86'400'000u);
-        Form = std::make_unique<TFormZalvino>(
-            [this, start] { return (start + 7919 * ++Draws) % 86'400'000; });
-        Form->show();
-        Form->activateWindow();
-        Exposed = QTest::qWaitForWindowActive(Form.get());
-    }
-    ~Teacher()
-    {
-        SetErrorReporter({});
-        ResetPrinter();
-    }
+    { }
 
     // Runs `count` random actions; stops at the first broken invariant, with the actions that
     // led there in the log.
@@ -151,11 +151,6 @@ public:
                               << FHistory.mid(FHistory.size() - 40).join("\n   ");
     }
 
-    int Draws = 0;
-    QStringList Errors;
-    bool Exposed = false;
-    std::unique_ptr<TFormZalvino> Form;
-
 private:
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(FRandom); }
     bool Chance(int percent) { return Pick(100) < percent; }
@@ -168,12 +163,12 @@ private:
     TSnapshot Snapshot() const
     {
         TSnapshot snapshot;
-        snapshot.Line = Form->LabelHyoudai1->text();
-        snapshot.MinText = Form->SpinEditMin->Text();
-        snapshot.MaxText = Form->SpinEditMax->Text();
-        for (TMeasuringCup* cup : Form->MeasuringCup)
+        snapshot.Line = Ui.LabelHyoudai1->text();
+        snapshot.MinText = Ui.SpinEditMin->Text();
+        snapshot.MaxText = Ui.SpinEditMax->Text();
+        for (TMeasuringCup* cup : Ui.MeasuringCup)
             snapshot.Amounts << cup->Value();
-        for (TRadioButton* button : Form->StepButtons()) {
+        for (TRadioButton* button : Ui.StepButtons()) {
             if (button->Checked())
                 snapshot.CheckedSteps << button->text();
         }
@@ -188,7 +183,7 @@ private:
 
     void ActRandomly(const TSnapshot& before)
     {
-        const bool panelOpen = !Form->GroupBoxStart->isHidden();
+        const bool panelOpen = !Ui.GroupBoxStart->isHidden();
         for (;;) {
             switch (Pick(15)) {
             case 0:
@@ -258,8 +253,8 @@ private:
     {
         const int index = Pick(4);
         FAction = QStringLiteral("capacity %1 cc").arg(Capacities[index]);
-        const bool selected = Form->RadioGroupCapacity->ItemIndex() == index;
-        ClickButton(Form->RadioGroupCapacity->Button(index));
+        const bool selected = Ui.RadioGroupCapacity->ItemIndex() == index;
+        ClickButton(Ui.RadioGroupCapacity->Button(index));
         if (selected)
             QVERIFY2(Draws == FDrawsBefore, qPrintable(Where() + ": the chosen item drew again"));
     }
@@ -268,7 +263,7 @@ private:
     {
         const int index = Pick(3);
         FAction = QStringLiteral("density %1").arg(DensityNames[index]);
-        ClickButton(Form->RadioGroupSparselyDensely->Button(index));
+        ClickButton(Ui.RadioGroupSparselyDensely->Button(index));
         QVERIFY2(Draws == FDrawsBefore, qPrintable(Where() + ": a density drew"));
     }
 
@@ -276,14 +271,14 @@ private:
     {
         const int index = Pick(2);
         FAction = QStringLiteral("unit %1").arg(UnitNames[index]);
-        ClickButton(Form->RadioGroupUnit->Button(index));
+        ClickButton(Ui.RadioGroupUnit->Button(index));
         QVERIFY2(Draws == FDrawsBefore, qPrintable(Where() + ": a unit drew"));
     }
 
     void ChooseStep(const TSnapshot& before)
     {
         const int index = Pick(7);
-        TRadioButton* button = Form->StepButtons()[index];
+        TRadioButton* button = Ui.StepButtons()[index];
         const bool enabled = button->isEnabled();
         const bool checked = button->Checked();
         FAction = QStringLiteral("step %1 cc%2")
@@ -299,7 +294,7 @@ private:
             QVERIFY2(Draws == FDrawsBefore, qPrintable(Where() + ": the checked step drew again"));
     }
 
-    TSpinEdit* AnyEdit() { return Pick(2) == 0 ? Form->SpinEditMin : Form->SpinEditMax; }
+    TSpinEdit* AnyEdit() { return Pick(2) == 0 ? Ui.SpinEditMin : Ui.SpinEditMax; }
     static QString EditName(TSpinEdit* edit)
     {
         return edit->objectName() == QLatin1String("SpinEditMin") ? QStringLiteral("lower end")
@@ -445,8 +440,8 @@ private:
             break;
         default:
             FAction = QStringLiteral("focus to the button row");
-            if (Form->PanelButtons->isVisible())
-                Form->ButtonNew->setFocus(Qt::TabFocusReason);
+            if (Ui.PanelButtons->isVisible())
+                Ui.ButtonNew->setFocus(Qt::TabFocusReason);
             else
                 Form->setFocus(Qt::TabFocusReason);
             break;
@@ -457,25 +452,24 @@ private:
     {
         if (Chance(50)) {
             FAction = QStringLiteral("click 更新(&N)");
-            Click(Form->ButtonNew, Form->ButtonNew->rect().center());
+            Click(Ui.ButtonNew, Ui.ButtonNew->rect().center());
         } else {
             // The access key presses the button a moment later, with the focus where it was.
             FAction = QStringLiteral("Alt+N");
             Key(Qt::Key_N, Qt::AltModifier);
-            QTRY_VERIFY2(!Form->ButtonNew->isDown(), qPrintable(Where()));
+            QTRY_VERIFY2(!Ui.ButtonNew->isDown(), qPrintable(Where()));
         }
         QVERIFY2(Draws > FDrawsBefore, qPrintable(Where() + ": 更新 did not draw"));
     }
 
     void TogglePanel()
     {
-        if (Form->GroupBoxStart->isHidden()) {
+        if (Ui.GroupBoxStart->isHidden()) {
             FAction = QStringLiteral("open the settings panel");
-            Click(Form->ButtonStart, Form->ButtonStart->rect().center());
+            Click(Ui.ButtonStart, Ui.ButtonStart->rect().center());
         } else {
             FAction = QStringLiteral("close the settings panel");
-            Click(Form->ButtonRadioGroupStartClose,
-                Form->ButtonRadioGroupStartClose->rect().center());
+            Click(Ui.ButtonRadioGroupStartClose, Ui.ButtonRadioGroupStartClose->rect().center());
         }
     }
 
@@ -494,58 +488,52 @@ private:
     void HeadForAFailure()
     {
         FAction = QStringLiteral("on the way to a failing draw");
-        if (Form->RadioGroupCapacity->ItemIndex() == 0) {
-            ClickButton(Form->RadioGroupCapacity->Button(1 + Pick(3)));
+        if (Ui.RadioGroupCapacity->ItemIndex() == 0) {
+            ClickButton(Ui.RadioGroupCapacity->Button(1 + Pick(3)));
             Checkpoint();
         }
-        ClickButton(Form->RadioButtonDivision10cc);
+        ClickButton(Ui.RadioButtonDivision10cc);
         Checkpoint();
         if (Chance(50)) {
             const QString lower = QString::number(30 + Pick(200));
             FAction = QStringLiteral("via step 10 cc and lower end %1 to 100 cc").arg(lower);
-            Click(Form->SpinEditMin, QPoint(3, Form->SpinEditMin->height() / 2));
+            Click(Ui.SpinEditMin, QPoint(3, Ui.SpinEditMin->height() / 2));
             Key(Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(QApplication::focusWidget(), lower);
             Key(Qt::Key_Tab);
             Checkpoint();
-            ClickButton(Form->RadioGroupCapacity->Button(0));
+            ClickButton(Ui.RadioGroupCapacity->Button(0));
         } else {
             const int downs = 10 + Pick(40);
             const int coarser = 4 + Pick(3);
             FAction = QStringLiteral("via step 10 cc and %1 × Down in the upper end to step %2 cc")
                           .arg(downs)
                           .arg(Steps[coarser]);
-            Click(Form->SpinEditMax, QPoint(3, Form->SpinEditMax->height() / 2));
+            Click(Ui.SpinEditMax, QPoint(3, Ui.SpinEditMax->height() / 2));
             for (int i = 0; i < downs; ++i)
                 Key(Qt::Key_Down);
             Checkpoint();
-            ClickButton(Form->StepButtons()[coarser]);
+            ClickButton(Ui.StepButtons()[coarser]);
         }
     }
 
     void Print()
     {
-        // The system's printer when asked for, or when there is none (its error is a case too).
-        const bool systemPrinter = QPrinterInfo::defaultPrinter().isNull()
-            || qEnvironmentVariableIsSet("ZALVINO_REAL_PRINT");
-        if (systemPrinter)
-            ResetPrinter();
-        else
-            UsePdfFilePrinter(FPdfPath);
+        const bool systemPrinter = PrintedFile(FPdfPath).isEmpty();
         QFile::remove(FPdfPath);
-        const bool panelOpen = !Form->GroupBoxStart->isHidden();
+        const bool panelOpen = !Ui.GroupBoxStart->isHidden();
         ++FPrints;
         if (Chance(50)) {
             FAction = QStringLiteral("click 印刷(&P)");
-            Click(Form->ButtonPrintOut, Form->ButtonPrintOut->rect().center());
+            Click(Ui.ButtonPrintOut, Ui.ButtonPrintOut->rect().center());
         } else {
             FAction = QStringLiteral("Alt+P");
             Key(Qt::Key_P, Qt::AltModifier);
-            QTRY_VERIFY2(!Form->ButtonPrintOut->isDown(), qPrintable(Where()));
+            QTRY_VERIFY2(!Ui.ButtonPrintOut->isDown(), qPrintable(Where()));
         }
         if (systemPrinter)
             FAction += QStringLiteral(" through the system's printer");
-        QVERIFY2(!Form->GroupBoxStart->isHidden() == panelOpen && Form->PanelButtons->isVisible(),
+        QVERIFY2(!Ui.GroupBoxStart->isHidden() == panelOpen && Ui.PanelButtons->isVisible(),
             qPrintable(Where() + ": the window did not come back as it was"));
         if (!systemPrinter && Errors.size() == FErrorsBefore) {
             QFile pdf(FPdfPath);
@@ -579,9 +567,9 @@ private:
     void CheckAliveAndErrors()
     {
         QVERIFY2(Form->isVisible(), qPrintable(Where() + ": the window is gone"));
-        const bool open = !Form->GroupBoxStart->isHidden();
-        QVERIFY2(Form->ButtonRadioGroupStartClose->isHidden() != open
-                && Form->ButtonStart->isHidden() == open,
+        const bool open = !Ui.GroupBoxStart->isHidden();
+        QVERIFY2(
+            Ui.ButtonRadioGroupStartClose->isHidden() != open && Ui.ButtonStart->isHidden() == open,
             qPrintable(Where() + ": the settings panel is neither open nor closed"));
         for (const QString& message : Errors.mid(FErrorsBefore)) {
             QVERIFY2(message == DrawError || PrinterErrors.contains(message),
@@ -591,14 +579,14 @@ private:
 
     void CheckLineAgainstControls()
     {
-        const int capacity = Form->RadioGroupCapacity->ItemIndex();
-        const int density = Form->RadioGroupSparselyDensely->ItemIndex();
-        const int unit = Form->RadioGroupUnit->ItemIndex();
+        const int capacity = Ui.RadioGroupCapacity->ItemIndex();
+        const int density = Ui.RadioGroupSparselyDensely->ItemIndex();
+        const int unit = Ui.RadioGroupUnit->ItemIndex();
         QVERIFY2(capacity >= 0 && density >= 0 && unit >= 0,
             qPrintable(Where() + ": a setting has no item selected"));
         int step = 0;
         for (std::size_t i = 0; i < Steps.size(); ++i) {
-            if (Form->StepButtons()[i]->Checked())
+            if (Ui.StepButtons()[i]->Checked())
                 step = Steps[i];
         }
         const QString expected
@@ -606,10 +594,10 @@ private:
                   .arg(Capacities[capacity])
                   .arg(DensityNames[density])
                   .arg(step)
-                  .arg(Form->SpinEditMin->Value())
-                  .arg(Form->SpinEditMax->Value())
+                  .arg(Ui.SpinEditMin->Value())
+                  .arg(Ui.SpinEditMax->Value())
                   .arg(UnitNames[unit]);
-        const QString line = Form->LabelHyoudai1->text();
+        const QString line = Ui.LabelHyoudai1->text();
         QVERIFY2(line == expected,
             qPrintable(Where() + ":\n   line     " + line + "\n   controls " + expected));
         QVERIFY2(Form->DivisionStep() == step,
@@ -617,14 +605,13 @@ private:
                 + QStringLiteral(": DivisionStep %1, checked step %2")
                       .arg(Form->DivisionStep())
                       .arg(step)));
-        for (QLabel* answer : Form->LabelAnswer) {
+        for (QLabel* answer : Ui.LabelAnswer) {
             QVERIFY2(answer->text() == AnswerCaptions[unit],
                 qPrintable(Where() + ": answer blank \"" + answer->text() + "\""));
         }
-        for (TMeasuringCup* cup : Form->MeasuringCup) {
+        for (TMeasuringCup* cup : Ui.MeasuringCup) {
             QVERIFY2(cup->TypeBeakerCapacity() == capacity && cup->TypeScaleCount() == density
-                    && cup->TypeUnitKind()
-                        == (unit == 0 ? TMeasuringCup::ukSign : TMeasuringCup::ukJapanese),
+                    && cup->TypeUnitKind() == (unit == 0 ? CupKinds::ukSign : CupKinds::ukJapanese),
                 qPrintable(Where() + ": a gauge disagrees with the settings"));
         }
     }
@@ -633,7 +620,7 @@ private:
     // amount limited to 0 … capacity.
     void CheckDraw()
     {
-        const TLine line = ParseLine(Form->LabelHyoudai1->text());
+        const TLine line = ParseLine(Ui.LabelHyoudai1->text());
         QVERIFY2(line.Valid && line.Step > 0, qPrintable(Where() + ": unreadable line"));
         std::set<qint64> drawn;
         for (int column = 1; column <= 6; ++column) {
@@ -649,7 +636,7 @@ private:
                           .arg(line.Min)
                           .arg(line.Step)
                           .arg(line.Max)));
-            const int shown = Form->MeasuringCup[column - 1]->Value();
+            const int shown = Ui.MeasuringCup[column - 1]->Value();
             QVERIFY2(shown == std::clamp<qint64>(amount, 0, line.Capacity),
                 qPrintable(Where()
                     + QStringLiteral(": gauge %1 shows %2 for %3")
@@ -666,14 +653,14 @@ private:
     // end at 0, which the rule allows.)
     void CheckRangeRule(bool failed)
     {
-        if (failed || Form->SpinEditMin->hasFocus() || Form->SpinEditMax->hasFocus())
+        if (failed || Ui.SpinEditMin->hasFocus() || Ui.SpinEditMax->hasFocus())
             return;
-        const qint64 min = Form->SpinEditMin->Value();
-        const qint64 max = Form->SpinEditMax->Value();
+        const qint64 min = Ui.SpinEditMin->Value();
+        const qint64 max = Ui.SpinEditMax->Value();
         const int step = Form->DivisionStep();
-        if (Form->RadioGroupCapacity->ItemIndex() == 0 && step == 10 && min > 50)
+        if (Ui.RadioGroupCapacity->ItemIndex() == 0 && step == 10 && min > 50)
             return;
-        QVERIFY2(max - min >= 5 * step || min == 0 || max == Form->SpinEditMax->MaxValue(),
+        QVERIFY2(max - min >= 5 * step || min == 0 || max == Ui.SpinEditMax->MaxValue(),
             qPrintable(Where()
                 + QStringLiteral(": range %1 … %2 in steps of %3").arg(min).arg(max).arg(step)));
     }
@@ -681,7 +668,7 @@ private:
     void CheckStepButtons()
     {
         int checked = 0;
-        for (TRadioButton* button : Form->StepButtons()) {
+        for (TRadioButton* button : Ui.StepButtons()) {
             if (!button->Checked())
                 continue;
             ++checked;

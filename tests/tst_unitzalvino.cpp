@@ -2,6 +2,7 @@
 #include "MeasuringCup.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
+#include "ShownWorksheet.h"
 #include "SpinEdit.h"
 #include "UnitZalvino.h"
 
@@ -19,34 +20,22 @@ const QString MilliliterAnswer = QStringLiteral("\u3000     ミリリットル")
 const QString CcAnswer = QStringLiteral("\u3000     \u3000        cc");
 const QStringList StepCaptions { "1cc", "2cc", "5cc", "10cc", "20cc", "50cc", "100cc" };
 
-// The window as a teacher meets it, with a clock that counts the draws and errors collected
-// instead of shown in a modal box.
-class Sheet
+// The window as a teacher meets it, with a clock that moves on a second with every draw.
+class Sheet : public TShownWorksheet
 {
 public:
     Sheet()
-    {
-        SetErrorReporter([this](const QString& message) { Errors << message; });
-        Form = std::make_unique<TFormZalvino>([this] { return 36'000'000 + 1000 * ++Draws; });
-        Form->show();
-        Form->activateWindow();
-        Exposed = QTest::qWaitForWindowActive(Form.get());
-    }
-    ~Sheet() { SetErrorReporter({}); }
-
-    int Draws = 0;
-    QStringList Errors;
-    bool Exposed = false;
-    std::unique_ptr<TFormZalvino> Form;
+        : TShownWorksheet([this] { return 36'000'000 + 1000 * Draws; })
+    { }
 
     QList<int> Amounts() const
     {
         QList<int> amounts;
-        for (TMeasuringCup* cup : Form->MeasuringCup)
+        for (TMeasuringCup* cup : Ui.MeasuringCup)
             amounts << cup->Value();
         return amounts;
     }
-    QString Line() const { return Form->LabelHyoudai1->text(); }
+    QString Line() const { return Ui.LabelHyoudai1->text(); }
     QStringList GridRow1() const
     {
         QStringList row;
@@ -57,7 +46,7 @@ public:
     QStringList EnabledSteps() const
     {
         QStringList steps;
-        for (TRadioButton* button : Form->StepButtons()) {
+        for (TRadioButton* button : Ui.StepButtons()) {
             if (button->isEnabled())
                 steps << button->text();
         }
@@ -66,7 +55,7 @@ public:
     QStringList CheckedSteps() const
     {
         QStringList steps;
-        for (TRadioButton* button : Form->StepButtons()) {
+        for (TRadioButton* button : Ui.StepButtons()) {
             if (button->Checked())
                 steps << button->text();
         }
@@ -99,28 +88,28 @@ public:
             const QString verb = action.trimmed().section(' ', 0, 0);
             const QString argument = action.trimmed().section(' ', 1);
             if (verb == "capacity")
-                Click(Form->RadioGroupCapacity->Button(argument.toInt()));
+                Click(Ui.RadioGroupCapacity->Button(argument.toInt()));
             else if (verb == "density")
-                Click(Form->RadioGroupSparselyDensely->Button(argument.toInt()));
+                Click(Ui.RadioGroupSparselyDensely->Button(argument.toInt()));
             else if (verb == "unit")
-                Click(Form->RadioGroupUnit->Button(argument.toInt()));
+                Click(Ui.RadioGroupUnit->Button(argument.toInt()));
             else if (verb == "step")
-                Click(Form->StepButtons()[StepCaptions.indexOf(argument + "cc")]);
+                Click(Ui.StepButtons()[StepCaptions.indexOf(argument + "cc")]);
             else if (verb == "min")
-                TypeInto(Form->SpinEditMin, argument);
+                TypeInto(Ui.SpinEditMin, argument);
             else if (verb == "max")
-                TypeInto(Form->SpinEditMax, argument);
+                TypeInto(Ui.SpinEditMax, argument);
             else if (verb == "maxpaste") {
                 QGuiApplication::clipboard()->setText(argument);
-                Form->SpinEditMax->setFocus();
-                QTest::keyClick(Form->SpinEditMax, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClick(Form->SpinEditMax, Qt::Key_V, Qt::ControlModifier);
+                Ui.SpinEditMax->setFocus();
+                QTest::keyClick(Ui.SpinEditMax, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(Ui.SpinEditMax, Qt::Key_V, Qt::ControlModifier);
             } else if (verb == "maxdown") {
-                Form->SpinEditMax->setFocus();
+                Ui.SpinEditMax->setFocus();
                 for (int i = 0; i < argument.toInt(); ++i)
-                    QTest::keyClick(Form->SpinEditMax, Qt::Key_Down);
+                    QTest::keyClick(Ui.SpinEditMax, Qt::Key_Down);
             } else if (verb == "leave")
-                Form->ButtonNew->setFocus();
+                Ui.ButtonNew->setFocus();
             else
                 QFAIL(qPrintable("unknown action " + action));
         }
@@ -164,37 +153,38 @@ void tst_UnitZalvino::startUpState()
 {
     Sheet sheet;
     TFormZalvino& form = *sheet.Form;
+    const TWorksheetControls& ui = sheet.Ui;
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Zalvino"));
-    QCOMPARE(form.RadioGroupCapacity->ItemIndex(), 1);
-    QCOMPARE(form.RadioGroupSparselyDensely->ItemIndex(), 1);
-    QCOMPARE(form.RadioGroupUnit->ItemIndex(), 1);
-    for (TMeasuringCup* cup : form.MeasuringCup) {
-        QCOMPARE(cup->TypeBeakerCapacity(), TMeasuringCup::bc0200);
+    QCOMPARE(ui.RadioGroupCapacity->ItemIndex(), 1);
+    QCOMPARE(ui.RadioGroupSparselyDensely->ItemIndex(), 1);
+    QCOMPARE(ui.RadioGroupUnit->ItemIndex(), 1);
+    for (TMeasuringCup* cup : ui.MeasuringCup) {
+        QCOMPARE(cup->TypeBeakerCapacity(), CupKinds::bc0200);
         QCOMPARE(cup->ValueMax(), 200);
-        QCOMPARE(cup->TypeScaleCount(), TMeasuringCup::scMedium);
-        QCOMPARE(cup->TypeUnitKind(), TMeasuringCup::ukJapanese);
+        QCOMPARE(cup->TypeScaleCount(), CupKinds::scMedium);
+        QCOMPARE(cup->TypeUnitKind(), CupKinds::ukJapanese);
     }
 
     QCOMPARE(form.DivisionStep(), 20);
     QCOMPARE(sheet.CheckedSteps(), QStringList { "20cc" });
     QCOMPARE(sheet.EnabledSteps(), (QStringList { "1cc", "2cc", "5cc", "10cc", "20cc" }));
 
-    QCOMPARE(form.SpinEditMin->Value(), 20);
-    QCOMPARE(form.SpinEditMin->MinValue(), 0);
-    QCOMPARE(form.SpinEditMin->MaxValue(), 200);
-    QCOMPARE(form.SpinEditMin->Increment(), 20);
-    QCOMPARE(form.SpinEditMax->Value(), 200);
-    QCOMPARE(form.SpinEditMax->MinValue(), 0);
-    QCOMPARE(form.SpinEditMax->MaxValue(), 200);
-    QCOMPARE(form.SpinEditMax->Increment(), 20);
+    QCOMPARE(ui.SpinEditMin->Value(), 20);
+    QCOMPARE(ui.SpinEditMin->MinValue(), 0);
+    QCOMPARE(ui.SpinEditMin->MaxValue(), 200);
+    QCOMPARE(ui.SpinEditMin->Increment(), 20);
+    QCOMPARE(ui.SpinEditMax->Value(), 200);
+    QCOMPARE(ui.SpinEditMax->MinValue(), 0);
+    QCOMPARE(ui.SpinEditMax->MaxValue(), 200);
+    QCOMPARE(ui.SpinEditMax->Increment(), 20);
 
-    for (QLabel* answer : form.LabelAnswer)
+    for (QLabel* answer : ui.LabelAnswer)
         QCOMPARE(answer->text(), MilliliterAnswer);
     QCOMPARE(sheet.Line(),
         QStringLiteral(
             "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 200cc, 単位:ミリリットル"));
-    QCOMPARE(form.LabelProjectName->text(), QStringLiteral("Zalvino"));
+    QCOMPARE(ui.LabelProjectName->text(), QStringLiteral("Zalvino"));
 
     // Three draws in the capacity's cascade, then one directly and one through New.
     QCOMPARE(sheet.Draws, 5);
@@ -216,10 +206,10 @@ void tst_UnitZalvino::startUpState()
         QCOMPARE(form.StringGrid1Cell(column, 0), QStringLiteral("問%1").arg(column));
     QCOMPARE(form.StringGrid1Cell(0, 1), QStringLiteral("容量"));
 
-    QVERIFY(form.GroupBoxStart->isVisible());
-    QVERIFY(form.ButtonRadioGroupStartClose->isVisible());
-    QVERIFY(form.ButtonStart->isHidden());
-    QVERIFY(form.PanelButtons->isVisible());
+    QVERIFY(ui.GroupBoxStart->isVisible());
+    QVERIFY(ui.ButtonRadioGroupStartClose->isVisible());
+    QVERIFY(ui.ButtonStart->isHidden());
+    QVERIFY(ui.PanelButtons->isVisible());
     QVERIFY(sheet.Errors.isEmpty());
 }
 
@@ -332,10 +322,12 @@ void tst_UnitZalvino::settings()
     sheet.Run(action);
 
     TFormZalvino& form = *sheet.Form;
-    QCOMPARE(form.SpinEditMin->Value(), min);
-    QCOMPARE(form.SpinEditMax->Value(), max);
-    QCOMPARE(form.SpinEditMin->Increment(), increment);
-    QCOMPARE(form.SpinEditMax->Increment(), increment);
+
+    const TWorksheetControls& ui = sheet.Ui;
+    QCOMPARE(ui.SpinEditMin->Value(), min);
+    QCOMPARE(ui.SpinEditMax->Value(), max);
+    QCOMPARE(ui.SpinEditMin->Increment(), increment);
+    QCOMPARE(ui.SpinEditMax->Increment(), increment);
     QCOMPARE(form.DivisionStep(), increment);
     QCOMPARE(sheet.EnabledSteps(), enabled);
     QCOMPARE(sheet.CheckedSteps(), QStringList { checked });
@@ -424,12 +416,12 @@ void tst_UnitZalvino::unitChangesOnlyTheWords()
     const QList<int> amounts = sheet.Amounts();
     sheet.Run("unit 0");
     for (int i = 0; i < 6; ++i) {
-        QCOMPARE(sheet.Form->LabelAnswer[i]->text(), CcAnswer);
-        QCOMPARE(sheet.Form->MeasuringCup[i]->TypeUnitKind(), TMeasuringCup::ukSign);
+        QCOMPARE(sheet.Ui.LabelAnswer[i]->text(), CcAnswer);
+        QCOMPARE(sheet.Ui.MeasuringCup[i]->TypeUnitKind(), CupKinds::ukSign);
     }
     QVERIFY(sheet.Line().endsWith(QStringLiteral("単位:cc")));
     sheet.Run("unit 1");
-    for (QLabel* answer : sheet.Form->LabelAnswer)
+    for (QLabel* answer : sheet.Ui.LabelAnswer)
         QCOMPARE(answer->text(), MilliliterAnswer);
     QVERIFY(sheet.Line().endsWith(QStringLiteral("単位:ミリリットル")));
     QCOMPARE(sheet.Amounts(), amounts);
@@ -437,7 +429,7 @@ void tst_UnitZalvino::unitChangesOnlyTheWords()
 
     // Both blanks are 19 half-width cells wide in the sheet's face, so the line under the
     // pupil's answer keeps its length whatever the unit.
-    const QFontMetrics metrics(sheet.Form->LabelAnswer[0]->font());
+    const QFontMetrics metrics(sheet.Ui.LabelAnswer[0]->font());
     QCOMPARE(metrics.horizontalAdvance(CcAnswer), metrics.horizontalAdvance(MilliliterAnswer));
     QCOMPARE(metrics.horizontalAdvance(CcAnswer), 19 * metrics.horizontalAdvance(' '));
 }
@@ -447,8 +439,8 @@ void tst_UnitZalvino::densityRedrawsScalesNotAmounts()
     Sheet sheet;
     const QList<int> amounts = sheet.Amounts();
     sheet.Run("density 0");
-    for (TMeasuringCup* cup : sheet.Form->MeasuringCup)
-        QCOMPARE(cup->TypeScaleCount(), TMeasuringCup::scFew);
+    for (TMeasuringCup* cup : sheet.Ui.MeasuringCup)
+        QCOMPARE(cup->TypeScaleCount(), CupKinds::scFew);
     QVERIFY(sheet.Line().contains(QStringLiteral("目盛の間隔:疎, ")));
     QCOMPARE(sheet.Amounts(), amounts);
     QCOMPARE(sheet.Draws, 5);
@@ -460,11 +452,11 @@ void tst_UnitZalvino::deepestCorrectionEndsAtTheEdge()
     // end of 995 to the top, a thousand corrections, without a draw.
     Sheet sheet;
     sheet.Run("capacity 3; step 1; min 995; leave");
-    QCOMPARE(sheet.Form->SpinEditMin->Value(), 995);
+    QCOMPARE(sheet.Ui.SpinEditMin->Value(), 995);
     const int drawsBefore = sheet.Draws;
     sheet.Run("max 0");
-    QCOMPARE(sheet.Form->SpinEditMax->Value(), 1000);
-    QCOMPARE(sheet.Form->SpinEditMin->Value(), 995);
+    QCOMPARE(sheet.Ui.SpinEditMax->Value(), 1000);
+    QCOMPARE(sheet.Ui.SpinEditMin->Value(), 995);
     QCOMPARE(sheet.Line(),
         QStringLiteral(
             "容量:1000cc, 目盛の間隔:中, 刻み:1cc, 範囲:995cc ～ 1000cc, 単位:ミリリットル"));
@@ -477,41 +469,42 @@ void tst_UnitZalvino::lowerEndFarBelowZeroDrawsAtOnce()
     // typed, a candidate series of over two thousand million amounts.
     Sheet sheet;
     sheet.Run("min -2147483648");
-    QCOMPARE(sheet.Form->SpinEditMin->Value(), std::numeric_limits<int>::min());
+    QCOMPARE(sheet.Ui.SpinEditMin->Value(), std::numeric_limits<int>::min());
     QVERIFY(sheet.Line().contains(QStringLiteral("範囲:-2147483648cc ～ 200cc")));
     const int drawsBefore = sheet.Draws;
-    QTest::keyClick(sheet.Form->SpinEditMin, Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(sheet.Ui.SpinEditMin, Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(sheet.Draws, drawsBefore + 1);
-    QVERIFY(sheet.Form->SpinEditMin->hasFocus());
+    QVERIFY(sheet.Ui.SpinEditMin->hasFocus());
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
     for (int column = 1; column <= 6; ++column) {
         const qint64 amount = sheet.Form->StringGrid1Cell(column, 1).toLongLong();
         QVERIFY(amount <= 200 && (amount - std::numeric_limits<int>::min()) % 20 == 0);
     }
-    for (TMeasuringCup* cup : sheet.Form->MeasuringCup)
+    for (TMeasuringCup* cup : sheet.Ui.MeasuringCup)
         QVERIFY(cup->Value() >= 0 && cup->Value() <= 200);
     // Leaving the edit limits the lower end to 0.
     sheet.Run("leave");
-    QCOMPARE(sheet.Form->SpinEditMin->Value(), 0);
+    QCOMPARE(sheet.Ui.SpinEditMin->Value(), 0);
 }
 
 void tst_UnitZalvino::settingsPanelOpensAndCloses()
 {
     Sheet sheet;
     TFormZalvino& form = *sheet.Form;
+    const TWorksheetControls& ui = sheet.Ui;
     form.ButtonStartClick(nullptr);
-    QVERIFY(form.GroupBoxStart->isVisible());
-    QVERIFY(form.ButtonStart->isHidden());
+    QVERIFY(ui.GroupBoxStart->isVisible());
+    QVERIFY(ui.ButtonStart->isHidden());
 
-    sheet.Click(form.ButtonRadioGroupStartClose);
-    QVERIFY(form.GroupBoxStart->isHidden());
-    QVERIFY(form.ButtonRadioGroupStartClose->isHidden());
-    QVERIFY(form.ButtonStart->isVisible());
+    sheet.Click(ui.ButtonRadioGroupStartClose);
+    QVERIFY(ui.GroupBoxStart->isHidden());
+    QVERIFY(ui.ButtonRadioGroupStartClose->isHidden());
+    QVERIFY(ui.ButtonStart->isVisible());
 
-    sheet.Click(form.ButtonStart);
-    QVERIFY(form.GroupBoxStart->isVisible());
-    QVERIFY(form.ButtonRadioGroupStartClose->isVisible());
-    QVERIFY(form.ButtonStart->isHidden());
+    sheet.Click(ui.ButtonStart);
+    QVERIFY(ui.GroupBoxStart->isVisible());
+    QVERIFY(ui.ButtonRadioGroupStartClose->isVisible());
+    QVERIFY(ui.ButtonStart->isHidden());
 }
 
 QTEST_MAIN(tst_UnitZalvino)

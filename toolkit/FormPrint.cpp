@@ -4,7 +4,6 @@
 #include "Printer.h"
 #include "RoundHalfAway.h"
 
-#include <QPainter>
 #include <QPicture>
 #include <QPrinter>
 #include <QWidget>
@@ -23,48 +22,64 @@ QSize FitToPage(QSize client, QSize printable)
 
 namespace {
 
-// Records what the client area shows now: its own background and its visible children. The
-// widget draws into a picture rather than straight onto the printer because Qt renders a widget
-// onto a printer through a bitmap of the whole page; a picture keeps shapes and text, so the
-// printer gets vector output.
-QPicture RecordClientArea(QWidget* clientArea)
+// Records what the widget shows now: its own background and its visible children. The widget
+// draws into a picture rather than straight onto the device because Qt renders a widget onto a
+// printer through a bitmap of the whole page; a picture keeps shapes and text.
+QPicture Record(QWidget* widget)
 {
     QPicture picture;
-    clientArea->render(
+    widget->render(
         &picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return picture;
 }
 
-// Plays the picture stretched to `printed` device pixels from the painter's origin. A picture
-// played on a device of another resolution grows by the ratio of the two resolutions on its own;
-// the scale takes that back out.
-void DrawStretched(QPainter& painter, const QPicture& picture, QSize client, QSize printed)
+} // namespace
+
+// A picture played on a device of another resolution grows by the ratio of the two resolutions
+// on its own; the scale takes that back out.
+void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size)
 {
+    const QSize source = widget->size();
+    if (source.isEmpty() || size.isEmpty())
+        return;
+    const QPicture picture = Record(widget);
     const QPaintDevice* device = painter.device();
     const qreal sx
-        = qreal(printed.width()) / client.width() * picture.logicalDpiX() / device->logicalDpiX();
+        = qreal(size.width()) / source.width() * picture.logicalDpiX() / device->logicalDpiX();
     const qreal sy
-        = qreal(printed.height()) / client.height() * picture.logicalDpiY() / device->logicalDpiY();
+        = qreal(size.height()) / source.height() * picture.logicalDpiY() / device->logicalDpiY();
     painter.save();
     painter.scale(sx, sy);
     painter.drawPicture(0, 0, picture);
     painter.restore();
 }
 
-} // namespace
+TFitToPagePrintJob::TFitToPagePrintJob(QPrinter& device, const QString& title)
+    : FDevice(device)
+{
+    FDevice.setDocName(title);
+    FDevice.setFullPage(false); // the painter's origin is the printable area's top-left corner
+    if (!FPainter.begin(&FDevice))
+        throw EPrinterError(QStringLiteral("印刷を開始できませんでした。"));
+}
+
+void TFitToPagePrintJob::AddPage(QWidget* page)
+{
+    if (FPageCount > 0 && !FDevice.newPage())
+        throw EPrinterError(QStringLiteral("印刷を開始できませんでした。"));
+    ++FPageCount;
+    const QSize printed = FitToPage(page->size(), QSize(FDevice.width(), FDevice.height()));
+    DrawWidgetStretched(FPainter, page, printed);
+}
+
+void TFitToPagePrintJob::Finish()
+{
+    FPainter.end();
+}
 
 void PrintClientAreaToFit(TPrinter& printer, QWidget* clientArea)
 {
-    QPrinter& device = printer.Device();
-    device.setDocName(printer.Title());
-    device.setFullPage(false); // the painter's origin is the printable area's top-left corner
-
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw EPrinterError(QStringLiteral("印刷を開始できませんでした。"));
-    const QSize client = clientArea->size();
-    const QSize printed = FitToPage(client, QSize(device.width(), device.height()));
-    if (!printed.isEmpty())
-        DrawStretched(painter, RecordClientArea(clientArea), client, printed);
-    painter.end();
+    TFitToPagePrintJob job(printer.Device(), printer.Title());
+    job.AddPage(clientArea);
+    job.Finish();
 }

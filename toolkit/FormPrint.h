@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPainter>
 #include <QSize>
 
+class QPrinter;
 class QWidget;
 class TPrinter;
 
@@ -10,8 +12,34 @@ class TPrinter;
 // An empty client area gives an empty size.
 QSize FitToPage(QSize client, QSize printable);
 
-// Prints what the client area shows now, stretched by FitToPage, as one page in one job named
-// after the printer's title. The drawing goes to the printer as vector output (text stays text),
-// from the top-left corner of the printable area. Throws EPrinterError when there is no printer
-// or the job cannot be started.
+// Draws what `widget` shows now (its background and its visible children) onto `painter` from
+// the painter's origin, stretched to `size` device pixels. Shapes and text stay shapes and text,
+// so a printer or a PDF file gets vector output.
+void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size);
+
+// A print job whose pages each show one widget fit to the page (FitToPage), from the top-left
+// corner of the printable area. The job is named after `title` and ends with Finish().
+class TFitToPagePrintJob
+{
+public:
+    // Throws EPrinterError when the job cannot be started.
+    TFitToPagePrintJob(QPrinter& device, const QString& title);
+    TFitToPagePrintJob(const TFitToPagePrintJob&) = delete;
+    TFitToPagePrintJob& operator=(const TFitToPagePrintJob&) = delete;
+
+    // Prints what `page` shows now on a page of its own. Throws EPrinterError when no new page
+    // can be started.
+    void AddPage(QWidget* page);
+    void Finish();
+
+    int PageCount() const { return FPageCount; }
+
+private:
+    QPrinter& FDevice;
+    QPainter FPainter;
+    int FPageCount = 0;
+};
+
+// Prints what the client area shows now as one page in one job named after the printer's title.
+// Throws EPrinterError when there is no printer or the job cannot be started.
 void PrintClientAreaToFit(TPrinter& printer, QWidget* clientArea);

@@ -12,12 +12,6 @@ const QString NotSupportedText
     = QStringLiteral("選択されたプリンタではサポートされていない機能です");
 const QString PrinterGoneText = QStringLiteral("選択されたプリンタが見つかりません。");
 
-std::unique_ptr<TPrinter>& Instance()
-{
-    static std::unique_ptr<TPrinter> printer;
-    return printer;
-}
-
 } // namespace
 
 TPrinter::TPrinter()
@@ -96,17 +90,6 @@ void TPrinter::Select(const QPrinterInfo& info)
 
 TPrinter& Printer()
 {
-    if (!Instance())
-        Instance() = std::make_unique<TPrinter>();
-    return *Instance();
-}
-
-void ResetPrinter()
-{
-    Instance().reset();
-}
-
-void UsePdfFilePrinter(const QString& pdfPath)
-{
-    Instance() = std::make_unique<TPrinter>(pdfPath);
+    static TPrinter printer;
+    return printer;
 }

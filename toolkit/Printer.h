@@ -16,7 +16,7 @@ class TPrinter
 public:
     TPrinter();
     // A printer that writes every job to the PDF file `pdfPath`, replacing an earlier one, whatever
-    // printers the system has. For tests and benchmarks.
+    // printers the system has.
     explicit TPrinter(const QString& pdfPath);
     ~TPrinter();
     TPrinter(const TPrinter&) = delete;
@@ -47,13 +47,6 @@ private:
     QString FTitle;
 };
 
-// The one printer of the program, looked up on first use.
+// The one printer of the program, looked up on first use. Nothing replaces it: a print to a file
+// or a test's printer is a TPrinter of its own.
 TPrinter& Printer();
-
-// Forgets the printer chosen so far; the next Printer() starts again from the system's default.
-// For tests.
-void ResetPrinter();
-
-// Makes the one printer of the program a PDF file at `pdfPath` until the next ResetPrinter().
-// For tests and benchmarks.
-void UsePdfFilePrinter(const QString& pdfPath);

@@ -98,9 +98,8 @@ void TPrinterSetupDialog::ButtonOKClick()
     accept();
 }
 
-void ExecutePrinterSetupDialog(QWidget* parent)
+void ExecutePrinterSetupDialog(TPrinter& printer, QWidget* parent)
 {
-    TPrinter& printer = Printer();
     printer.Device(); // throws when there is no printer, before anything is shown
     TPrinterSetupDialog dialog(printer, parent);
     dialog.exec();

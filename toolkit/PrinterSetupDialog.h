@@ -44,6 +44,6 @@ private:
     QPushButton* FButtonCancel;
 };
 
-// Opens the dialog modally on the process-wide printer. Throws EPrinterError before showing
-// anything when there is no printer.
-void ExecutePrinterSetupDialog(QWidget* parent);
+// Opens the dialog modally on `printer`. Throws EPrinterError before showing anything when there
+// is no printer.
+void ExecutePrinterSetupDialog(TPrinter& printer, QWidget* parent);

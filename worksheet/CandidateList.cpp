@@ -12,12 +12,6 @@ void TCandidateList::Fill(qint32 lowerEnd, qint32 step, qint32 upperEnd)
     FDeleted.clear();
 }
 
-void TCandidateList::Clear()
-{
-    FSeriesLength = 0;
-    FDeleted.clear();
-}
-
 qint64 TCandidateList::Count() const
 {
     return FSeriesLength - qint64(FDeleted.size());

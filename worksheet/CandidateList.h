@@ -12,7 +12,6 @@ class TCandidateList
 public:
     // The lower end is always a candidate, even above the upper end.
     void Fill(qint32 lowerEnd, qint32 step, qint32 upperEnd);
-    void Clear();
 
     qint64 Count() const;
     // Both raise EListError for an index outside 0 … Count() - 1.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "MeasuringCup.h"
+#include "CupKinds.h"
+#include "Sheet.h"
 
 #include <array>
 
@@ -10,47 +11,33 @@
 struct TCapacitySetting
 {
     const char* Item;
-    TMeasuringCup::TTypeBeakerCapacity BeakerCapacity;
+    CupKinds::TTypeBeakerCapacity BeakerCapacity;
     int Capacity; // cc; also the upper bound of both range ends
     int OwnStep; // the step a new capacity starts with; every step up to it is enabled
     const char* Text; // summary piece
 };
 
 constexpr std::array<TCapacitySetting, 4> CapacitySettings { {
-    { " 100cc", TMeasuringCup::bc0100, 100, 10, "容量:100cc, " },
-    { " 200cc", TMeasuringCup::bc0200, 200, 20, "容量:200cc, " },
-    { " 500cc", TMeasuringCup::bc0500, 500, 50, "容量:500cc, " },
-    { "1000cc", TMeasuringCup::bc1000, 1000, 100, "容量:1000cc, " },
+    { " 100cc", CupKinds::bc0100, 100, 10, "容量:100cc, " },
+    { " 200cc", CupKinds::bc0200, 200, 20, "容量:200cc, " },
+    { " 500cc", CupKinds::bc0500, 500, 50, "容量:500cc, " },
+    { "1000cc", CupKinds::bc1000, 1000, 100, "容量:1000cc, " },
 } };
 
 struct TDensitySetting
 {
     const char* Item;
-    TMeasuringCup::TTypeScaleCount ScaleCount;
+    CupKinds::TTypeScaleCount ScaleCount;
     const char* Text;
 };
 
 constexpr std::array<TDensitySetting, 3> DensitySettings { {
-    { "疎", TMeasuringCup::scFew, "目盛の間隔:疎, " },
-    { "中", TMeasuringCup::scMedium, "目盛の間隔:中, " },
-    { "密", TMeasuringCup::scLot, "目盛の間隔:密, " },
+    { "疎", CupKinds::scFew, "目盛の間隔:疎, " },
+    { "中", CupKinds::scMedium, "目盛の間隔:中, " },
+    { "密", CupKinds::scLot, "目盛の間隔:密, " },
 } };
 
-struct TUnitSetting
-{
-    const char* Item;
-    TMeasuringCup::TTypeUnitKind UnitKind;
-    // The answer blank: the underlined blanks are the line the pupil writes on, the unit stands
-    // at its right end. A full-width blank is two half-width cells wide in the sheet's fixed-pitch
-    // font, so both captions are 19 cells wide.
-    const char* AnswerCaption;
-    const char* Text;
-};
-
-constexpr std::array<TUnitSetting, 2> UnitSettings { {
-    { "cc", TMeasuringCup::ukSign, "\u3000     \u3000        cc", "単位:cc" },
-    { "ミリリットル", TMeasuringCup::ukJapanese, "\u3000     ミリリットル", "単位:ミリリットル" },
-} };
+// The units are described with the cups: CupKinds::UnitDescriptions.
 
 struct TStepSetting
 {
@@ -72,4 +59,13 @@ constexpr std::array<TStepSetting, 7> StepSettings { {
 // The range needs at least this many steps between its ends, so that six different amounts fit.
 constexpr int MinimumStepsInRange = 5;
 
-constexpr int DrawnAmounts = 6;
+// The row of a table whose `Field` equals `value`; tables are short.
+template <typename Table, typename Value, typename Field>
+constexpr int RowOf(const Table& table, Field field, Value value)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].*field == value)
+            return int(i);
+    }
+    return -1;
+}

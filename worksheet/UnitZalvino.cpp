@@ -1,6 +1,8 @@
 #include "UnitZalvino.h"
 
+#include "AmountDraw.h"
 #include "ErrorBox.h"
+#include "Errors.h"
 #include "FormPrint.h"
 #include "MeasuringCup.h"
 #include "Printer.h"
@@ -8,22 +10,23 @@
 #include "RadioButton.h"
 #include "RadioGroup.h"
 #include "SettingsTables.h"
+#include "SheetView.h"
 #include "SpinEdit.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// A label on the sheet is as wide as its text.
 void SetCaption(QLabel* label, const QString& text)
 {
-    label->setText(text);
-    label->adjustSize();
+    TSheetView::SetCaption(label, text);
 }
 
 // A corrected range end may leave the 32-bit range only far outside the edits' bounds, where
@@ -41,12 +44,23 @@ bool SpansTooFewSteps(qint64 lowerEnd, qint64 upperEnd, int step)
 
 } // namespace
 
+const std::array<TFormZalvino::THandler, 7> TFormZalvino::StepHandlers {
+    &TFormZalvino::RadioButtonDivision1ccClick,
+    &TFormZalvino::RadioButtonDivision2ccClick,
+    &TFormZalvino::RadioButtonDivision5ccClick,
+    &TFormZalvino::RadioButtonDivision10ccClick,
+    &TFormZalvino::RadioButtonDivision20ccClick,
+    &TFormZalvino::RadioButtonDivision50ccClick,
+    &TFormZalvino::RadioButtonDivision100ccClick,
+};
+
 TFormZalvino::TFormZalvino(QWidget* parent)
-    : TFormZalvino(SystemMillisecondsSinceMidnight, parent)
+    : TFormZalvino(SystemMillisecondsSinceMidnight, ::Printer(), parent)
 { }
 
-TFormZalvino::TFormZalvino(TClock clock, QWidget* parent)
+TFormZalvino::TFormZalvino(TClock clock, TPrinter& printer, QWidget* parent)
     : QMainWindow(parent)
+    , FPrinter(printer)
     , FClock(std::move(clock))
 {
     setObjectName(QStringLiteral("FormZalvino"));
@@ -66,20 +80,21 @@ QString TFormZalvino::StringGrid1Cell(int column, int row) const
     return FStringGrid1.at(row).at(column);
 }
 
-std::array<TRadioButton*, 7> TFormZalvino::StepButtons() const
+TSheet TFormZalvino::CurrentSheet() const
 {
-    return { RadioButtonDivision1cc, RadioButtonDivision2cc, RadioButtonDivision5cc,
-        RadioButtonDivision10cc, RadioButtonDivision20cc, RadioButtonDivision50cc,
-        RadioButtonDivision100cc };
+    TSheet sheet;
+    const TMeasuringCup* cup = MeasuringCup[0];
+    sheet.Settings = { cup->TypeBeakerCapacity(), cup->TypeScaleCount(), FDivisionStep,
+        SpinEditMin->Value(), SpinEditMax->Value(), cup->TypeUnitKind() };
+    sheet.Amounts = FDrawnAmounts;
+    sheet.Seed = FDrawnSeed;
+    return sheet;
 }
 
 TRadioButton* TFormZalvino::StepButton(int step) const
 {
-    for (std::size_t i = 0; i < StepSettings.size(); ++i) {
-        if (StepSettings[i].Step == step)
-            return StepButtons()[i];
-    }
-    return nullptr;
+    const int row = RowOf(StepSettings, &TStepSetting::Step, step);
+    return row < 0 ? nullptr : RadioButtonDivision[std::size_t(row)];
 }
 
 void TFormZalvino::FormCreate(QObject* Sender)
@@ -90,10 +105,10 @@ void TFormZalvino::FormCreate(QObject* Sender)
     // and the density on its way, and draws.
     RadioGroupCapacity->SetItemIndex(1);
     RadioGroupSparselyDensely->SetItemIndex(1);
-    RadioGroupUnit->SetItemIndex(2); // limited to the last item, ミリリットル
+    RadioGroupUnit->SetItemIndex(CupKinds::UnitItem(CupKinds::ukJapanese));
 
     FStringGrid1[0][0] = QStringLiteral("乱数");
-    for (int column = 1; column <= DrawnAmounts; ++column)
+    for (int column = 1; column <= SheetCups; ++column)
         FStringGrid1[0][column] = QStringLiteral("問%1").arg(column);
     FStringGrid1[1][0] = QStringLiteral("容量");
 
@@ -128,27 +143,21 @@ void TFormZalvino::ButtonPrintOutClick(QObject*)
     // panel come back as they were, so a failed print never leaves the window without buttons
     // and a closed panel stays closed.
     const bool panelWasOpen = !GroupBoxStart->isHidden();
-    struct Restore
-    {
-        TFormZalvino* Form;
-        bool PanelWasOpen;
-        ~Restore()
-        {
-            Form->GroupBoxStart->setVisible(PanelWasOpen);
-            Form->PanelButtons->show();
-        }
-    } restore { this, panelWasOpen };
+    const auto restore = qScopeGuard([this, panelWasOpen] {
+        GroupBoxStart->setVisible(panelWasOpen);
+        PanelButtons->show();
+    });
 
     PanelButtons->hide();
     GroupBoxStart->hide();
-    Printer().SetOrientation(QPageLayout::Landscape);
-    Printer().SetTitle(windowTitle());
-    PrintClientAreaToFit(Printer(), ClientArea());
+    FPrinter.SetOrientation(QPageLayout::Landscape);
+    FPrinter.SetTitle(windowTitle());
+    PrintClientAreaToFit(FPrinter, ClientArea());
 }
 
 void TFormZalvino::ButtonPrinterSetupClick(QObject*)
 {
-    ExecutePrinterSetupDialog(this);
+    ExecutePrinterSetupDialog(FPrinter, this);
 }
 
 // Capacity, density and answer unit.
@@ -168,10 +177,10 @@ void TFormZalvino::RadioGroupCapacityClick(QObject* Sender)
         SpinEditMin->SetMinValue(0);
 
         for (std::size_t i = 0; i < StepSettings.size(); ++i)
-            StepButtons()[i]->setEnabled(StepSettings[i].Step <= setting.OwnStep);
+            RadioButtonDivision[i]->setEnabled(StepSettings[i].Step <= setting.OwnStep);
         // Passing through 10 cc first resets the range for the new capacity even when its own
         // step was already checked, since checking that one again would change nothing.
-        RadioButtonDivision10cc->SetChecked(true);
+        StepButton(10)->SetChecked(true);
         StepButton(setting.OwnStep)->SetChecked(true);
 
         RadioGroupSparselyDensely->SetItemIndex(1);
@@ -196,68 +205,53 @@ void TFormZalvino::RadioGroupSparselyDenselyClick(QObject* Sender)
 void TFormZalvino::RadioGroupUnitClick(QObject* Sender)
 {
     const int index = RadioGroupUnit->ItemIndex();
-    if (index >= 0 && index < int(UnitSettings.size())) {
-        const TUnitSetting& setting = UnitSettings[index];
+    if (index >= 0 && index < int(CupKinds::UnitDescriptions.size())) {
+        const CupKinds::TUnitDescription& unit = CupKinds::UnitDescriptions[index];
         for (TMeasuringCup* cup : MeasuringCup)
-            cup->SetTypeUnitKind(setting.UnitKind);
+            cup->SetTypeUnitKind(unit.Kind);
         for (QLabel* answer : LabelAnswer)
-            SetCaption(answer, QString::fromUtf8(setting.AnswerCaption));
-        FSummary.UnitText = QString::fromUtf8(setting.Text);
+            SetCaption(answer, QString::fromUtf8(unit.AnswerCaption));
+        FSummary.UnitText = QString::fromUtf8(unit.SummaryText);
     }
     ReDisplay(Sender);
 }
 
-// The range of the amounts. Six different amounts need the range to span at least five steps.
-// An end that is too close is moved one step at a time; each move changes the edit's text and
-// so raises the same handler again, which here only asks the running correction to go round
-// once more: the same end values as nesting one handler per step, without a thousand levels
-// of calls at 1000 cc in steps of 1 cc.
+// The range of the amounts.
 
 void TFormZalvino::SpinEditMaxChange(QObject* Sender)
 {
-    if (FCorrectingMax) {
-        FMaxChangedAgain = true;
-        return;
-    }
-    FCorrectingMax = true;
-    struct Done
-    {
-        bool& Flag;
-        ~Done() { Flag = false; }
-    } done { FCorrectingMax };
-    do {
-        FMaxChangedAgain = false;
-        if (SpinEditMax->Value() > SpinEditMax->MaxValue())
-            SpinEditMax->SetValue(SpinEditMax->MaxValue());
-        if (SpansTooFewSteps(SpinEditMin->Value(), SpinEditMax->Value(), FDivisionStep))
-            SpinEditMax->SetValue(ToInt(qint64(SpinEditMax->Value()) + FDivisionStep));
-        ReDisplay(Sender);
-    } while (FMaxChangedAgain);
+    CorrectRangeEnd(SpinEditMax, +1, Sender);
 }
 
 void TFormZalvino::SpinEditMinChange(QObject* Sender)
 {
-    if (FCorrectingMin) {
-        FMinChangedAgain = true;
-        return;
-    }
-    FCorrectingMin = true;
-    struct Done
-    {
-        bool& Flag;
-        ~Done() { Flag = false; }
-    } done { FCorrectingMin };
-    do {
-        FMinChangedAgain = false;
-        if (SpinEditMin->Value() > SpinEditMin->MaxValue())
-            SpinEditMin->SetValue(SpinEditMin->MaxValue());
-        if (SpansTooFewSteps(SpinEditMin->Value(), SpinEditMax->Value(), FDivisionStep))
-            SpinEditMin->SetValue(ToInt(qint64(SpinEditMin->Value()) - FDivisionStep));
-        ReDisplay(Sender);
-    } while (FMinChangedAgain);
+    CorrectRangeEnd(SpinEditMin, -1, Sender);
 }
 
-// The graduation step of the amounts.
+// Six different amounts need the range to span at least five steps. An end that is too close
+// moves away from the other (`direction` +1 for the upper end, -1 for the lower) one step at a
+// time; each move changes the edit's text and so raises the same handler again, which here only
+// asks the running correction to go round once more: the same end values as nesting one handler
+// per step, without a thousand levels of calls at 1000 cc in steps of 1 cc.
+void TFormZalvino::CorrectRangeEnd(TSpinEdit* end, int direction, QObject* Sender)
+{
+    if (FCorrectingEnd == end) {
+        FEndChangedAgain = true;
+        return;
+    }
+    const QScopedValueRollback<TSpinEdit*> correcting(FCorrectingEnd, end);
+    const QScopedValueRollback<bool> changedAgain(FEndChangedAgain);
+    do {
+        FEndChangedAgain = false;
+        if (end->Value() > end->MaxValue())
+            end->SetValue(end->MaxValue());
+        if (SpansTooFewSteps(SpinEditMin->Value(), SpinEditMax->Value(), FDivisionStep))
+            end->SetValue(ToInt(qint64(end->Value()) + direction * qint64(FDivisionStep)));
+        ReDisplay(Sender);
+    } while (FEndChangedAgain);
+}
+
+// The graduation step of the amounts: each button's handler is the row of its step.
 
 void TFormZalvino::RadioButtonDivision1ccClick(QObject*)
 {
@@ -294,9 +288,9 @@ void TFormZalvino::RadioButtonDivision100ccClick(QObject*)
 void TFormZalvino::DivisionStepClick(int stepIndex)
 {
     const int step = StepSettings[stepIndex].Step;
-    TRadioButton* own = StepButtons()[stepIndex];
+    TRadioButton* own = RadioButtonDivision[stepIndex];
     if (own->Checked()) {
-        for (TRadioButton* other : StepButtons()) {
+        for (TRadioButton* other : RadioButtonDivision) {
             if (other != own)
                 other->SetChecked(false);
         }
@@ -344,13 +338,17 @@ void TFormZalvino::New(QObject* Sender)
 // the columns written so far, and the gauges keep their amounts.
 void TFormZalvino::ChooseRandomValues()
 {
-    FListBoxCapacity.Fill(SpinEditMin->Value(), FDivisionStep, SpinEditMax->Value());
-    FRandom.Randomize(FClock());
-    for (int column = 1; column <= DrawnAmounts; ++column) {
-        const qint64 pick = FRandom.Random(FListBoxCapacity.Count());
-        FStringGrid1[1][column] = QString::number(FListBoxCapacity.At(pick));
-        FListBoxCapacity.Delete(pick);
-    }
-    for (int i = 0; i < DrawnAmounts; ++i)
-        MeasuringCup[i]->SetValue(FStringGrid1[1][i + 1].toInt());
+    const qint32 lowerEnd = SpinEditMin->Value();
+    const qint32 upperEnd = SpinEditMax->Value();
+    const int seed = FClock();
+    const TAmountDraw draw = DrawAmounts(lowerEnd, upperEnd, FDivisionStep, seed);
+    FListBoxCapacity = draw.LeftOver;
+    for (int column = 1; column <= draw.DrawnColumns; ++column)
+        FStringGrid1[1][column] = QString::number(draw.Amounts[column - 1]);
+    if (!draw.Succeeded())
+        throw EListError(0); // the pick from the empty list, at index 0
+    for (int i = 0; i < SheetCups; ++i)
+        MeasuringCup[i]->SetValue(draw.Amounts[i]);
+    FDrawnAmounts = draw.Amounts;
+    FDrawnSeed = seed;
 }

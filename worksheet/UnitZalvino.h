@@ -2,6 +2,7 @@
 
 #include "CandidateList.h"
 #include "RandomGenerator.h"
+#include "Sheet.h"
 #include "SummaryLine.h"
 
 #include <QMainWindow>
@@ -12,8 +13,10 @@ class QPushButton;
 class QGroupBox;
 class QScrollArea;
 class TMeasuringCup;
+class TPrinter;
 class TRadioButton;
 class TRadioGroup;
+class TSheetView;
 class TSpinEdit;
 
 // The worksheet window: the sheet a teacher prints and the panel that sets it up.
@@ -27,18 +30,28 @@ class TSpinEdit;
 // The handlers read every control afresh after each assignment, since any assignment may have
 // run other handlers in between. An error raised in them (a draw from fewer than six candidates)
 // ends the whole chain and is shown in the error box by Dispatch.
+//
+// The sheet itself is a TSheetView; CurrentSheet() gives it as a value that can be drawn and
+// printed apart from the window. Controls carry their layout names as object names.
 class TFormZalvino : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    // Prints on the program's printer and reseeds its draws from the system clock.
     explicit TFormZalvino(QWidget* parent = nullptr);
-    // Builds the window with its own clock for reseeding the draws; tests pass a fixed one.
-    explicit TFormZalvino(TClock clock, QWidget* parent = nullptr);
+    // Reseeds its draws from `clock` (tests pass a fixed one) and prints on `printer`, which must
+    // outlive the window.
+    TFormZalvino(TClock clock, TPrinter& printer, QWidget* parent = nullptr);
     ~TFormZalvino() override;
 
     // The sheet, as the window's client area shows it and the printer prints it.
     QWidget* ClientArea() const;
+    // The sheet shown now: the cups' settings, the range and step in the panel, and the amounts
+    // and seed of the last draw that succeeded.
+    TSheet CurrentSheet() const;
+    // The printer the window prints on and sets up.
+    TPrinter& Printer() const { return FPrinter; }
 
     // Start-up.
     void FormCreate(QObject* Sender);
@@ -80,11 +93,29 @@ public:
     // The hidden grid of the last draw: row 0 holds the captions, row 1 the six amounts.
     QString StringGrid1Cell(int column, int row) const;
 
-    // The controls of the layout, in the order they are created.
-    QLabel* LabelMondai = nullptr;
+private:
+    using THandler = void (TFormZalvino::*)(QObject*);
+    // The step buttons' handlers, in the order of StepSettings.
+    static const std::array<THandler, 7> StepHandlers;
+
+    void CreateLayout();
+    void CreateButtonRow();
+    void CreateSettingsPanel();
+    void ConnectHandlers();
+    void SetTabOrder();
+
+    void ChooseRandomValues();
+    QString SummaryLine() const;
+    void DivisionStepClick(int stepIndex);
+    TRadioButton* StepButton(int step) const;
+    void CorrectRangeEnd(TSpinEdit* end, int direction, QObject* Sender);
+
+    TPrinter& FPrinter;
+    QScrollArea* FScrollArea = nullptr;
+    TSheetView* FSheetView = nullptr;
+
+    // The controls of the layout. The sheet's labels and cups belong to FSheetView.
     QLabel* LabelHyoudai1 = nullptr;
-    QLabel* LabelGappiNamae = nullptr;
-    QLabel* LabelHurigana = nullptr;
     std::array<QLabel*, 6> LabelAnswer {};
     QLabel* LabelProjectName = nullptr;
     std::array<TMeasuringCup*, 6> MeasuringCup {};
@@ -95,52 +126,23 @@ public:
     QPushButton* ButtonStart = nullptr;
     QGroupBox* GroupBoxStart = nullptr;
     QPushButton* ButtonRadioGroupStartClose = nullptr;
-    QGroupBox* GroupBoxRandom = nullptr;
-    QGroupBox* GroupBoxRange = nullptr;
-    QLabel* LabelRange = nullptr;
     TSpinEdit* SpinEditMin = nullptr;
     TSpinEdit* SpinEditMax = nullptr;
-    QGroupBox* GroupBoxInterval = nullptr;
-    TRadioButton* RadioButtonDivision1cc = nullptr;
-    TRadioButton* RadioButtonDivision2cc = nullptr;
-    TRadioButton* RadioButtonDivision5cc = nullptr;
-    TRadioButton* RadioButtonDivision10cc = nullptr;
-    TRadioButton* RadioButtonDivision20cc = nullptr;
-    TRadioButton* RadioButtonDivision50cc = nullptr;
-    TRadioButton* RadioButtonDivision100cc = nullptr;
+    std::array<TRadioButton*, 7> RadioButtonDivision {}; // in the order of StepSettings
     TRadioGroup* RadioGroupUnit = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
     TRadioGroup* RadioGroupCapacity = nullptr;
     TRadioGroup* RadioGroupSparselyDensely = nullptr;
-
-    // The step buttons in the order of StepSettings.
-    std::array<TRadioButton*, 7> StepButtons() const;
-
-private:
-    void CreateLayout();
-    void ApplyStoredGaugeSettings();
-    void ConnectHandlers();
-    void SetTabOrder();
-
-    void ChooseRandomValues();
-    QString SummaryLine() const;
-    void DivisionStepClick(int stepIndex);
-    TRadioButton* StepButton(int step) const;
-
-    QScrollArea* FScrollArea = nullptr;
-    QWidget* FClientArea = nullptr;
 
     int FDivisionStep = 0;
     TSummaryTexts FSummary;
     TCandidateList FListBoxCapacity;
     std::array<std::array<QString, 7>, 2> FStringGrid1 {};
     TClock FClock;
-    TRandomGenerator FRandom;
+    std::array<qint32, SheetCups> FDrawnAmounts {};
+    int FDrawnSeed = 0;
 
-    // Set while a range end is being corrected, so that the change its own correction raises
-    // continues the running correction instead of nesting one level per step.
-    bool FCorrectingMin = false;
-    bool FCorrectingMax = false;
-    bool FMinChangedAgain = false;
-    bool FMaxChangedAgain = false;
+    // The range end being corrected, so that the change its own correction raises continues
+    // the running correction instead of nesting one level per step.
+    TSpinEdit* FCorrectingEnd = nullptr;
+    bool FEndChangedAgain = false;
 };

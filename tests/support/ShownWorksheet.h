@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Printer.h"
+#include "RandomGenerator.h"
+#include "UnitZalvino.h"
+#include "WorksheetControls.h"
+
+#include <QStringList>
+#include <memory>
+
+// Collects the messages the error box would show, instead of showing a modal box, for as long
+// as it lives.
+class TErrorCatcher
+{
+public:
+    TErrorCatcher();
+    ~TErrorCatcher();
+    TErrorCatcher(const TErrorCatcher&) = delete;
+    TErrorCatcher& operator=(const TErrorCatcher&) = delete;
+
+    QStringList Errors;
+};
+
+// The worksheet window as a teacher meets it: shown and active, its errors collected, its
+// controls found by name, its draws counted. It prints on a printer of its own (the system's
+// default, or a PDF file), so no test changes the program's printer.
+class TShownWorksheet : public TErrorCatcher
+{
+public:
+    // The clock is read once per draw, after Draws has counted it.
+    explicit TShownWorksheet(
+        TClock clock = SystemMillisecondsSinceMidnight, const QString& pdfPath = QString());
+    ~TShownWorksheet();
+
+    int Draws = 0;
+    std::unique_ptr<TPrinter> Printer;
+    std::unique_ptr<TFormZalvino> Form;
+    TWorksheetControls Ui;
+    bool Exposed = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "CandidateList.h"
+#include "Sheet.h"
+
+#include <array>
+
+// The outcome of drawing a sheet's amounts: the amounts drawn, column by column, and the
+// candidates left over. With fewer candidates than cups the draw stops at the first column it
+// cannot fill.
+struct TAmountDraw
+{
+    std::array<qint32, SheetCups> Amounts {}; // the first DrawnColumns hold amounts
+    int DrawnColumns = 0;
+    TCandidateList LeftOver;
+
+    bool Succeeded() const { return DrawnColumns == SheetCups; }
+    // The column (1 … 6) the draw could not fill; 0 when it filled every one.
+    int FailingColumn() const { return Succeeded() ? 0 : DrawnColumns + 1; }
+};
+
+// Draws six different amounts, in random order, from the lower end upwards in steps of `step` up
+// to the upper end; the lower end is a candidate even above the upper end. The same ends, step
+// and seed always give the same amounts.
+TAmountDraw DrawAmounts(qint32 lowerEnd, qint32 upperEnd, qint32 step, int seed);

@@ -1,0 +1,119 @@
+#include "SheetView.h"
+
+#include "MeasuringCup.h"
+#include "Sheet.h"
+#include "SheetFont.h"
+#include "SummaryLine.h"
+
+#include <QLabel>
+
+namespace {
+
+QLabel* MakeLabel(
+    QWidget* parent, const char* name, const QString& text, int left, int top, const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->adjustSize();
+    label->move(left, top);
+    return label;
+}
+
+// Where each cup stands; each answer blank stands 6 pixels below its cup and 20 pixels in from
+// its left edge.
+constexpr std::array<QPoint, SheetCups> CupPlaces { { { 64, 56 }, { 64, 400 }, { 400, 56 },
+    { 400, 400 }, { 736, 56 }, { 736, 400 } } };
+constexpr QSize CupSize(260, 280);
+constexpr QPoint AnswerOffset(20, 280 + 6);
+
+} // namespace
+
+TSheetView::TSheetView(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ClientArea"));
+    setFont(SheetFont(12));
+    setMinimumSize(SheetSize);
+    resize(SheetSize);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    CreateLabelsAndCups();
+}
+
+void TSheetView::SetCaption(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+// Siblings created later lie above earlier ones, so the order of creation is the sheet's order.
+void TSheetView::CreateLabelsAndCups()
+{
+    MakeLabel(
+        this, "LabelMondai", QStringLiteral("いくら入っているでしょう。"), 24, 16, SheetFont(24));
+    FSummaryLabel = MakeLabel(this, "LabelHyoudai1", QStringLiteral("容量、疎密、刻み、範囲、単位"),
+        240, 720, SheetFont(12));
+    MakeLabel(this, "LabelGappiNamae",
+        QStringLiteral("\u3000月\u3000日（\u3000）名前\u3000\u3000\u3000\u3000    \u3000\u3000"),
+        520, 14, SheetFont(27, true));
+    QLabel* reading
+        = MakeLabel(this, "LabelHurigana", QStringLiteral("はい"), 96, 6, SheetFont(12));
+    reading->setAccessibleName(QStringLiteral("はい（入の読み）"));
+
+    for (int i = 0; i < SheetCups; ++i) {
+        const QByteArray name = "LabelAnswer" + QByteArray::number(i + 1);
+        const QPoint place = CupPlaces[i] + AnswerOffset;
+        FAnswerLabels[i] = MakeLabel(this, name.constData(), QStringLiteral("       ミリリットル"),
+            place.x(), place.y(), SheetFont(24, true));
+        FAnswerLabels[i]->setAccessibleName(QStringLiteral("解答欄%1").arg(i + 1));
+    }
+    FProjectNameLabel = MakeLabel(this, "LabelProjectName", QString(), 16, 720, SheetFont(12));
+
+    for (int i = 0; i < SheetCups; ++i) {
+        auto* cup = new TMeasuringCup(this);
+        cup->setObjectName(QStringLiteral("MeasuringCup%1").arg(i + 1));
+        cup->setGeometry(QRect(CupPlaces[i], CupSize));
+        cup->setAccessibleName(QStringLiteral("計量カップ%1").arg(i + 1));
+        FCups[i] = cup;
+    }
+    ApplyStoredGaugeSettings();
+}
+
+// The values the layout stores for every gauge, applied in the order they are stored; those
+// equal to a gauge's own start values change nothing.
+void TSheetView::ApplyStoredGaugeSettings()
+{
+    for (TMeasuringCup* cup : FCups) {
+        cup->SetFontSizecc(12);
+        cup->SetRInside(5);
+        cup->SetValueMax(100);
+        cup->SetLengthScaleShort(50);
+        cup->SetLengthScaleMedium(63);
+        cup->SetLengthScaleLong(83);
+        cup->SetWidthScaleShort(1);
+        cup->SetWidthScaleMedium(1);
+        cup->SetWidthScaleLong(1);
+    }
+}
+
+// The capacity comes before the amount, so that each cup limits its amount to the capacity as
+// the window's draw does.
+void TSheetView::Display(const TSheet& sheet)
+{
+    SetCaption(FProjectNameLabel, QStringLiteral("Zalvino"));
+    SetCaption(FSummaryLabel, SummaryLineOf(sheet.Settings));
+    const CupKinds::TUnitDescription& unit = CupKinds::UnitDescription(sheet.Settings.Unit);
+    for (QLabel* answer : FAnswerLabels)
+        SetCaption(answer, QString::fromUtf8(unit.AnswerCaption));
+    for (int i = 0; i < SheetCups; ++i) {
+        TMeasuringCup* cup = FCups[i];
+        cup->SetTypeBeakerCapacity(sheet.Settings.Capacity);
+        cup->SetTypeScaleCount(sheet.Settings.Density);
+        cup->SetTypeUnitKind(sheet.Settings.Unit);
+        cup->SetValue(sheet.Amounts[i]);
+    }
+}

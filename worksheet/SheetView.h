@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class TMeasuringCup;
+struct TSheet;
+
+// The sheet as the pupils get it: the question with its reading aid, the date-and-name line, six
+// measuring cups with an answer blank under each, and the footer with the program name and the
+// summary line. The window shows one with its own controls on top; a page is drawn from another
+// one, off the screen, so that what prints is what the teacher sees.
+class TSheetView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The sheet's size in pixels, the window's client area.
+    static constexpr QSize SheetSize { 1028, 740 };
+
+    explicit TSheetView(QWidget* parent = nullptr);
+
+    // Cup 1 first; cups are numbered down each column, then across.
+    const std::array<TMeasuringCup*, 6>& Cups() const { return FCups; }
+    const std::array<QLabel*, 6>& AnswerLabels() const { return FAnswerLabels; }
+    QLabel* SummaryLabel() const { return FSummaryLabel; }
+    QLabel* ProjectNameLabel() const { return FProjectNameLabel; }
+
+    // Shows `sheet` as the window shows it once its settings are chosen and its amounts drawn.
+    void Display(const TSheet& sheet);
+
+    // A label on the sheet is as wide as its text.
+    static void SetCaption(QLabel* label, const QString& text);
+
+private:
+    void CreateLabelsAndCups();
+    void ApplyStoredGaugeSettings();
+
+    std::array<TMeasuringCup*, 6> FCups {};
+    std::array<QLabel*, 6> FAnswerLabels {};
+    QLabel* FSummaryLabel = nullptr;
+    QLabel* FProjectNameLabel = nullptr;
+};
