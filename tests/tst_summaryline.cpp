@@ -1,3 +1,4 @@
+#include "Sheet.h"
 #include "SummaryLine.h"
 
 #include <QtTest>
@@ -9,6 +10,8 @@ class tst_SummaryLine : public QObject
 private slots:
     void compose_data();
     void compose();
+    void lineOfASheet_data();
+    void lineOfASheet();
 };
 
 void tst_SummaryLine::compose_data()
@@ -55,6 +58,48 @@ void tst_SummaryLine::compose()
     QCOMPARE(composed, line);
     // The wave is the full-width tilde between two ASCII spaces.
     QVERIFY(composed.contains(QStringLiteral("cc \uFF5E ")));
+}
+
+// A sheet's line is written with the same pieces that the settings panel writes.
+void tst_SummaryLine::lineOfASheet_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<int>("density");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("lowerEnd");
+    QTest::addColumn<int>("upperEnd");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("line");
+
+    using namespace CupKinds;
+    QTest::newRow("start-up")
+        << int(bc0200) << int(scMedium) << 20 << 20 << 200 << int(ukJapanese)
+        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 200cc, 単位:ミリリットル";
+    QTest::newRow("1000 cc sparse in cc")
+        << int(bc1000) << int(scFew) << 100 << 100 << 1000 << int(ukSign)
+        << "容量:1000cc, 目盛の間隔:疎, 刻み:100cc, 範囲:100cc ～ 1000cc, 単位:cc";
+    QTest::newRow("100 cc dense, negative lower end")
+        << int(bc0100) << int(scLot) << 1 << -30 << 100 << int(ukSign)
+        << "容量:100cc, 目盛の間隔:密, 刻み:1cc, 範囲:-30cc ～ 100cc, 単位:cc";
+    QTest::newRow("a step no button has writes no step")
+        << int(bc0500) << int(scMedium) << 3 << 0 << 500 << int(ukJapanese)
+        << "容量:500cc, 目盛の間隔:中, 範囲:0cc ～ 500cc, 単位:ミリリットル";
+}
+
+void tst_SummaryLine::lineOfASheet()
+{
+    QFETCH(int, capacity);
+    QFETCH(int, density);
+    QFETCH(int, step);
+    QFETCH(int, lowerEnd);
+    QFETCH(int, upperEnd);
+    QFETCH(int, unit);
+    QFETCH(QString, line);
+
+    const TSheetSettings settings { CupKinds::TTypeBeakerCapacity(capacity),
+        CupKinds::TTypeScaleCount(density), step, lowerEnd, upperEnd,
+        CupKinds::TTypeUnitKind(unit) };
+    QCOMPARE(SummaryLineOf(settings), line);
 }
 
 QTEST_APPLESS_MAIN(tst_SummaryLine)

@@ -4,6 +4,7 @@
 #include "Printer.h"
 #include "RoundHalfAway.h"
 
+#include <QPaintEngine>
 #include <QPicture>
 #include <QPrinter>
 #include <QWidget>
@@ -36,12 +37,21 @@ QPicture Record(QWidget* widget)
 } // namespace
 
 // A picture played on a device of another resolution grows by the ratio of the two resolutions
-// on its own; the scale takes that back out.
+// on its own; the scale takes that back out. An image gets the widget's own paint, the very
+// pixels the screen shows, with no picture between.
 void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size)
 {
     const QSize source = widget->size();
     if (source.isEmpty() || size.isEmpty())
         return;
+    if (painter.paintEngine()->type() == QPaintEngine::Raster) {
+        painter.save();
+        painter.scale(qreal(size.width()) / source.width(), qreal(size.height()) / source.height());
+        widget->render(
+            &painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter.restore();
+        return;
+    }
     const QPicture picture = Record(widget);
     const QPaintDevice* device = painter.device();
     const qreal sx

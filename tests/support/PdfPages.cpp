@@ -1,0 +1,58 @@
+#include "PdfPages.h"
+
+#include "CupsPdf.h"
+
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+qreal Attribute(const QXmlStreamReader& xml, const char* name)
+{
+    return xml.attributes().value(QLatin1String(name)).toDouble();
+}
+
+} // namespace
+
+QList<TPdfPage> ReadPdfPages(const QString& pdf)
+{
+    const TToolResult result = RunTool(QStringLiteral("pdftotext"), { "-bbox", pdf, "-" });
+    if (result.ExitCode != 0)
+        return {};
+    QList<TPdfPage> pages;
+    QXmlStreamReader xml(result.Output);
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            pages.append({ QSizeF(Attribute(xml, "width"), Attribute(xml, "height")), {} });
+        } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
+            const QRectF box(QPointF(Attribute(xml, "xMin"), Attribute(xml, "yMin")),
+                QPointF(Attribute(xml, "xMax"), Attribute(xml, "yMax")));
+            pages.last().Words.append({ int(pages.size()), xml.readElementText(), box });
+        }
+    }
+    return pages;
+}
+
+QImage RenderPdfPage(const QString& pdf, int page, int dpi)
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return QImage();
+    const QString base = scratch.filePath(QStringLiteral("page"));
+    const QString number = QString::number(page);
+    const TToolResult rendered = RunTool(QStringLiteral("pdftoppm"),
+        { "-r", QString::number(dpi), "-f", number, "-l", number, "-png", "-singlefile", pdf,
+            base });
+    if (rendered.ExitCode != 0)
+        return QImage();
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+QStringList PdfFonts(const QString& pdf)
+{
+    const TToolResult result = RunTool(QStringLiteral("pdffonts"), { pdf });
+    return result.ExitCode == 0 ? result.Output.split('\n', Qt::SkipEmptyParts).mid(2)
+                                : QStringList();
+}
