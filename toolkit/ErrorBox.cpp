@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <new>
 #include <optional>
 
@@ -61,14 +62,9 @@ void Dispatch(const std::function<void()>& handler)
     // An entry nested inside another one (a focus change that a handler sets off, say) sits on
     // Qt's frames, which no exception may cross. It ends its own handlers and hands the message
     // to the outermost entry, which reports the first error once its own handler is done.
-    struct DepthGuard
-    {
-        DepthGuard() { ++DispatchDepth(); }
-        ~DepthGuard() { --DispatchDepth(); }
-    };
     const bool outermost = DispatchDepth() == 0;
     {
-        DepthGuard guard;
+        const QScopedValueRollback<int> depth(DispatchDepth(), DispatchDepth() + 1);
         try {
             handler();
         } catch (const EToolkitError& error) {
