@@ -1,0 +1,323 @@
+#include "SheetNumber.h"
+
+#include "AmountDraw.h"
+#include "SettingsTables.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+// The layout of a number, in symbols of 5 bits (version 1):
+//
+//   version    1 symbol     1; a later layout gets a new version, and the reader dispatches on it
+//   settings   7 symbols    35 bits, most significant first: capacity 2, density 2, unit 1,
+//                           step 3 (its row in the step table), seed 27
+//   lower end  1-9 symbols  its offset from the step     } each a whole number of any length,
+//   upper end  1-9 symbols  its offset from the capacity } 4 bits a symbol, lowest first, the
+//                                                          fifth bit saying that more follow
+//   check      2 symbols    Σ (i + 1) · symbol i over the symbols before it, mod 1021, high first
+//
+// An offset that is a whole number of steps is written as that number, zigzagged (0, -1, 1, -2,
+// … as 0, 1, 2, 3, …) and doubled; any other as the offset itself, zigzagged, doubled plus one.
+// An end from four steps below its anchor to three above it thus takes one symbol: the usual
+// ends (the lower end the step or 0, the upper end the capacity) do, and a usual sheet's number
+// has twelve symbols, like "1AH9-6BG0-009W". Ends anywhere in qint32 still fit.
+//
+// The check refuses any one symbol changed and any two different neighbours swapped, the check's
+// own symbols included: a number passes only if Σ (i + 1) · s_i − 32 · a − b ≡ 0 (mod 1021) over
+// its payload s and its check a, b. Each symbol's weight there is not 0 and differs from its
+// neighbours', and 1021 is a prime larger than any difference of two symbols.
+
+namespace {
+
+using TSymbols = std::vector<int>;
+
+constexpr char Alphabet[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+constexpr int SymbolBits = 5;
+constexpr int AlphabetSize = 1 << SymbolBits;
+static_assert(sizeof(Alphabet) - 1 == AlphabetSize);
+constexpr int GroupLength = 4;
+
+constexpr int CheckModulus = 1021; // the largest prime below 32², so the check fits two symbols
+constexpr int CheckSymbols = 2;
+static_assert(CheckModulus <= AlphabetSize * AlphabetSize);
+
+constexpr int Version1 = 1;
+
+// What the codes of version 1 stand for. Frozen: a printed number must open the same sheet for
+// good, so a setting added later goes into a new version rather than into these tables.
+struct TCapacityCode
+{
+    CupKinds::TTypeBeakerCapacity Capacity;
+    qint32 Cc;
+};
+constexpr std::array<TCapacityCode, 4> Capacities1 { {
+    { CupKinds::bc0100, 100 },
+    { CupKinds::bc0200, 200 },
+    { CupKinds::bc0500, 500 },
+    { CupKinds::bc1000, 1000 },
+} };
+constexpr std::array<CupKinds::TTypeScaleCount, 3> Densities1 { CupKinds::scFew, CupKinds::scMedium,
+    CupKinds::scLot };
+constexpr std::array<CupKinds::TTypeUnitKind, 2> Units1 { CupKinds::ukJapanese, CupKinds::ukSign };
+constexpr std::array<qint32, 7> Steps1 { 1, 2, 5, 10, 20, 50, 100 };
+
+constexpr int SettingsSymbols1 = 7;
+constexpr int CapacityBits = 2;
+constexpr int DensityBits = 2;
+constexpr int UnitBits = 1;
+constexpr int StepBits = 3;
+constexpr int SeedBits = 27;
+static_assert(
+    CapacityBits + DensityBits + UnitBits + StepBits + SeedBits == SettingsSymbols1 * SymbolBits);
+static_assert(Capacities1.size() <= 1u << CapacityBits && Densities1.size() <= 1u << DensityBits
+    && Units1.size() <= 1u << UnitBits && Steps1.size() <= 1u << StepBits);
+constexpr int SeedEnd = 86'400'000; // milliseconds in a day: seeds are 0 … SeedEnd - 1
+static_assert(SeedEnd <= 1 << SeedBits);
+
+constexpr int EndDataBits = 4;
+constexpr int EndMore = 1 << EndDataBits; // the bit of an end's symbol that says more follow
+// 36 bits: an end anywhere in qint32 is at most 2³¹ + 1000 from its anchor, which zigzagged and
+// doubled plus one takes 34.
+constexpr int EndMaxSymbols = 9;
+
+template <typename Table, typename Value> int IndexOf(const Table& table, Value value)
+{
+    const auto found = std::find(table.begin(), table.end(), value);
+    return found == table.end() ? -1 : int(found - table.begin());
+}
+
+quint64 Zigzag(qint64 n)
+{
+    return n >= 0 ? 2 * quint64(n) : 2 * quint64(-(n + 1)) + 1;
+}
+
+qint64 Unzigzag(quint64 z)
+{
+    return z % 2 == 0 ? qint64(z / 2) : -qint64(z / 2) - 1;
+}
+
+// The code of an end's offset from its anchor; a whole number of steps takes fewer symbols.
+quint64 OffsetCode(qint64 offset, qint32 step)
+{
+    return offset % step == 0 ? 2 * Zigzag(offset / step) : 2 * Zigzag(offset) + 1;
+}
+
+// Codes read are at most 36 bits long, so the offset cannot overflow.
+qint64 OffsetOf(quint64 code, qint32 step)
+{
+    const qint64 n = Unzigzag(code / 2);
+    return code % 2 == 0 ? n * step : n;
+}
+
+void WriteFixed(TSymbols& symbols, quint64 value, int count)
+{
+    for (int i = count - 1; i >= 0; --i)
+        symbols.push_back(int((value >> (i * SymbolBits)) % AlphabetSize));
+}
+
+void WriteEnd(TSymbols& symbols, quint64 code)
+{
+    do {
+        const int low = int(code % EndMore);
+        code /= EndMore;
+        symbols.push_back(code > 0 ? low + EndMore : low);
+    } while (code > 0);
+}
+
+// Reads a payload front to back; a read past its end fails.
+class TPayloadReader
+{
+public:
+    explicit TPayloadReader(const TSymbols& symbols)
+        : FSymbols(symbols)
+    { }
+
+    std::optional<quint64> Fixed(int count)
+    {
+        if (FSymbols.size() - FAt < std::size_t(count))
+            return std::nullopt;
+        quint64 value = 0;
+        for (int i = 0; i < count; ++i)
+            value = value << SymbolBits | quint64(FSymbols[FAt++]);
+        return value;
+    }
+
+    std::optional<quint64> End()
+    {
+        quint64 code = 0;
+        for (int i = 0; i < EndMaxSymbols && FAt < FSymbols.size(); ++i) {
+            const int symbol = FSymbols[FAt++];
+            code |= quint64(symbol % EndMore) << (i * EndDataBits);
+            if (symbol < EndMore)
+                return code;
+        }
+        return std::nullopt;
+    }
+
+    bool AtEnd() const { return FAt == FSymbols.size(); }
+
+private:
+    const TSymbols& FSymbols;
+    std::size_t FAt = 0;
+};
+
+// The payload of version 1; empty for a sheet it cannot write.
+TSymbols WriteVersion1(const TSheet& sheet)
+{
+    const TSheetSettings& settings = sheet.Settings;
+    const int capacity = RowOf(Capacities1, &TCapacityCode::Capacity, settings.Capacity);
+    const int density = IndexOf(Densities1, settings.Density);
+    const int unit = IndexOf(Units1, settings.Unit);
+    const int step = IndexOf(Steps1, settings.Step);
+    if (capacity < 0 || density < 0 || unit < 0 || step < 0 || sheet.Seed < 0
+        || sheet.Seed >= SeedEnd)
+        return {};
+
+    quint64 fixed = quint64(capacity);
+    fixed = fixed << DensityBits | quint64(density);
+    fixed = fixed << UnitBits | quint64(unit);
+    fixed = fixed << StepBits | quint64(step);
+    fixed = fixed << SeedBits | quint64(sheet.Seed);
+
+    TSymbols symbols { Version1 };
+    WriteFixed(symbols, fixed, SettingsSymbols1);
+    WriteEnd(symbols, OffsetCode(qint64(settings.LowerEnd) - settings.Step, settings.Step));
+    WriteEnd(symbols,
+        OffsetCode(
+            qint64(settings.UpperEnd) - Capacities1[std::size_t(capacity)].Cc, settings.Step));
+    return symbols;
+}
+
+bool FitsQint32(qint64 value)
+{
+    return value >= std::numeric_limits<qint32>::min()
+        && value <= std::numeric_limits<qint32>::max();
+}
+
+// The settings and seed of a version-1 payload, its amounts not yet drawn.
+std::optional<TSheet> ReadVersion1(const TSymbols& payload)
+{
+    TPayloadReader reader(payload);
+    reader.Fixed(1); // the version, which brought the caller here
+    const std::optional<quint64> fixedCodes = reader.Fixed(SettingsSymbols1);
+    const std::optional<quint64> lowerCode = reader.End();
+    const std::optional<quint64> upperCode = reader.End();
+    if (!fixedCodes || !lowerCode || !upperCode || !reader.AtEnd())
+        return std::nullopt;
+
+    quint64 fixed = *fixedCodes;
+    const auto take = [&fixed](int bits) {
+        const auto field = std::size_t(fixed % (quint64(1) << bits));
+        fixed >>= bits;
+        return field;
+    };
+    const auto seed = take(SeedBits);
+    const auto step = take(StepBits);
+    const auto unit = take(UnitBits);
+    const auto density = take(DensityBits);
+    const auto capacity = take(CapacityBits);
+    if (seed >= std::size_t(SeedEnd) || step >= Steps1.size() || unit >= Units1.size()
+        || density >= Densities1.size() || capacity >= Capacities1.size())
+        return std::nullopt;
+
+    const qint32 stepCc = Steps1[step];
+    const qint64 lowerEnd = stepCc + OffsetOf(*lowerCode, stepCc);
+    const qint64 upperEnd = Capacities1[capacity].Cc + OffsetOf(*upperCode, stepCc);
+    if (!FitsQint32(lowerEnd) || !FitsQint32(upperEnd))
+        return std::nullopt;
+
+    TSheet sheet;
+    sheet.Settings = { Capacities1[capacity].Capacity, Densities1[density], stepCc,
+        qint32(lowerEnd), qint32(upperEnd), Units1[unit] };
+    sheet.Seed = int(seed);
+    // A sheet has one number: anything else that passes the check (an end with idle symbols, an
+    // offset of whole steps written as a plain one) is not a number this program printed.
+    if (WriteVersion1(sheet) != payload)
+        return std::nullopt;
+    return sheet;
+}
+
+int CheckOf(const TSymbols& payload)
+{
+    int sum = 0;
+    for (std::size_t i = 0; i < payload.size(); ++i)
+        sum = (sum + int((i + 1) % CheckModulus) * payload[i]) % CheckModulus;
+    return sum;
+}
+
+int SymbolValue(char c)
+{
+    for (int value = 0; value < AlphabetSize; ++value) {
+        if (Alphabet[value] == c)
+            return value;
+    }
+    return -1;
+}
+
+// The symbols of a typed number. NFKC folds full-width letters, digits and hyphens and the
+// ideographic space into ASCII; case does not matter, spaces and hyphens are dropped.
+// std::nullopt for any other character.
+std::optional<TSymbols> SymbolsOf(const QString& typed)
+{
+    TSymbols symbols;
+    for (const QChar c : typed.normalized(QString::NormalizationForm_KC)) {
+        if (c == u' ' || c == u'-')
+            continue;
+        const int value = c.unicode() < 128 ? SymbolValue(c.toUpper().toLatin1()) : -1;
+        if (value < 0)
+            return std::nullopt;
+        symbols.push_back(value);
+    }
+    return symbols;
+}
+
+} // namespace
+
+QString SheetNumber(const TSheet& sheet)
+{
+    TSymbols symbols = WriteVersion1(sheet);
+    if (symbols.empty())
+        return QString();
+    const int check = CheckOf(symbols);
+    symbols.push_back(check / AlphabetSize);
+    symbols.push_back(check % AlphabetSize);
+
+    QString number;
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        if (i > 0 && i % GroupLength == 0)
+            number += u'-';
+        number += QLatin1Char(Alphabet[symbols[i]]);
+    }
+    return number;
+}
+
+std::optional<TSheet> SheetFromNumber(const QString& typed)
+{
+    const std::optional<TSymbols> symbols = SymbolsOf(typed);
+    if (!symbols || symbols->size() <= std::size_t(CheckSymbols))
+        return std::nullopt;
+    const TSymbols payload(symbols->begin(), symbols->end() - CheckSymbols);
+    const int check = symbols->rbegin()[1] * AlphabetSize + symbols->back();
+    if (check != CheckOf(payload))
+        return std::nullopt;
+
+    std::optional<TSheet> sheet;
+    switch (payload.front()) {
+    case Version1:
+        sheet = ReadVersion1(payload);
+        break;
+    default: // a version this program does not know
+        return std::nullopt;
+    }
+    if (!sheet)
+        return std::nullopt;
+
+    const TSheetSettings& settings = sheet->Settings;
+    const TAmountDraw draw
+        = DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, sheet->Seed);
+    if (!draw.Succeeded())
+        return std::nullopt;
+    sheet->Amounts = draw.Amounts;
+    return sheet;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Sheet.h"
+
+#include <QString>
+#include <optional>
+
+// The number printed in a sheet's footer, e.g. "1AH9-6BG0-009W": the sheet's settings and the
+// seed of its draw, so that typing the number in draws exactly that sheet again. It is written
+// in 32 letters and digits without look-alikes (no I, L, O or U), in groups of four joined by
+// hyphens, and ends in a check that refuses a mistyped or swapped character.
+
+// The number of a sheet, from its settings and seed; its amounts follow from those and are not
+// read. An empty string for a sheet that has no number: a step no button has, a capacity,
+// density or unit outside their tables, or a seed outside 0 … 86,399,999 (the milliseconds of
+// a day). A sheet whose draw cannot give six amounts gets a number that opens no sheet.
+QString SheetNumber(const TSheet& sheet);
+
+// The sheet a typed number stands for, its amounts drawn afresh from its range, step and seed.
+// Case, spaces, hyphens and full-width forms do not matter. std::nullopt for anything that is not
+// the number of a sheet: a character outside the alphabet, a wrong check, a bad length, an
+// unknown version, a setting outside its table, or settings whose draw cannot give six amounts.
+std::optional<TSheet> SheetFromNumber(const QString& typed);
