@@ -1,0 +1,516 @@
+#include "AmountDraw.h"
+#include "SettingsTables.h"
+#include "SheetNumber.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+#include <cstring>
+#include <limits>
+
+Q_DECLARE_METATYPE(TSheet)
+
+using namespace CupKinds;
+
+namespace {
+
+QString Described(const TSheet& sheet)
+{
+    const TSheetSettings& s = sheet.Settings;
+    QString text = QStringLiteral("capacity %1, density %2, step %3, %4 to %5, unit %6, seed %7, "
+                                  "amounts")
+                       .arg(s.Capacity)
+                       .arg(s.Density)
+                       .arg(s.Step)
+                       .arg(s.LowerEnd)
+                       .arg(s.UpperEnd)
+                       .arg(s.Unit)
+                       .arg(sheet.Seed);
+    for (qint32 amount : sheet.Amounts)
+        text += u' ' + QString::number(amount);
+    return text;
+}
+
+// The number's alphabet and check, as the layout in SheetNumber.cpp gives them; the tests write
+// numbers of their own with them, to present codes that SheetNumber never writes.
+constexpr char Alphabet[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+constexpr int AlphabetSize = 32;
+constexpr int CheckModulus = 1021;
+constexpr int UsualLength = 14; // twelve symbols in three groups
+constexpr qint32 Min = std::numeric_limits<qint32>::min();
+constexpr qint32 Max = std::numeric_limits<qint32>::max();
+
+TSheet SheetOf(TTypeBeakerCapacity capacity, TTypeScaleCount density, qint32 step, qint32 lowerEnd,
+    qint32 upperEnd, TTypeUnitKind unit, int seed)
+{
+    TSheet sheet;
+    sheet.Settings = { capacity, density, step, lowerEnd, upperEnd, unit };
+    sheet.Seed = seed;
+    return sheet;
+}
+
+// 200 cc, 中, step 20, 20 to 200, ミリリットル: the sheet the program starts with.
+TSheet StartUpSheet(int seed = 43'200'000)
+{
+    return SheetOf(bc0200, scMedium, 20, 20, 200, ukJapanese, seed);
+}
+
+// The sheet with the amounts its settings and seed draw.
+TSheet Drawn(TSheet sheet)
+{
+    const TSheetSettings& s = sheet.Settings;
+    sheet.Amounts = DrawAmounts(s.LowerEnd, s.UpperEnd, s.Step, sheet.Seed).Amounts;
+    return sheet;
+}
+
+QString SymbolsOf(const QString& number)
+{
+    return QString(number).remove(u'-');
+}
+
+int ValueOf(QChar symbol)
+{
+    return int(std::strchr(Alphabet, symbol.toLatin1()) - Alphabet);
+}
+
+// The payload followed by its check: Σ (i + 1) · symbol i mod 1021, as two symbols.
+QString WithCheck(const QString& payload)
+{
+    int sum = 0;
+    for (int i = 0; i < payload.size(); ++i)
+        sum = (sum + (i + 1) * ValueOf(payload[i])) % CheckModulus;
+    return payload + QLatin1Char(Alphabet[sum / AlphabetSize])
+        + QLatin1Char(Alphabet[sum % AlphabetSize]);
+}
+
+// An end's code as the layout writes it: 4 bits a symbol, lowest first, 16 for "more follow".
+QString EndSymbols(quint64 code)
+{
+    QString symbols;
+    do {
+        const int low = int(code % 16);
+        code /= 16;
+        symbols += QLatin1Char(Alphabet[code > 0 ? low + 16 : low]);
+    } while (code > 0);
+    return symbols;
+}
+
+// A payload of version 1 from its codes, whether they make sense or not; by default those of the
+// start-up sheet drawn at noon.
+struct TCodes
+{
+    int Version = 1;
+    int Capacity = 1; // rows of 100, 200, 500, 1000 cc
+    int Density = 1; // 疎, 中, 密
+    int Unit = 0; // ミリリットル, cc
+    int Step = 4; // rows of 1, 2, 5, 10, 20, 50, 100
+    int Seed = 43'200'000;
+    quint64 LowerEnd = 0;
+    quint64 UpperEnd = 0;
+};
+
+QString PayloadOf(const TCodes& codes)
+{
+    quint64 fixed = quint64(codes.Capacity);
+    fixed = fixed << 2 | quint64(codes.Density);
+    fixed = fixed << 1 | quint64(codes.Unit);
+    fixed = fixed << 3 | quint64(codes.Step);
+    fixed = fixed << 27 | quint64(codes.Seed);
+    QString payload(QLatin1Char(Alphabet[codes.Version]));
+    for (int i = 6; i >= 0; --i)
+        payload += QLatin1Char(Alphabet[(fixed >> (5 * i)) % AlphabetSize]);
+    return payload + EndSymbols(codes.LowerEnd) + EndSymbols(codes.UpperEnd);
+}
+
+// Full-width forms of the ASCII letters, digits and signs: Ｋ, ７, －.
+QString FullWidth(const QString& text)
+{
+    QString wide;
+    for (QChar c : text)
+        wide += c > u' ' && c <= u'~' ? QChar(c.unicode() - u'!' + 0xFF01) : c;
+    return wide;
+}
+
+} // namespace
+
+// For QCOMPARE's message.
+char* toString(const TSheet& sheet)
+{
+    return qstrdup(qPrintable(Described(sheet)));
+}
+
+class tst_SheetNumber : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void amountsAreNotWritten();
+    void sheetsWithoutANumber_data();
+    void sheetsWithoutANumber();
+    void printedToday_data();
+    void printedToday();
+    void theLayoutAsWritten_data();
+    void theLayoutAsWritten();
+    void typingVariants_data();
+    void typingVariants();
+    void refused_data();
+    void refused();
+    void everySingleChangeRefused_data();
+    void everySingleChangeRefused();
+    void everyNeighbourSwapRefused_data();
+    void everyNeighbourSwapRefused();
+};
+
+void tst_SheetNumber::roundTrip_data()
+{
+    QTest::addColumn<TSheet>("sheet");
+    QTest::addColumn<bool>("usual"); // lower end the step or 0, upper end the capacity
+
+    int seed = 1'234'567;
+    const auto nextSeed = [&seed] { return seed = (seed + 9'876'543) % 86'400'000; };
+
+    for (const TCapacitySetting& capacity : CapacitySettings) {
+        for (const TDensitySetting& density : DensitySettings) {
+            for (const TUnitDescription& unit : UnitDescriptions) {
+                QTest::addRow("%dcc %s %s, %d to %d by %d", capacity.Capacity, density.Item,
+                    unit.Item, capacity.OwnStep, capacity.Capacity, capacity.OwnStep)
+                    << SheetOf(capacity.BeakerCapacity, density.ScaleCount, capacity.OwnStep,
+                           capacity.OwnStep, capacity.Capacity, unit.Kind, nextSeed())
+                    << true;
+            }
+        }
+        QTest::addRow(
+            "%dcc from 0 to %d by %d", capacity.Capacity, capacity.Capacity, capacity.OwnStep)
+            << SheetOf(capacity.BeakerCapacity, scMedium, capacity.OwnStep, 0, capacity.Capacity,
+                   ukJapanese, nextSeed())
+            << true;
+    }
+    // On 1000 cc every step is enabled.
+    for (const TStepSetting& step : StepSettings) {
+        QTest::addRow("1000cc, %d to 1000 by %d", step.Step, step.Step)
+            << SheetOf(bc1000, scLot, step.Step, step.Step, 1000, ukSign, nextSeed()) << true;
+        QTest::addRow("1000cc, 0 to 1000 by %d", step.Step)
+            << SheetOf(bc1000, scFew, step.Step, 0, 1000, ukJapanese, nextSeed()) << true;
+    }
+
+    QTest::newRow("start-up sheet drawn at noon") << StartUpSheet() << true;
+    QTest::newRow("seed 0, midnight") << StartUpSheet(0) << true;
+    QTest::newRow("seed 86,399,999, the day's last millisecond")
+        << StartUpSheet(86'399'999) << true;
+
+    QTest::newRow("upper end three steps below the capacity, 20 to 140 by 20")
+        << SheetOf(bc0200, scMedium, 20, 20, 140, ukJapanese, nextSeed()) << false;
+    QTest::newRow("lower end off the series, 7 to 200 by 5")
+        << SheetOf(bc0200, scLot, 5, 7, 200, ukSign, nextSeed()) << false;
+    QTest::newRow("upper end off the series, 20 to 190 by 20")
+        << SheetOf(bc0200, scFew, 20, 20, 190, ukJapanese, nextSeed()) << false;
+    QTest::newRow("both ends off the series, 13 to 487 by 50")
+        << SheetOf(bc0500, scMedium, 50, 13, 487, ukSign, nextSeed()) << false;
+    QTest::newRow("upper end above the capacity, 0 to 1500 by 100 on 200cc")
+        << SheetOf(bc0200, scMedium, 100, 0, 1500, ukJapanese, nextSeed()) << false;
+    QTest::newRow("negative lower end, -30 to 100 by 10")
+        << SheetOf(bc0100, scLot, 10, -30, 100, ukSign, nextSeed()) << false;
+    QTest::newRow("lower end far below zero, -2,000,000,000 to 100 by 1")
+        << SheetOf(bc0100, scLot, 1, -2'000'000'000, 100, ukSign, nextSeed()) << false;
+    QTest::newRow("the whole of qint32 by 1")
+        << SheetOf(bc1000, scLot, 1, Min, Max, ukSign, nextSeed()) << false;
+    QTest::newRow("the whole of qint32 by 100")
+        << SheetOf(bc0100, scFew, 100, Min, Max, ukJapanese, nextSeed()) << false;
+    QTest::newRow("lowest ends, qint32 min to min + 500 by 100")
+        << SheetOf(bc0500, scMedium, 100, Min, Min + 500, ukJapanese, nextSeed()) << false;
+    QTest::newRow("highest ends, qint32 max - 500 to max by 100")
+        << SheetOf(bc1000, scMedium, 100, Max - 500, Max, ukSign, nextSeed()) << false;
+    QTest::newRow("highest ends off the series, max - 7 to max by 1")
+        << SheetOf(bc0100, scFew, 1, Max - 7, Max, ukSign, nextSeed()) << false;
+}
+
+void tst_SheetNumber::roundTrip()
+{
+    QFETCH(TSheet, sheet);
+    QFETCH(bool, usual);
+
+    const QString number = SheetNumber(sheet);
+    static const QRegularExpression shape(
+        QStringLiteral("^[%1]{4}(-[%1]{4})*(-[%1]{1,3})?$").arg(QLatin1String(Alphabet)));
+    QVERIFY2(shape.match(number).hasMatch(), qPrintable(number));
+    if (usual)
+        QVERIFY2(number.size() <= UsualLength, qPrintable(number));
+
+    const std::optional<TSheet> read = SheetFromNumber(number);
+    QVERIFY2(read, qPrintable(number));
+    const TAmountDraw draw = DrawAmounts(
+        sheet.Settings.LowerEnd, sheet.Settings.UpperEnd, sheet.Settings.Step, sheet.Seed);
+    QVERIFY(draw.Succeeded());
+    TSheet expected = sheet;
+    expected.Amounts = draw.Amounts;
+    QCOMPARE(*read, expected);
+    QCOMPARE(SheetNumber(*read), number);
+}
+
+void tst_SheetNumber::amountsAreNotWritten()
+{
+    TSheet drawn = Drawn(StartUpSheet());
+    TSheet other = drawn;
+    other.Amounts = { 1, 2, 3, 4, 5, 6 };
+    QVERIFY(drawn.Amounts != other.Amounts);
+    QCOMPARE(SheetNumber(other), SheetNumber(drawn));
+}
+
+void tst_SheetNumber::sheetsWithoutANumber_data()
+{
+    QTest::addColumn<TSheet>("sheet");
+
+    QTest::newRow("step 3, which no button has")
+        << SheetOf(bc0200, scMedium, 3, 3, 200, ukJapanese, 0);
+    QTest::newRow("step 0") << SheetOf(bc0200, scMedium, 0, 0, 200, ukJapanese, 0);
+    QTest::newRow("step -20") << SheetOf(bc0200, scMedium, -20, 20, 200, ukJapanese, 0);
+    QTest::newRow("density outside its table")
+        << SheetOf(bc0200, TTypeScaleCount(3), 20, 20, 200, ukJapanese, 0);
+    QTest::newRow("seed -1") << StartUpSheet(-1);
+    QTest::newRow("seed 86,400,000, the next midnight") << StartUpSheet(86'400'000);
+    QTest::newRow("seed qint32 max") << StartUpSheet(Max);
+}
+
+void tst_SheetNumber::sheetsWithoutANumber()
+{
+    QFETCH(TSheet, sheet);
+
+    QVERIFY2(SheetNumber(sheet).isEmpty(), qPrintable(SheetNumber(sheet)));
+}
+
+// Numbers as this version prints them. Each must open the same sheet, amounts and all, in every
+// later version of the program.
+void tst_SheetNumber::printedToday_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<TSheet>("sheet");
+
+    TSheet startUp = StartUpSheet(43'200'000);
+    startUp.Amounts = { 140, 200, 80, 180, 60, 120 };
+    QTest::newRow("start-up sheet drawn at noon") << QStringLiteral("1AH9-6BG0-009W") << startUp;
+
+    TSheet unusual = SheetOf(bc0100, scLot, 10, -30, 150, ukSign, 86'399'999);
+    unusual.Amounts = { -10, 0, 70, -20, 90, 100 };
+    QTest::newRow("100cc 密 cc, -30 to 150 by 10 at the day's last millisecond")
+        << QStringLiteral("15EJ-CPZZ-EM13-2") << unusual;
+
+    TSheet extreme = SheetOf(bc1000, scFew, 1, Min, Max, ukJapanese, 1);
+    extreme.Amounts = { -1'572'487'841, -1'561'619'887, -209'530'392, -2'057'185'275, -640'387'724,
+        1'766'769'363 };
+    QTest::newRow("the whole of qint32 by 1")
+        << QStringLiteral("1R00-0001-JGGG-GGGG-2WNG-ZZZZ-Z1CD") << extreme;
+}
+
+void tst_SheetNumber::printedToday()
+{
+    QFETCH(QString, number);
+    QFETCH(TSheet, sheet);
+
+    const std::optional<TSheet> read = SheetFromNumber(number);
+    QVERIFY(read);
+    QCOMPARE(*read, sheet);
+    // As long as version 1 is the one written.
+    QCOMPARE(SheetNumber(sheet), number);
+}
+
+// The layout of version 1, field by field; the refused numbers below are written with it.
+void tst_SheetNumber::theLayoutAsWritten_data()
+{
+    QTest::addColumn<TSheet>("sheet");
+    QTest::addColumn<QString>("payload");
+
+    QTest::newRow("start-up sheet: both ends at their anchors, code 0")
+        << StartUpSheet() << PayloadOf({});
+    QTest::newRow("lower end 0: one step below the step, code 2") << SheetOf(bc0200, scMedium, 20,
+        0, 200, ukJapanese, 43'200'000) << PayloadOf({ 1, 1, 1, 0, 4, 43'200'000, 2, 0 });
+    QTest::newRow("upper end 190 by 20: 10 below the capacity, not whole steps, code 39")
+        << SheetOf(bc0200, scMedium, 20, 20, 190, ukJapanese, 43'200'000)
+        << PayloadOf({ 1, 1, 1, 0, 4, 43'200'000, 0, 39 });
+    QTest::newRow("1000cc 密 cc by 100 at midnight, 300 to 1400: two and four steps, codes 8, 16")
+        << SheetOf(bc1000, scLot, 100, 300, 1400, ukSign, 0)
+        << PayloadOf({ 1, 3, 2, 1, 6, 0, 8, 16 });
+    QTest::newRow("100cc 疎 by 1 at the day's last millisecond, -30 to 100: 31 steps, code 122")
+        << SheetOf(bc0100, scFew, 1, -30, 100, ukJapanese, 86'399'999)
+        << PayloadOf({ 1, 0, 0, 0, 0, 86'399'999, 122, 0 });
+    // 2³¹ + 1 steps below the step, 2³¹ - 1001 above the capacity.
+    QTest::newRow("the whole of qint32 by 1 on 1000cc")
+        << SheetOf(bc1000, scMedium, 1, Min, Max, ukJapanese, 5)
+        << PayloadOf({ 1, 3, 1, 0, 0, 5, 2 * (2 * ((quint64(1) << 31) + 1) - 1),
+               2 * 2 * (quint64(Max) - 1000) });
+}
+
+void tst_SheetNumber::theLayoutAsWritten()
+{
+    QFETCH(TSheet, sheet);
+    QFETCH(QString, payload);
+
+    QCOMPARE(SymbolsOf(SheetNumber(sheet)), WithCheck(payload));
+}
+
+void tst_SheetNumber::typingVariants_data()
+{
+    QTest::addColumn<QString>("typed");
+
+    const QString number = SheetNumber(StartUpSheet());
+    const QString symbols = SymbolsOf(number);
+    QVERIFY(symbols.contains(QRegularExpression(QStringLiteral("[A-Z]"))));
+
+    QString pairs = symbols;
+    for (int i = pairs.size() - 2; i > 0; i -= 2)
+        pairs.insert(i, u'-');
+    QString halfAndFull;
+    for (int i = 0; i < number.size(); ++i)
+        halfAndFull += i % 2 == 0 ? number.mid(i, 1) : FullWidth(number.mid(i, 1).toLower());
+
+    QTest::newRow("lower case") << number.toLower();
+    QTest::newRow("without hyphens") << symbols;
+    QTest::newRow("hyphens every two symbols") << pairs;
+    QTest::newRow("spaces for hyphens") << QString(number).replace(u'-', u' ');
+    QTest::newRow("ideographic spaces for hyphens") << QString(number).replace(u'-', u'\u3000');
+    QTest::newRow("spaces around and between") << QStringLiteral("  ")
+            + QString(number).replace(u'-', QStringLiteral(" - ")) + QStringLiteral("\u3000");
+    QTest::newRow("full width") << FullWidth(number);
+    QTest::newRow("full width, lower case") << FullWidth(number.toLower());
+    QTest::newRow("half and full width, upper and lower case") << halfAndFull;
+}
+
+void tst_SheetNumber::typingVariants()
+{
+    QFETCH(QString, typed);
+
+    QVERIFY(typed != SheetNumber(StartUpSheet()));
+    const std::optional<TSheet> read = SheetFromNumber(typed);
+    QVERIFY(read);
+    QCOMPARE(*read, Drawn(StartUpSheet()));
+}
+
+void tst_SheetNumber::refused_data()
+{
+    QTest::addColumn<QString>("typed");
+
+    const QString number = SheetNumber(StartUpSheet());
+    const QString symbols = SymbolsOf(number);
+
+    QTest::newRow("empty") << QString();
+    QTest::newRow("only hyphens") << QStringLiteral("----");
+    QTest::newRow("only spaces") << QStringLiteral(" \u3000 ");
+    for (int length = 1; length < symbols.size(); ++length)
+        QTest::addRow("the first %d symbols", length) << symbols.left(length);
+    for (const char symbol : QByteArray(Alphabet)) {
+        QTest::addRow("%c added at the start", symbol) << QLatin1Char(symbol) + number;
+        QTest::addRow("%c added at the end", symbol) << number + QLatin1Char(symbol);
+    }
+
+    for (const char letter : QByteArray("IOLUilou")) {
+        QTest::addRow("%c for the second symbol", letter)
+            << QString(number).replace(1, 1, QLatin1Char(letter));
+    }
+    QTest::newRow("a full stop for a hyphen") << QString(number).replace(u'-', u'.');
+    QTest::newRow("an underscore for a hyphen") << QString(number).replace(u'-', u'_');
+    QTest::newRow("a tab for a hyphen") << QString(number).replace(u'-', u'\t');
+    QTest::newRow("a long vowel mark ー for a hyphen") << QString(number).replace(u'-', u'ー');
+    QTest::newRow("a hiragana letter added") << number + QStringLiteral("あ");
+    QTest::newRow("the number twice") << number + number;
+
+    for (const char version : QByteArray(Alphabet)) {
+        if (version != '1') {
+            QTest::addRow("version %c", version)
+                << WithCheck(QLatin1Char(version) + symbols.mid(1, symbols.size() - 3));
+        }
+    }
+
+    TCodes seed;
+    seed.Seed = 86'400'000;
+    QTest::newRow("seed 86,400,000, the next midnight") << WithCheck(PayloadOf(seed));
+    TCodes step;
+    step.Step = 7;
+    QTest::newRow("step code 7, which no step has") << WithCheck(PayloadOf(step));
+    TCodes density;
+    density.Density = 3;
+    QTest::newRow("density code 3, which no density has") << WithCheck(PayloadOf(density));
+    QTest::newRow("lower end written with an idle symbol")
+        << WithCheck(PayloadOf({}).replace(8, 1, QStringLiteral("G0")));
+    TCodes plain;
+    plain.UpperEnd = 2 * 39 + 1; // 20 below the capacity, one whole step, written as plain 20
+    QTest::newRow("upper end of whole steps written as a plain offset")
+        << WithCheck(PayloadOf(plain));
+    TCodes beyond;
+    beyond.UpperEnd = 2 * 2 * quint64(Max / 20 + 1); // Max / 20 + 1 steps above the capacity
+    QTest::newRow("upper end above qint32 max") << WithCheck(PayloadOf(beyond));
+    TCodes below;
+    below.LowerEnd = 2 * (2 * ((quint64(1) << 31) + 21) - 1) + 1; // 2³¹ + 21 below the step
+    QTest::newRow("lower end below qint32 min") << WithCheck(PayloadOf(below));
+    QTest::newRow("lower end of ten symbols")
+        << WithCheck(PayloadOf({}).replace(8, 1, QStringLiteral("GGGGGGGGG1")));
+
+    QTest::newRow("lower end above the upper end, 150 to 100 by 10")
+        << SheetNumber(SheetOf(bc0200, scMedium, 10, 150, 100, ukJapanese, 1));
+    QTest::newRow("four candidates, 0 to 60 by 20")
+        << SheetNumber(SheetOf(bc0200, scMedium, 20, 0, 60, ukJapanese, 1));
+    QTest::newRow("five candidates, 0 to 200 by 50")
+        << SheetNumber(SheetOf(bc0200, scMedium, 50, 0, 200, ukJapanese, 1));
+    QTest::newRow("one candidate, 100 to 100 by 100 on 100cc")
+        << SheetNumber(SheetOf(bc0100, scMedium, 100, 100, 100, ukJapanese, 1));
+    QTest::newRow("the whole of qint32 reversed")
+        << SheetNumber(SheetOf(bc1000, scMedium, 1, Max, Min, ukJapanese, 1));
+}
+
+void tst_SheetNumber::refused()
+{
+    QFETCH(QString, typed);
+
+    const std::optional<TSheet> read = SheetFromNumber(typed);
+    QVERIFY2(!read, read ? qPrintable(Described(*read)) : "");
+}
+
+void tst_SheetNumber::everySingleChangeRefused_data()
+{
+    QTest::addColumn<TSheet>("sheet");
+
+    QTest::newRow("start-up sheet drawn at noon") << StartUpSheet();
+    QTest::newRow("lower end 0, at midnight") << SheetOf(bc0500, scFew, 50, 0, 500, ukSign, 0);
+    QTest::newRow("negative lower end, upper end off the series")
+        << SheetOf(bc0100, scLot, 10, -30, 95, ukSign, 86'399'999);
+    QTest::newRow("the whole of qint32 by 1, the longest number")
+        << SheetOf(bc1000, scMedium, 1, Min, Max, ukJapanese, 12'345'678);
+}
+
+void tst_SheetNumber::everySingleChangeRefused()
+{
+    QFETCH(TSheet, sheet);
+
+    const QString number = SymbolsOf(SheetNumber(sheet));
+    QVERIFY(SheetFromNumber(number));
+    for (int i = 0; i < number.size(); ++i) {
+        for (const char symbol : QByteArray(Alphabet)) {
+            if (number[i] == QLatin1Char(symbol))
+                continue;
+            const QString changed = QString(number).replace(i, 1, QLatin1Char(symbol));
+            QVERIFY2(!SheetFromNumber(changed), qPrintable(changed));
+        }
+    }
+}
+
+void tst_SheetNumber::everyNeighbourSwapRefused_data()
+{
+    everySingleChangeRefused_data();
+}
+
+void tst_SheetNumber::everyNeighbourSwapRefused()
+{
+    QFETCH(TSheet, sheet);
+
+    const QString number = SymbolsOf(SheetNumber(sheet));
+    QVERIFY(SheetFromNumber(number));
+    for (int i = 0; i + 1 < number.size(); ++i) {
+        if (number[i] == number[i + 1])
+            continue;
+        QString swapped = number;
+        std::swap(swapped[i], swapped[i + 1]);
+        QVERIFY2(!SheetFromNumber(swapped), qPrintable(swapped));
+    }
+}
+
+QTEST_APPLESS_MAIN(tst_SheetNumber)
+#include "tst_sheetnumber.moc"
