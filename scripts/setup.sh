@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     fonts-ipafont-gothic
     xvfb xauth
+    qt6-translations-l10n
     cups cups-bsd cups-client printer-driver-cups-pdf poppler-utils
 )
 

@@ -3,6 +3,7 @@
 #include "ShownWorksheet.h"
 #include "UnitZalvino.h"
 
+#include <QAction>
 #include <QDir>
 #include <QImage>
 #include <QMetaEnum>
@@ -97,6 +98,14 @@ void TestPictures::writesTheWindow()
     const QImage closed = form.ClientArea()->grab().toImage();
     QCOMPARE(closed.pixel(underPanel), qRgb(0, 255, 255));
     QCOMPARE(closed.pixel(1020, 5), qRgb(255, 255, 255));
+
+    // The answer key: red amounts in the blanks, red "こたえ" beside the question.
+    for (QAction* action : form.findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("答えを表示(&A)"))
+            action->trigger();
+    }
+    QVERIFY(form.AnswerKey());
+    write(form.ClientArea(), QStringLiteral("window-answer-key.png"));
 
     QVERIFY(sheet.Errors.isEmpty());
 }

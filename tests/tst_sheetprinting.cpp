@@ -9,6 +9,7 @@
 #include "ShownWorksheet.h"
 #include "SpinEdit.h"
 #include "SummaryLine.h"
+#include "WindowSnapshot.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -32,47 +33,6 @@ void Click(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
-
-// Everything of the window a print of other sheets must leave as it was.
-struct TWindowState
-{
-    TSheet Sheet;
-    QStringList Texts; // summary line, answer blanks, range ends
-    QList<bool> Checked; // step buttons
-    bool PanelOpen = false;
-    QString PrinterName;
-    QPageSize PageSize;
-    QPageLayout::Orientation Orientation = QPageLayout::Portrait;
-    QString Title;
-
-    static TWindowState Of(const TShownWorksheet& window)
-    {
-        TWindowState state;
-        const TWorksheetControls& ui = window.Ui;
-        state.Sheet = window.Form->CurrentSheet();
-        state.Texts << ui.LabelHyoudai1->text() << ui.SpinEditMin->text() << ui.SpinEditMax->text();
-        for (QLabel* answer : ui.LabelAnswer)
-            state.Texts << answer->text();
-        for (TMeasuringCup* cup : ui.MeasuringCup)
-            state.Texts << QStringLiteral("%1 of %2").arg(cup->Value()).arg(cup->ValueMax());
-        for (TRadioButton* step : ui.StepButtons())
-            state.Checked << step->Checked();
-        state.PanelOpen = !ui.GroupBoxStart->isHidden();
-        state.PrinterName = window.Printer->PrinterName();
-        state.PageSize = window.Printer->PageSize();
-        state.Orientation = window.Printer->Orientation();
-        state.Title = window.Printer->Title();
-        return state;
-    }
-
-    bool operator==(const TWindowState& other) const
-    {
-        return Sheet == other.Sheet && Texts == other.Texts && Checked == other.Checked
-            && PanelOpen == other.PanelOpen && PrinterName == other.PrinterName
-            && PageSize.isEquivalentTo(other.PageSize) && Orientation == other.Orientation
-            && Title == other.Title;
-    }
-};
 
 int DifferentPixels(const QImage& a, const QImage& b)
 {
@@ -174,7 +134,7 @@ void tst_SheetPrinting::currentSheetPrintsAsTheWindowPrints()
 
     const QString asValue = Pdf(QStringLiteral("value"));
     TPrinter printer(asValue);
-    PrintSheets(printer, JobTitle, { window.Form->CurrentSheet() });
+    PrintSheets(printer, JobTitle, { { window.Form->CurrentSheet() } });
 
     const QList<TPdfPage> expected = ReadPdfPages(byButton);
     const QList<TPdfPage> actual = ReadPdfPages(asValue);
@@ -198,7 +158,7 @@ void tst_SheetPrinting::threeSheetsInOneFileLeaveTheWindowAsItWas()
     QTest::mouseClick(window.Ui.ButtonPrintOut, Qt::LeftButton);
     const QImage windowPageBefore = RenderPdfPage(windowPdf, 1, PageDpi);
     QVERIFY(!windowPageBefore.isNull());
-    const TWindowState before = TWindowState::Of(window);
+    const TWindowSnapshot before(window);
 
     using namespace CupKinds;
     const std::vector<TSheet> sheets {
@@ -210,7 +170,7 @@ void tst_SheetPrinting::threeSheetsInOneFileLeaveTheWindowAsItWas()
     const QString three = Pdf(QStringLiteral("three"));
     {
         TPrinter printer(three);
-        PrintSheets(printer, JobTitle, sheets);
+        PrintSheets(printer, JobTitle, { { sheets[0] }, { sheets[1] }, { sheets[2] } });
     }
 
     const QList<TPdfPage> pages = ReadPdfPages(three);
@@ -223,14 +183,14 @@ void tst_SheetPrinting::threeSheetsInOneFileLeaveTheWindowAsItWas()
         // Each page is exactly that sheet printed alone.
         const QString alone = Pdf(QStringLiteral("alone%1").arg(i));
         TPrinter printer(alone);
-        PrintSheets(printer, JobTitle, { sheets[i] });
+        PrintSheets(printer, JobTitle, { { sheets[i] } });
         images << RenderPdfPage(three, i + 1, PageDpi);
         QVERIFY(!images.last().isNull());
         QCOMPARE(DifferentPixels(images.last(), RenderPdfPage(alone, 1, PageDpi)), 0);
     }
     QVERIFY(DifferentPixels(images[0], images[2]) > 0);
 
-    QVERIFY(TWindowState::Of(window) == before);
+    QVERIFY(TWindowSnapshot(window) == before);
     QFile::remove(windowPdf);
     QTest::mouseClick(window.Ui.ButtonPrintOut, Qt::LeftButton);
     QCOMPARE(DifferentPixels(RenderPdfPage(windowPdf, 1, PageDpi), windowPageBefore), 0);
@@ -254,7 +214,7 @@ void tst_SheetPrinting::drawsOntoAnImageAsTheWindowShowsIt()
     drawn.fill(Qt::red);
     {
         QPainter painter(&drawn);
-        renderer.Draw(painter, window.Form->CurrentSheet(), drawn.size());
+        renderer.Draw(painter, { window.Form->CurrentSheet() }, drawn.size());
     }
     QCOMPARE(DifferentPixels(drawn, shown), 0);
 
@@ -262,7 +222,7 @@ void tst_SheetPrinting::drawsOntoAnImageAsTheWindowShowsIt()
     half.fill(Qt::red);
     {
         QPainter painter(&half);
-        renderer.Draw(painter, window.Form->CurrentSheet(), shown.size() / 2);
+        renderer.Draw(painter, { window.Form->CurrentSheet() }, shown.size() / 2);
     }
     const QRect fit(QPoint(0, 0), shown.size() / 2);
     int liquid = 0;

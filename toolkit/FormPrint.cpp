@@ -64,11 +64,25 @@ void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size)
     painter.restore();
 }
 
+namespace {
+
+// The painter's origin is then the printable area's top-left corner.
+QPagedPaintDevice& NamedPrintableArea(QPrinter& device, const QString& title)
+{
+    device.setDocName(title);
+    device.setFullPage(false);
+    return device;
+}
+
+} // namespace
+
 TFitToPagePrintJob::TFitToPagePrintJob(QPrinter& device, const QString& title)
+    : TFitToPagePrintJob(NamedPrintableArea(device, title))
+{ }
+
+TFitToPagePrintJob::TFitToPagePrintJob(QPagedPaintDevice& device)
     : FDevice(device)
 {
-    FDevice.setDocName(title);
-    FDevice.setFullPage(false); // the painter's origin is the printable area's top-left corner
     if (!FPainter.begin(&FDevice))
         throw EPrinterError(QStringLiteral("印刷を開始できませんでした。"));
 }

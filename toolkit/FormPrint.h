@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QSize>
 
+class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 class TPrinter;
@@ -18,12 +19,14 @@ QSize FitToPage(QSize client, QSize printable);
 void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size);
 
 // A print job whose pages each show one widget fit to the page (FitToPage), from the top-left
-// corner of the printable area. The job is named after `title` and ends with Finish().
+// corner of the printable area, on a printer or a PDF writer. It ends with Finish().
 class TFitToPagePrintJob
 {
 public:
-    // Throws EPrinterError when the job cannot be started.
+    // A job named `title` on a printer. Throws EPrinterError when it cannot be started.
     TFitToPagePrintJob(QPrinter& device, const QString& title);
+    // A job on any paged device, named by its owner. Throws EPrinterError when it cannot start.
+    explicit TFitToPagePrintJob(QPagedPaintDevice& device);
     TFitToPagePrintJob(const TFitToPagePrintJob&) = delete;
     TFitToPagePrintJob& operator=(const TFitToPagePrintJob&) = delete;
 
@@ -35,7 +38,7 @@ public:
     int PageCount() const { return FPageCount; }
 
 private:
-    QPrinter& FDevice;
+    QPagedPaintDevice& FDevice;
     QPainter FPainter;
     int FPageCount = 0;
 };

@@ -13,6 +13,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -95,8 +96,10 @@ void TFormZalvino::CreateLayout()
     SetTabOrder();
     ButtonNew->setFocus();
 
+    CreateMenus();
     move(1, 1);
-    resize(TSheetView::SheetSize);
+    // The menu bar stands above the client area, which keeps the sheet's size.
+    resize(TSheetView::SheetSize + QSize(0, menuBar()->sizeHint().height()));
 }
 
 void TFormZalvino::CreateButtonRow()

@@ -1,11 +1,37 @@
 #include "SheetPrinting.h"
 
+#include "Errors.h"
 #include "FormPrint.h"
 #include "Printer.h"
-#include "Sheet.h"
 #include "SheetView.h"
 
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace {
+
+// Each page in its turn; false when `progress` stopped the job.
+bool AddPages(
+    TFitToPagePrintJob& job, int count, const TPageSource& page, const TPageProgress& progress)
+{
+    for (int i = 0; i < count; ++i) {
+        job.AddPage(page(i));
+        if (progress && !progress(i + 1))
+            return false;
+    }
+    return true;
+}
+
+EToolkitError SaveError(const QString& path, const QString& reason)
+{
+    return EToolkitError(
+        QStringLiteral("PDFファイルを保存できませんでした。\n%1\n%2").arg(path, reason));
+}
+
+} // namespace
 
 TSheetRenderer::TSheetRenderer()
     : FView(std::make_unique<TSheetView>())
@@ -13,24 +39,81 @@ TSheetRenderer::TSheetRenderer()
 
 TSheetRenderer::~TSheetRenderer() = default;
 
-QWidget* TSheetRenderer::LayOut(const TSheet& sheet)
+QWidget* TSheetRenderer::LayOut(const TSheetPage& page)
 {
-    FView->Display(sheet);
+    FView->Display(page.Sheet, page.AnswerKey);
     return FView.get();
 }
 
-void TSheetRenderer::Draw(QPainter& painter, const TSheet& sheet, QSize size)
+void TSheetRenderer::Draw(QPainter& painter, const TSheetPage& page, QSize size)
 {
-    QWidget* page = LayOut(sheet);
-    DrawWidgetStretched(painter, page, FitToPage(page->size(), size));
+    QWidget* laidOut = LayOut(page);
+    DrawWidgetStretched(painter, laidOut, FitToPage(laidOut->size(), size));
 }
 
-void PrintSheets(TPrinter& printer, const QString& title, const std::vector<TSheet>& sheets)
+bool PrintPages(TPrinter& printer, const QString& title, int count, const TPageSource& page,
+    const TPageProgress& progress)
 {
     printer.SetOrientation(QPageLayout::Landscape);
-    TSheetRenderer renderer;
-    TFitToPagePrintJob job(printer.Device(), title);
-    for (const TSheet& sheet : sheets)
-        job.AddPage(renderer.LayOut(sheet));
+    QPrinter& device = printer.Device();
+    TFitToPagePrintJob job(device, title);
+    if (!AddPages(job, count, page, progress)) {
+        device.abort();
+        return false;
+    }
     job.Finish();
+    return true;
+}
+
+bool PrintSheets(TPrinter& printer, const QString& title, const std::vector<TSheetPage>& pages,
+    const TPageProgress& progress)
+{
+    TSheetRenderer renderer;
+    return PrintPages(
+        printer, title, int(pages.size()),
+        [&](int index) { return renderer.LayOut(pages[std::size_t(index)]); }, progress);
+}
+
+QPageLayout PdfPageLayout(TPrinter& printer)
+{
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    try {
+        layout = printer.Device().pageLayout();
+    } catch (const EPrinterError&) {
+        // No printer: A4 without margins of a printer.
+    }
+    layout.setOrientation(QPageLayout::Landscape);
+    return layout;
+}
+
+bool SavePagesAsPdf(const QString& path, const QPageLayout& layout, int count,
+    const TPageSource& page, const TPageProgress& progress)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw SaveError(path, file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(QStringLiteral("Zalvino"));
+        writer.setCreator(QStringLiteral("Zalvino"));
+        writer.setPageLayout(layout);
+        TFitToPagePrintJob job(writer);
+        if (!AddPages(job, count, page, progress)) {
+            file.cancelWriting();
+            return false;
+        }
+        job.Finish();
+    }
+    if (!file.commit())
+        throw SaveError(path, file.errorString());
+    return true;
+}
+
+bool SaveSheetsAsPdf(const QString& path, const QPageLayout& layout,
+    const std::vector<TSheetPage>& pages, const TPageProgress& progress)
+{
+    TSheetRenderer renderer;
+    return SavePagesAsPdf(
+        path, layout, int(pages.size()),
+        [&](int index) { return renderer.LayOut(pages[std::size_t(index)]); }, progress);
 }

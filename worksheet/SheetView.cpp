@@ -3,6 +3,7 @@
 #include "MeasuringCup.h"
 #include "Sheet.h"
 #include "SheetFont.h"
+#include "SheetNumber.h"
 #include "SummaryLine.h"
 
 #include <QLabel>
@@ -27,6 +28,30 @@ constexpr std::array<QPoint, SheetCups> CupPlaces { { { 64, 56 }, { 64, 400 }, {
     { 400, 400 }, { 736, 56 }, { 736, 400 } } };
 constexpr QSize CupSize(260, 280);
 constexpr QPoint AnswerOffset(20, 280 + 6);
+
+// The key's marks: "こたえ" a cell right of the question, the amounts in the answer blanks, and
+// the sheet number ending where the right column of cups ends.
+constexpr QPoint AnswerKeyPlace(352, 16);
+constexpr int FooterY = 720;
+constexpr int SheetNumberRight = 736 + 260;
+
+QLabel* MakeRedLabel(QWidget* parent, const QString& name, int pixelSize)
+{
+    auto* label
+        = MakeLabel(parent, name.toLatin1().constData(), QString(), 0, 0, SheetFont(pixelSize));
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(red);
+    label->hide();
+    return label;
+}
+
+// The blanks of an answer caption, in front of its unit.
+QString BlanksOf(const CupKinds::TUnitDescription& unit)
+{
+    const QString caption = QString::fromUtf8(unit.AnswerCaption);
+    return caption.left(caption.size() - QString::fromUtf8(unit.Item).size());
+}
 
 } // namespace
 
@@ -81,6 +106,76 @@ void TSheetView::CreateLabelsAndCups()
         FCups[i] = cup;
     }
     ApplyStoredGaugeSettings();
+    CreateAnswerKeyAndNumber();
+}
+
+// Above everything the sheet shows otherwise, hidden until they are asked for.
+void TSheetView::CreateAnswerKeyAndNumber()
+{
+    FAnswerKeyLabel = MakeRedLabel(this, QStringLiteral("LabelAnswerKey"), 24);
+    FAnswerKeyLabel->move(AnswerKeyPlace);
+    SetCaption(FAnswerKeyLabel, QStringLiteral("こたえ"));
+    FAnswerKeyLabel->hide();
+    for (int i = 0; i < SheetCups; ++i) {
+        FKeyAmountLabels[i] = MakeRedLabel(this, QStringLiteral("LabelKeyAmount%1").arg(i + 1), 24);
+        connect(FCups[i], &TMeasuringCup::OnChange, this, [this, i] {
+            ShowKeyAmount(i);
+            AnnounceAnswer(i);
+        });
+        AnnounceAnswer(i);
+    }
+    FSheetNumberLabel = MakeLabel(this, "LabelSheetNumber", QString(), 0, FooterY, SheetFont(12));
+    FSheetNumberLabel->hide();
+}
+
+void TSheetView::SetAnswerKey(bool answerKey)
+{
+    if (answerKey == FAnswerKey)
+        return;
+    FAnswerKey = answerKey;
+    FAnswerKeyLabel->setVisible(answerKey);
+    for (int i = 0; i < SheetCups; ++i) {
+        ShowKeyAmount(i);
+        AnnounceAnswer(i);
+    }
+}
+
+// Right-aligned in the blank, half a cell before the unit.
+void TSheetView::ShowKeyAmount(int cup)
+{
+    QLabel* amount = FKeyAmountLabels[cup];
+    amount->setVisible(FAnswerKey);
+    if (!FAnswerKey)
+        return;
+    const CupKinds::TUnitDescription& unit = CupKinds::UnitDescription(FCups[cup]->TypeUnitKind());
+    SetCaption(amount, QString::number(FCups[cup]->Value()));
+    const QFontMetrics metrics(FAnswerLabels[cup]->font());
+    const int unitStart = FAnswerLabels[cup]->x() + metrics.horizontalAdvance(BlanksOf(unit));
+    amount->move(unitStart - metrics.horizontalAdvance(QLatin1Char(' ')) / 2 - amount->width(),
+        FAnswerLabels[cup]->y());
+}
+
+// A screen reader hears the blank with its unit, and with the answer while the key shows.
+void TSheetView::AnnounceAnswer(int cup)
+{
+    const TMeasuringCup* gauge = FCups[cup];
+    const QString unit = QString::fromUtf8(CupKinds::UnitDescription(gauge->TypeUnitKind()).Spoken);
+    const QString description = FAnswerKey
+        ? QStringLiteral("こたえ %1%2").arg(gauge->Value()).arg(unit)
+        : QStringLiteral("単位 %1").arg(unit);
+    if (description != FAnswerLabels[cup]->accessibleDescription())
+        FAnswerLabels[cup]->setAccessibleDescription(description);
+}
+
+void TSheetView::SetSheetNumber(const QString& number)
+{
+    if (number == FSheetNumber)
+        return;
+    FSheetNumber = number;
+    FSheetNumberLabel->setVisible(!number.isEmpty());
+    SetCaption(
+        FSheetNumberLabel, number.isEmpty() ? QString() : QStringLiteral("シート番号 ") + number);
+    FSheetNumberLabel->move(SheetNumberRight - FSheetNumberLabel->width(), FooterY);
 }
 
 // The values the layout stores for every gauge, applied in the order they are stored; those
@@ -102,7 +197,7 @@ void TSheetView::ApplyStoredGaugeSettings()
 
 // The capacity comes before the amount, so that each cup limits its amount to the capacity as
 // the window's draw does.
-void TSheetView::Display(const TSheet& sheet)
+void TSheetView::Display(const TSheet& sheet, bool answerKey)
 {
     SetCaption(FProjectNameLabel, QStringLiteral("Zalvino"));
     SetCaption(FSummaryLabel, SummaryLineOf(sheet.Settings));
@@ -116,4 +211,6 @@ void TSheetView::Display(const TSheet& sheet)
         cup->SetTypeUnitKind(sheet.Settings.Unit);
         cup->SetValue(sheet.Amounts[i]);
     }
+    SetSheetNumber(::SheetNumber(sheet));
+    SetAnswerKey(answerKey);
 }

@@ -27,18 +27,36 @@ public:
     QLabel* SummaryLabel() const { return FSummaryLabel; }
     QLabel* ProjectNameLabel() const { return FProjectNameLabel; }
 
-    // Shows `sheet` as the window shows it once its settings are chosen and its amounts drawn.
-    void Display(const TSheet& sheet);
+    // Shows `sheet` as the window shows it once its settings are chosen and its amounts drawn,
+    // with its number in the footer, as an answer key or not.
+    void Display(const TSheet& sheet, bool answerKey = false);
+
+    // An answer key shows each cup's amount in red in its blank, just left of the unit, and
+    // "こたえ" in red beside the question. The amounts follow the cups while it is shown.
+    bool AnswerKey() const { return FAnswerKey; }
+    void SetAnswerKey(bool answerKey);
+
+    // The sheet's number in the footer; an empty number leaves the footer without one.
+    QString SheetNumber() const { return FSheetNumber; }
+    void SetSheetNumber(const QString& number);
 
     // A label on the sheet is as wide as its text.
     static void SetCaption(QLabel* label, const QString& text);
 
 private:
     void CreateLabelsAndCups();
+    void CreateAnswerKeyAndNumber();
     void ApplyStoredGaugeSettings();
+    void ShowKeyAmount(int cup);
+    void AnnounceAnswer(int cup);
 
     std::array<TMeasuringCup*, 6> FCups {};
     std::array<QLabel*, 6> FAnswerLabels {};
     QLabel* FSummaryLabel = nullptr;
     QLabel* FProjectNameLabel = nullptr;
+    QLabel* FAnswerKeyLabel = nullptr;
+    std::array<QLabel*, 6> FKeyAmountLabels {};
+    QLabel* FSheetNumberLabel = nullptr;
+    bool FAnswerKey = false;
+    QString FSheetNumber;
 };

@@ -322,6 +322,7 @@ QString TFormZalvino::SummaryLine() const
 void TFormZalvino::ReDisplay(QObject*)
 {
     SetCaption(LabelHyoudai1, SummaryLine());
+    UpdateSheetNumber();
 }
 
 // The line is written before the draw too, so that it shows the new settings even when the
@@ -345,10 +346,22 @@ void TFormZalvino::ChooseRandomValues()
     FListBoxCapacity = draw.LeftOver;
     for (int column = 1; column <= draw.DrawnColumns; ++column)
         FStringGrid1[1][column] = QString::number(draw.Amounts[column - 1]);
-    if (!draw.Succeeded())
+    if (!draw.Succeeded()) {
+        FDrawnSettings.reset();
+        UpdateSheetNumber();
         throw EListError(0); // the pick from the empty list, at index 0
+    }
+    ShowDrawnAmounts(draw.Amounts, seed);
+}
+
+// The cups take the amounts in their order; the sheet is now the one these settings and this
+// seed draw.
+void TFormZalvino::ShowDrawnAmounts(const std::array<qint32, SheetCups>& amounts, int seed)
+{
     for (int i = 0; i < SheetCups; ++i)
-        MeasuringCup[i]->SetValue(draw.Amounts[i]);
-    FDrawnAmounts = draw.Amounts;
+        MeasuringCup[i]->SetValue(amounts[i]);
+    FDrawnAmounts = amounts;
     FDrawnSeed = seed;
+    FDrawnSettings = CurrentSheet().Settings;
+    UpdateSheetNumber();
 }

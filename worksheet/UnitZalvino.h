@@ -7,7 +7,11 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
+#include <optional>
+#include <vector>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QGroupBox;
@@ -18,6 +22,7 @@ class TRadioButton;
 class TRadioGroup;
 class TSheetView;
 class TSpinEdit;
+struct TSheetPage;
 
 // The worksheet window: the sheet a teacher prints and the panel that sets it up.
 //
@@ -32,7 +37,10 @@ class TSpinEdit;
 // ends the whole chain and is shown in the error box by Dispatch.
 //
 // The sheet itself is a TSheetView; CurrentSheet() gives it as a value that can be drawn and
-// printed apart from the window. Controls carry their layout names as object names.
+// printed apart from the window: as a PDF file, a preview, a class set of sheets, each with its
+// number and, while "答えを表示" is checked, as its answer key. A sheet number opened sets the
+// panel through the same handlers as the teacher's clicks. Controls carry their layout names as
+// object names.
 class TFormZalvino : public QMainWindow
 {
     Q_OBJECT
@@ -52,6 +60,11 @@ public:
     TSheet CurrentSheet() const;
     // The printer the window prints on and sets up.
     TPrinter& Printer() const { return FPrinter; }
+    // The number of the sheet shown, or an empty text when the cups keep amounts that were not
+    // drawn with the settings shown (a draw failed, or the range changed since).
+    QString CurrentSheetNumber() const;
+    // Whether the sheet shows its answers.
+    bool AnswerKey() const;
 
     // Start-up.
     void FormCreate(QObject* Sender);
@@ -86,6 +99,18 @@ public:
     void New(QObject* Sender);
     void ReDisplay(QObject* Sender);
 
+    // The menu's commands beyond the buttons.
+    void MenuOpenSheetNumberClick(QObject* Sender);
+    void MenuSavePdfClick(QObject* Sender);
+    void MenuClassSetClick(QObject* Sender);
+    void MenuPrintPreviewClick(QObject* Sender);
+    void MenuShowAnswersClick(QObject* Sender);
+
+    // Sets the panel to the settings of the sheet `number` stands for, as the teacher's clicks
+    // would, and shows exactly its amounts. A number that is not valid changes nothing and
+    // raises an error for the error box.
+    void OpenSheetNumber(const QString& number);
+
     // State the handlers keep between events.
     int DivisionStep() const { return FDivisionStep; }
     const TSummaryTexts& SummaryTexts() const { return FSummary; }
@@ -99,10 +124,18 @@ private:
     static const std::array<THandler, 7> StepHandlers;
 
     void CreateLayout();
+    void CreateMenus();
     void CreateButtonRow();
     void CreateSettingsPanel();
     void ConnectHandlers();
     void SetTabOrder();
+
+    void UpdateSheetNumber();
+    void ShowDrawnAmounts(const std::array<qint32, 6>& amounts, int seed);
+    bool SettingsCanDraw() const;
+    QString AskForPdfFile(const QString& fileName);
+    void DrawSheetAlone(const std::function<void(QWidget* sheet)>& draw);
+    std::vector<TSheetPage> ClassSet(int sheets, int keys) const;
 
     void ChooseRandomValues();
     QString SummaryLine() const;
@@ -140,6 +173,9 @@ private:
     TClock FClock;
     std::array<qint32, SheetCups> FDrawnAmounts {};
     int FDrawnSeed = 0;
+    // What the amounts the cups show were drawn with; none after a failed draw.
+    std::optional<TSheetSettings> FDrawnSettings;
+    QAction* FActionShowAnswers = nullptr;
 
     // The range end being corrected, so that the change its own correction raises continues
     // the running correction instead of nesting one level per step.

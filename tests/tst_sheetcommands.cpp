@@ -1,0 +1,555 @@
+#include "CupsPdf.h"
+#include "Errors.h"
+#include "MeasuringCup.h"
+#include "PdfPages.h"
+#include "QtTranslations.h"
+#include "RadioButton.h"
+#include "RadioGroup.h"
+#include "SheetNumber.h"
+#include "SheetPrinting.h"
+#include "ShownWorksheet.h"
+#include "SpinEdit.h"
+#include "WindowSnapshot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+int FixedClock()
+{
+    return 43'200'000;
+}
+
+const QString InvalidNumberText = QStringLiteral("シート番号が正しくありません。");
+
+// Answers the modal dialogs the window opens, one answer each, in turn. A dialog that no answer
+// is left for is closed, so that a test fails instead of hanging.
+class TDialogAnswers
+{
+public:
+    using TAnswer = std::function<void(QDialog&)>;
+
+    explicit TDialogAnswers(QList<TAnswer> answers)
+        : FAnswers(std::move(answers))
+    {
+        FTimer.setInterval(20);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] { AnswerModal(); });
+        FTimer.start();
+    }
+
+    QStringList Seen; // the object names of the dialogs answered, in order
+
+private:
+    void AnswerModal()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        // A progress dialog asks nothing; it goes by itself.
+        if (!dialog || dialog == FLast || qobject_cast<QProgressDialog*>(dialog))
+            return;
+        FLast = dialog;
+        Seen << dialog->objectName();
+        if (FAnswers.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        const TAnswer answer = FAnswers.takeFirst();
+        answer(*dialog);
+    }
+
+    QList<TAnswer> FAnswers;
+    QPointer<QDialog> FLast;
+    QTimer FTimer;
+};
+
+QAction* MenuCommand(const TFormZalvino& form, const QString& caption)
+{
+    for (QAction* action : form.findChildren<QAction*>()) {
+        if (action->text() == caption)
+            return action;
+    }
+    return nullptr;
+}
+
+// Answers a file dialog with `path`, checking where it started and what it suggested.
+TDialogAnswers::TAnswer SaveAs(const QString& path, QString* suggested)
+{
+    return [path, suggested](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        if (suggested)
+            *suggested = files.directory().absolutePath() + QLatin1Char('|') + name->text();
+        // Typed as a teacher types a name: the dialog may still be filling in its suggestion.
+        name->setText(path);
+        static_cast<QDialog&>(files).accept();
+    };
+}
+
+// Where a sheet pixel lands on a page written by the program itself, in points.
+class TSheetOnPage
+{
+public:
+    explicit TSheetOnPage(const QPageLayout& layout)
+    {
+        const QRectF paint = layout.paintRectPoints();
+        FScale = std::min(paint.width() / 1028.0, paint.height() / 740.0);
+        FOrigin = paint.topLeft();
+    }
+    QPointF SheetPoint(QPointF page) const { return (page - FOrigin) / FScale; }
+
+private:
+    qreal FScale = 1;
+    QPointF FOrigin;
+};
+
+// The whole numbers in each cup's answer blank on a page, cup 1 first; empty where none.
+QStringList AmountsInBlanks(const TPdfPage& page, const TSheetOnPage& mapping)
+{
+    static constexpr std::array<QPoint, 6> Blanks { { { 84, 342 }, { 84, 686 }, { 420, 342 },
+        { 420, 686 }, { 756, 342 }, { 756, 686 } } };
+    QStringList amounts(6);
+    for (const TPdfWord& word : page.Words) {
+        bool number = false;
+        word.Text.toInt(&number);
+        if (!number)
+            continue;
+        const QPointF centre = mapping.SheetPoint(word.Box.center());
+        for (int i = 0; i < 6; ++i) {
+            if (QRectF(Blanks[i], QSizeF(228, 24)).contains(centre))
+                amounts[i] += word.Text;
+        }
+    }
+    return amounts;
+}
+
+QStringList AmountTexts(const std::array<qint32, 6>& amounts)
+{
+    QStringList texts;
+    for (qint32 amount : amounts)
+        texts << QString::number(amount);
+    return texts;
+}
+
+// The sheet number in the footer of a page.
+QString NumberOnPage(const TPdfPage& page)
+{
+    for (int i = 0; i + 1 < page.Words.size(); ++i) {
+        if (page.Words[i].Text == QStringLiteral("シート番号"))
+            return page.Words[i + 1].Text;
+    }
+    return QString();
+}
+
+} // namespace
+
+class tst_SheetCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void menusHoldTheirCommandsAboveTheSheet();
+    void answerKeyShowsTheAmountsInRed();
+    void savesTheSheetAsOnePdfPage();
+    void failedOrStoppedSaveKeepsTheFileThatWasThere();
+    void classSetIntoOnePdfFile_data();
+    void classSetIntoOnePdfFile();
+    void classSetSaysWhenSixAmountsCannotBeDrawn();
+    void openingANumberSetsThePanelAndTheAmounts();
+    void wrongNumberIsRefused_data();
+    void wrongNumberIsRefused();
+    void previewShowsTheSheetAndChangesNothing();
+    void qtDialogsSpeakJapanese();
+
+private:
+    QTemporaryDir FDir;
+};
+
+void tst_SheetCommands::initTestCase()
+{
+    QVERIFY(FDir.isValid());
+    QVERIFY2(RunTool(QStringLiteral("pdftotext"), { "-v" }).ExitCode == 0,
+        "poppler's tools are missing");
+}
+
+void tst_SheetCommands::menusHoldTheirCommandsAboveTheSheet()
+{
+    TShownWorksheet window(FixedClock);
+    QVERIFY(window.Exposed);
+    const QList<QAction*> menus = window.Form->menuBar()->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->text(), QStringLiteral("ファイル(&F)"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("表示(&V)"));
+
+    QStringList file;
+    for (QAction* action : menus[0]->menu()->actions()) {
+        if (!action->isSeparator())
+            file << action->text() + QLatin1Char('|') + action->shortcut().toString();
+    }
+    QCOMPARE(file,
+        (QStringList { "シート番号から開く(&O)...|Ctrl+O", "PDFに保存(&D)...|Ctrl+S",
+            "クラス分を作成(&K)...|", "印刷プレビュー(&V)...|", "印刷(&P)|Ctrl+P",
+            "プリンタ設定(&U)...|", "終了(&X)|Ctrl+Q" }));
+    const QList<QAction*> view = menus[1]->menu()->actions();
+    QCOMPARE(view.size(), 1);
+    QCOMPARE(view[0]->text(), QStringLiteral("答えを表示(&A)"));
+    QVERIFY(view[0]->isCheckable());
+    QVERIFY(!view[0]->isChecked());
+
+    // The client area keeps its size, and the sheet its places, under the menu bar.
+    QWidget* client = window.Form->ClientArea();
+    QCOMPARE(client->size(), QSize(1028, 740));
+    QVERIFY(client->mapTo(window.Form.get(), QPoint(0, 0)).y()
+        >= window.Form->menuBar()->geometry().bottom());
+    QCOMPARE(window.Ui.PanelButtons->mapTo(client, QPoint(0, 0)), QPoint(72, 40));
+    QCOMPARE(window.Ui.MeasuringCup[5]->mapTo(client, QPoint(0, 0)), QPoint(736, 400));
+}
+
+void tst_SheetCommands::answerKeyShowsTheAmountsInRed()
+{
+    TShownWorksheet window(FixedClock);
+    QVERIFY(window.Exposed);
+    const QImage before = window.Form->ClientArea()->grab().toImage();
+    QAction* key = MenuCommand(*window.Form, QStringLiteral("答えを表示(&A)"));
+    QVERIFY(key);
+
+    const auto checkKey = [&] {
+        QVERIFY(window.Form->findChild<QLabel*>(QStringLiteral("LabelAnswerKey"))->isVisible());
+        for (int i = 0; i < 6; ++i) {
+            QLabel* blank = window.Ui.LabelAnswer[i];
+            auto* amount
+                = window.Form->findChild<QLabel*>(QStringLiteral("LabelKeyAmount%1").arg(i + 1));
+            const int value = window.Ui.MeasuringCup[i]->Value();
+            QVERIFY(amount->isVisible());
+            QCOMPARE(amount->text(), QString::number(value));
+            QCOMPARE(amount->palette().color(QPalette::WindowText), QColor(Qt::red));
+            // In the blank, in its row, ending before the unit ("ミリリットル" fills the
+            // blank's last 144 pixels).
+            QCOMPARE(amount->y(), blank->y());
+            QVERIFY(amount->x() > blank->x());
+            QVERIFY(amount->geometry().right() < blank->x() + blank->width() - 144);
+            QVERIFY(blank->accessibleDescription().contains(QString::number(value)));
+        }
+    };
+    key->trigger();
+    QVERIFY(window.Form->AnswerKey());
+    checkKey();
+    QTest::mouseClick(window.Ui.ButtonNew, Qt::LeftButton);
+    checkKey();
+
+    key->trigger();
+    QVERIFY(!window.Form->AnswerKey());
+    QVERIFY(!window.Form->findChild<QLabel*>(QStringLiteral("LabelAnswerKey"))->isVisible());
+    QVERIFY(!window.Ui.LabelAnswer[0]->accessibleDescription().contains(
+        QString::number(window.Ui.MeasuringCup[0]->Value())));
+    QVERIFY(window.Errors.isEmpty());
+    Q_UNUSED(before);
+}
+
+void tst_SheetCommands::savesTheSheetAsOnePdfPage()
+{
+    TShownWorksheet window(FixedClock);
+    QVERIFY(window.Exposed);
+    MenuCommand(*window.Form, QStringLiteral("答えを表示(&A)"))->trigger();
+    const TWindowSnapshot before(window);
+    const QString number = window.Form->CurrentSheetNumber();
+    QVERIFY(!number.isEmpty());
+
+    const QString path = FDir.filePath(QStringLiteral("key.pdf"));
+    QString suggested;
+    {
+        TDialogAnswers answers({ SaveAs(path, &suggested) });
+        QTest::keyClick(window.Form.get(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(suggested.section('|', 0, 0),
+        documents.exists() ? documents.absolutePath() : QDir::home().absolutePath());
+    QVERIFY2(suggested.contains(QStringLiteral("200cc")) && suggested.contains(number),
+        qPrintable(suggested));
+    QVERIFY(TWindowSnapshot(window) == before);
+
+    const QList<TPdfPage> pages = ReadPdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(pages[0].Size.width() > pages[0].Size.height());
+    QCOMPARE(NumberOnPage(pages[0]), number);
+    const TSheetOnPage mapping(PdfPageLayout(*window.Printer));
+    QCOMPARE(AmountsInBlanks(pages[0], mapping), AmountTexts(before.Sheet.Amounts));
+    // Vectors with embedded fonts: every font embedded (the first of pdffonts' emb, sub and uni
+    // columns), no picture.
+    const QStringList fonts = PdfFonts(path);
+    QVERIFY(!fonts.isEmpty());
+    const QRegularExpression embedded(QStringLiteral("\\s(yes|no)\\s+(yes|no)\\s+(yes|no)\\s"));
+    for (const QString& font : fonts)
+        QVERIFY2(embedded.match(font).captured(1) == QStringLiteral("yes"), qPrintable(font));
+    QCOMPARE(RasterContent(path), QString());
+}
+
+void tst_SheetCommands::failedOrStoppedSaveKeepsTheFileThatWasThere()
+{
+    const QString path = FDir.filePath(QStringLiteral("kept.pdf"));
+    {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the file that was there");
+    }
+    const auto contents = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const TSheet sheet { {}, { 20, 40, 60, 80, 100, 120 }, 1 };
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+
+    int pagesBeforeStop = 0;
+    const bool written = SaveSheetsAsPdf(
+        path, layout, { { sheet }, { sheet, true }, { sheet } }, [&pagesBeforeStop](int done) {
+            pagesBeforeStop = done;
+            return done < 2;
+        });
+    QVERIFY(!written);
+    QCOMPARE(pagesBeforeStop, 2);
+    QCOMPARE(contents(), QByteArray("the file that was there"));
+    QCOMPARE(QDir(FDir.path()).entryList({ "kept.pdf*" }, QDir::Files), QStringList { "kept.pdf" });
+
+    // A folder that cannot be written: here a file stands where the folder should be.
+    try {
+        SaveSheetsAsPdf(path + QStringLiteral("/sheet.pdf"), layout, { { sheet } });
+        QFAIL("the save did not fail");
+    } catch (const EToolkitError& error) {
+        QVERIFY2(error.Message().startsWith(QStringLiteral("PDFファイルを保存できませんでした。")),
+            qPrintable(error.Message()));
+    }
+    QCOMPARE(contents(), QByteArray("the file that was there"));
+
+    // Through the window, the failure reaches the error box and the window goes on.
+    TShownWorksheet window(FixedClock);
+    QVERIFY(window.Exposed);
+    {
+        TDialogAnswers answers({ SaveAs(path + QStringLiteral("/sheet.pdf"), nullptr) });
+        MenuCommand(*window.Form, QStringLiteral("PDFに保存(&D)..."))->trigger();
+        QTRY_COMPARE(answers.Seen.size(), 1);
+    }
+    QCOMPARE(window.Errors.size(), 1);
+    QVERIFY(window.Errors[0].startsWith(QStringLiteral("PDFファイルを保存できませんでした。")));
+    QVERIFY(window.Ui.PanelButtons->isVisible());
+    QVERIFY(window.Ui.GroupBoxStart->isVisible());
+}
+
+void tst_SheetCommands::classSetIntoOnePdfFile_data()
+{
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<QList<int>>("sheetOfPage"); // 1, 2, 3 for sheets; -1, -2, -3 for keys
+    QTest::newRow("no keys") << 0 << QList<int> { 1, 2, 3 };
+    QTest::newRow("a key after each sheet") << 1 << QList<int> { 1, -1, 2, -2, 3, -3 };
+    QTest::newRow("keys at the end") << 2 << QList<int> { 1, 2, 3, -1, -2, -3 };
+}
+
+void tst_SheetCommands::classSetIntoOnePdfFile()
+{
+    QFETCH(int, keys);
+    QFETCH(QList<int>, sheetOfPage);
+
+    TShownWorksheet window(FixedClock);
+    QVERIFY(window.Exposed);
+    const TWindowSnapshot before(window);
+    const QString path = FDir.filePath(QStringLiteral("class%1.pdf").arg(keys));
+    {
+        const auto chooseSet = [keys](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(3);
+            const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
+            QCOMPARE(radios.size(), 5);
+            radios[keys]->click();
+            radios[4]->click(); // PDFファイル
+            dialog.accept();
+        };
+        TDialogAnswers answers({ chooseSet, SaveAs(path, nullptr) });
+        MenuCommand(*window.Form, QStringLiteral("クラス分を作成(&K)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, (QStringList { "ClassSetDialog", "PdfFileDialog" }));
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    QVERIFY(TWindowSnapshot(window) == before);
+
+    QVERIFY2(QFile::exists(path), qPrintable(path + " was not written"));
+    const QList<TPdfPage> pages = ReadPdfPages(path);
+    QCOMPARE(pages.size(), sheetOfPage.size());
+    const TSheetOnPage mapping(PdfPageLayout(*window.Printer));
+    QMap<int, QString> numbers;
+    for (int i = 0; i < pages.size(); ++i) {
+        const int sheet = sheetOfPage[i];
+        const QString number = NumberOnPage(pages[i]);
+        const std::optional<TSheet> opened = SheetFromNumber(number);
+        QVERIFY2(opened, qPrintable(QStringLiteral("page %1: number '%2'").arg(i + 1).arg(number)));
+        QCOMPARE(opened->Settings, before.Sheet.Settings);
+        if (sheet > 0) {
+            QVERIFY2(!numbers.values().contains(number), "two sheets with one number");
+            numbers[sheet] = number;
+            QCOMPARE(AmountsInBlanks(pages[i], mapping), QStringList(6));
+        } else {
+            QCOMPARE(number, numbers.value(-sheet));
+            QCOMPARE(AmountsInBlanks(pages[i], mapping), AmountTexts(opened->Amounts));
+        }
+    }
+}
+
+void tst_SheetCommands::classSetSaysWhenSixAmountsCannotBeDrawn()
+{
+    TShownWorksheet window(FixedClock);
+    QVERIFY(window.Exposed);
+    // Step 10 cc, the upper end down to 60, then 20 cc: the range 0 … 60 holds four amounts.
+    QTest::mouseClick(window.Ui.RadioButtonDivision10cc, Qt::LeftButton, {}, QPoint(8, 8));
+    window.Ui.SpinEditMax->setFocus();
+    for (int i = 0; i < 14; ++i)
+        QTest::keyClick(window.Ui.SpinEditMax, Qt::Key_Down);
+    QTest::mouseClick(window.Ui.RadioButtonDivision20cc, Qt::LeftButton, {}, QPoint(8, 8));
+    QCOMPARE(window.Ui.SpinEditMin->Value(), 0);
+    QCOMPARE(window.Ui.SpinEditMax->Value(), 60);
+    QCOMPARE(window.Errors.size(), 1); // the failed draw
+    QCOMPARE(window.Form->CurrentSheetNumber(), QString());
+
+    bool said = false;
+    bool okOffered = true;
+    {
+        TDialogAnswers answers({ [&](QDialog& dialog) {
+            auto* why = dialog.findChild<QLabel*>(QStringLiteral("LabelCannotDraw"));
+            said = why && why->isVisible();
+            for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("OK"))
+                    okOffered = button->isEnabled();
+            }
+            dialog.reject();
+        } });
+        MenuCommand(*window.Form, QStringLiteral("クラス分を作成(&K)..."))->trigger();
+        QTRY_COMPARE(answers.Seen.size(), 1);
+    }
+    QVERIFY(said);
+    QVERIFY(!okOffered);
+}
+
+// A sheet made in one window opens in another with the same panel, amounts and number.
+void tst_SheetCommands::openingANumberSetsThePanelAndTheAmounts()
+{
+    TShownWorksheet made([] { return 12'345'678; });
+    QVERIFY(made.Exposed);
+    QTest::mouseClick(made.Ui.RadioGroupCapacity->Button(3), Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(
+        made.Ui.RadioGroupSparselyDensely->Button(0), Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(made.Ui.RadioGroupUnit->Button(0), Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(made.Ui.RadioButtonDivision50cc, Qt::LeftButton, {}, QPoint(8, 8));
+    const TWindowSnapshot madeState(made);
+    QVERIFY(!madeState.Number.isEmpty());
+
+    TShownWorksheet opening(FixedClock);
+    QVERIFY(opening.Exposed);
+    // Typed as a teacher might: small letters, no hyphens, full-width digits are fine too.
+    const QString typed = QString(madeState.Number).remove('-').toLower();
+    {
+        TDialogAnswers answers({ [&typed](QDialog& dialog) {
+            QWidget* field = dialog.focusWidget();
+            QCOMPARE(field ? field->objectName() : QString(), QStringLiteral("EditSheetNumber"));
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+        } });
+        QTest::keyClick(opening.Form.get(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(answers.Seen, QStringList { "SheetNumberDialog" });
+    }
+    QVERIFY2(opening.Errors.isEmpty(), qPrintable(opening.Errors.join('\n')));
+    const TWindowSnapshot openedState(opening);
+    QCOMPARE(openedState.Number, madeState.Number);
+    QCOMPARE(openedState.Sheet, madeState.Sheet);
+    QCOMPARE(openedState.Texts, madeState.Texts);
+    QCOMPARE(openedState.Checked, madeState.Checked);
+    QCOMPARE(openedState.Items, madeState.Items);
+}
+
+void tst_SheetCommands::wrongNumberIsRefused_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("one character changed") << "change";
+    QTest::newRow("two characters swapped") << "swap";
+    QTest::newRow("too short") << "short";
+    QTest::newRow("too long") << "long";
+    QTest::newRow("empty") << "empty";
+}
+
+void tst_SheetCommands::wrongNumberIsRefused()
+{
+    QFETCH(QString, change);
+    TShownWorksheet window(FixedClock);
+    QVERIFY(window.Exposed);
+    QString number = window.Form->CurrentSheetNumber().remove('-');
+    QVERIFY(number.size() > 4);
+    if (change == "change")
+        number[2] = number[2] == QLatin1Char('7') ? QLatin1Char('8') : QLatin1Char('7');
+    else if (change == "swap") {
+        int i = 0;
+        while (i + 1 < number.size() && number[i] == number[i + 1])
+            ++i;
+        std::swap(number[i], number[i + 1]);
+    } else if (change == "short")
+        number.chop(1);
+    else if (change == "long")
+        number += QLatin1Char('7');
+    else
+        number.clear();
+    const TWindowSnapshot before(window);
+    {
+        TDialogAnswers answers({ [&number](QDialog& dialog) {
+            QTest::keyClicks(dialog.focusWidget(), number);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        } });
+        QTest::keyClick(window.Form.get(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(answers.Seen.size(), 1);
+    }
+    QCOMPARE(window.Errors, QStringList { InvalidNumberText });
+    QVERIFY(TWindowSnapshot(window) == before);
+}
+
+void tst_SheetCommands::previewShowsTheSheetAndChangesNothing()
+{
+    TShownWorksheet window(FixedClock, FDir.filePath(QStringLiteral("preview.pdf")));
+    QVERIFY(window.Exposed);
+    const TWindowSnapshot before(window);
+    {
+        TDialogAnswers answers({ [](QDialog& dialog) {
+            QVERIFY(qobject_cast<QPrintPreviewDialog*>(&dialog));
+            dialog.reject();
+        } });
+        MenuCommand(*window.Form, QStringLiteral("印刷プレビュー(&V)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PrintPreviewDialog" });
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    TWindowSnapshot after(window);
+    after.Orientation = before.Orientation; // the preview shows the page landscape
+    QVERIFY(after == before);
+}
+
+void tst_SheetCommands::qtDialogsSpeakJapanese()
+{
+    InstallJapaneseQtTranslations(*QCoreApplication::instance());
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
+}
+
+QTEST_MAIN(tst_SheetCommands)
+#include "tst_sheetcommands.moc"

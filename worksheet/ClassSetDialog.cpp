@@ -1,0 +1,91 @@
+#include "ClassSetDialog.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// A titled box of radio buttons, one per caption, the first checked; ids are the captions' order.
+QGroupBox* MakeChoices(
+    QWidget* parent, const QString& title, const QStringList& captions, QButtonGroup* group)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setAccessibleName(title);
+    auto* layout = new QVBoxLayout(box);
+    for (int id = 0; id < captions.size(); ++id) {
+        auto* button = new QRadioButton(captions[id], box);
+        group->addButton(button, id);
+        layout->addWidget(button);
+    }
+    group->button(0)->setChecked(true);
+    return box;
+}
+
+} // namespace
+
+TClassSetDialog::TClassSetDialog(bool settingsCanDraw, QWidget* parent)
+    : QDialog(parent)
+    , FSheets(new QSpinBox(this))
+    , FKeys(new QButtonGroup(this))
+    , FOutput(new QButtonGroup(this))
+{
+    setObjectName(QStringLiteral("ClassSetDialog"));
+    setWindowTitle(QStringLiteral("クラス分を作成"));
+    FSheets->setObjectName(QStringLiteral("SpinBoxSheets"));
+    FSheets->setRange(1, MostSheets);
+    FSheets->setValue(DefaultSheets);
+    FSheets->setAccessibleName(QStringLiteral("枚数"));
+
+    auto* count = new QFormLayout;
+    count->addRow(QStringLiteral("枚数(&M):"), FSheets);
+    QGroupBox* keys = MakeChoices(this, QStringLiteral("答え"),
+        { QStringLiteral("答えを付けない"), QStringLiteral("シートごとに次のページに答え"),
+            QStringLiteral("最後に答えをまとめて") },
+        FKeys);
+    QGroupBox* output = MakeChoices(this, QStringLiteral("出力先"),
+        { QStringLiteral("プリンタ"), QStringLiteral("PDFファイル") }, FOutput);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(count);
+    layout->addWidget(keys);
+    layout->addWidget(output);
+    if (!settingsCanDraw) {
+        auto* why = new QLabel(QStringLiteral("今の設定では6つの違う量を選べません。"
+                                              "範囲を広げるか、刻みを小さくしてください。"),
+            this);
+        why->setObjectName(QStringLiteral("LabelCannotDraw"));
+        why->setWordWrap(true);
+        layout->addWidget(why);
+        ok->setEnabled(false);
+    }
+    layout->addWidget(buttons);
+    FSheets->setFocus();
+}
+
+int TClassSetDialog::Sheets() const
+{
+    return FSheets->value();
+}
+
+TClassSetDialog::TKeys TClassSetDialog::Keys() const
+{
+    return TKeys(FKeys->checkedId());
+}
+
+TClassSetDialog::TOutput TClassSetDialog::Output() const
+{
+    return TOutput(FOutput->checkedId());
+}

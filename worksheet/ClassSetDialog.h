@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+class QButtonGroup;
+class QSpinBox;
+
+// Asks how a class set is made: how many sheets, where their answer keys go, and whether they
+// go to the printer or into a PDF file. When the settings cannot give six different amounts it
+// says so and offers no OK.
+class TClassSetDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum TKeys { NoKeys, KeyAfterEachSheet, KeysAtTheEnd };
+    enum TOutput { ToPrinter, ToPdfFile };
+
+    static constexpr int DefaultSheets = 30;
+    static constexpr int MostSheets = 60;
+
+    explicit TClassSetDialog(bool settingsCanDraw, QWidget* parent = nullptr);
+
+    int Sheets() const;
+    TKeys Keys() const;
+    TOutput Output() const;
+
+private:
+    QSpinBox* FSheets;
+    QButtonGroup* FKeys;
+    QButtonGroup* FOutput;
+};

@@ -1,0 +1,273 @@
+// The window's menu: opening a sheet by its number, a PDF file, a class set, the print preview
+// and the answer key. None of them changes the sheet's settings except opening a number, which
+// goes through the panel's own handlers.
+
+#include "UnitZalvino.h"
+
+#include "AmountDraw.h"
+#include "ClassSetDialog.h"
+#include "ErrorBox.h"
+#include "Errors.h"
+#include "FormPrint.h"
+#include "MeasuringCup.h"
+#include "Printer.h"
+#include "RadioButton.h"
+#include "RadioGroup.h"
+#include "SettingsTables.h"
+#include "SheetNumber.h"
+#include "SheetNumberDialog.h"
+#include "SheetPrinting.h"
+#include "SheetView.h"
+#include "SpinEdit.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QScopeGuard>
+#include <QStandardPaths>
+
+namespace {
+
+const QString InvalidNumberText = QStringLiteral("シート番号が正しくありません。");
+
+// Seeds of a class set's sheets lie this far apart, so that sixty of them never meet.
+constexpr int ClassSetSeedStride = 1009;
+constexpr int SeedsPerDay = 86'400'000;
+
+} // namespace
+
+void TFormZalvino::CreateMenus()
+{
+    const auto command = [this](QMenu* menu, const QString& caption, THandler handler,
+                             const QKeySequence& shortcut = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this,
+            [this, action, handler] { Dispatch([&] { (this->*handler)(action); }); });
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    command(file, QStringLiteral("シート番号から開く(&O)..."),
+        &TFormZalvino::MenuOpenSheetNumberClick, QKeySequence(Qt::CTRL | Qt::Key_O));
+    command(file, QStringLiteral("PDFに保存(&D)..."), &TFormZalvino::MenuSavePdfClick,
+        QKeySequence(Qt::CTRL | Qt::Key_S));
+    command(file, QStringLiteral("クラス分を作成(&K)..."), &TFormZalvino::MenuClassSetClick);
+    command(file, QStringLiteral("印刷プレビュー(&V)..."), &TFormZalvino::MenuPrintPreviewClick);
+    command(file, QStringLiteral("印刷(&P)"), &TFormZalvino::ButtonPrintOutClick,
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    command(file, QStringLiteral("プリンタ設定(&U)..."), &TFormZalvino::ButtonPrinterSetupClick);
+    file->addSeparator();
+    QAction* exit = file->addAction(QStringLiteral("終了(&X)"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    FActionShowAnswers
+        = command(view, QStringLiteral("答えを表示(&A)"), &TFormZalvino::MenuShowAnswersClick);
+    FActionShowAnswers->setCheckable(true);
+}
+
+// The sheet number.
+
+QString TFormZalvino::CurrentSheetNumber() const
+{
+    if (!FDrawnSettings)
+        return QString();
+    const TSheet sheet = CurrentSheet();
+    // Density and unit change the drawing, not the amounts.
+    const TSheetSettings& drawn = *FDrawnSettings;
+    if (drawn.Capacity != sheet.Settings.Capacity || drawn.Step != sheet.Settings.Step
+        || drawn.LowerEnd != sheet.Settings.LowerEnd || drawn.UpperEnd != sheet.Settings.UpperEnd)
+        return QString();
+    return SheetNumber(sheet);
+}
+
+void TFormZalvino::UpdateSheetNumber()
+{
+    FSheetView->SetSheetNumber(CurrentSheetNumber());
+}
+
+void TFormZalvino::MenuOpenSheetNumberClick(QObject*)
+{
+    TSheetNumberDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        OpenSheetNumber(dialog.Number());
+}
+
+// The panel is set as a teacher would set it: capacity, density, unit, step, then the two ends,
+// the end that moves away from the other first so that neither is corrected on the way. Then
+// the cups show the number's own draw.
+void TFormZalvino::OpenSheetNumber(const QString& number)
+{
+    const std::optional<TSheet> opened = SheetFromNumber(number);
+    if (!opened)
+        throw EToolkitError(InvalidNumberText);
+    const TSheetSettings& settings = opened->Settings;
+    RadioGroupCapacity->SetItemIndex(
+        RowOf(CapacitySettings, &TCapacitySetting::BeakerCapacity, settings.Capacity));
+    RadioGroupSparselyDensely->SetItemIndex(
+        RowOf(DensitySettings, &TDensitySetting::ScaleCount, settings.Density));
+    RadioGroupUnit->SetItemIndex(CupKinds::UnitItem(settings.Unit));
+    StepButton(settings.Step)->SetChecked(true);
+    if (settings.UpperEnd >= SpinEditMax->Value()) {
+        SpinEditMax->SetValue(settings.UpperEnd);
+        SpinEditMin->SetValue(settings.LowerEnd);
+    } else {
+        SpinEditMin->SetValue(settings.LowerEnd);
+        SpinEditMax->SetValue(settings.UpperEnd);
+    }
+
+    const TAmountDraw draw
+        = DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, opened->Seed);
+    FListBoxCapacity = draw.LeftOver;
+    for (int column = 1; column <= SheetCups; ++column)
+        FStringGrid1[1][column] = QString::number(draw.Amounts[column - 1]);
+    ShowDrawnAmounts(draw.Amounts, opened->Seed);
+    ReDisplay(this);
+}
+
+// The answer key.
+
+bool TFormZalvino::AnswerKey() const
+{
+    return FSheetView->AnswerKey();
+}
+
+void TFormZalvino::MenuShowAnswersClick(QObject*)
+{
+    FSheetView->SetAnswerKey(FActionShowAnswers->isChecked());
+}
+
+// Files and other pages.
+
+QString TFormZalvino::AskForPdfFile(const QString& fileName)
+{
+    // The documents folder, or the home folder on a machine that has none.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
+    QFileDialog dialog(this, QStringLiteral("PDFに保存"), folder + QLatin1Char('/') + fileName,
+        QStringLiteral("PDF (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("PdfFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+// The button row and the panel are hidden while the sheet is drawn, as for a print.
+void TFormZalvino::DrawSheetAlone(const std::function<void(QWidget* sheet)>& draw)
+{
+    const bool panelWasOpen = !GroupBoxStart->isHidden();
+    const auto restore = qScopeGuard([this, panelWasOpen] {
+        GroupBoxStart->setVisible(panelWasOpen);
+        PanelButtons->show();
+    });
+    PanelButtons->hide();
+    GroupBoxStart->hide();
+    draw(FSheetView);
+}
+
+void TFormZalvino::MenuSavePdfClick(QObject*)
+{
+    const int capacity
+        = CapacitySettings[std::size_t(RowOf(CapacitySettings, &TCapacitySetting::BeakerCapacity,
+                               MeasuringCup[0]->TypeBeakerCapacity()))]
+              .Capacity;
+    QString name = QStringLiteral("計量カップ%1cc").arg(capacity);
+    if (const QString number = CurrentSheetNumber(); !number.isEmpty())
+        name += QStringLiteral("_") + number;
+    if (AnswerKey())
+        name += QStringLiteral("_こたえ");
+    const QString path = AskForPdfFile(name + QStringLiteral(".pdf"));
+    if (path.isEmpty())
+        return;
+    const QPageLayout layout = PdfPageLayout(FPrinter);
+    DrawSheetAlone(
+        [&](QWidget* sheet) { SavePagesAsPdf(path, layout, 1, [sheet](int) { return sheet; }); });
+}
+
+void TFormZalvino::MenuPrintPreviewClick(QObject*)
+{
+    FPrinter.SetOrientation(QPageLayout::Landscape);
+    QPrintPreviewDialog preview(&FPrinter.Device(), this);
+    preview.setObjectName(QStringLiteral("PrintPreviewDialog"));
+    preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* device) {
+        Dispatch([&] {
+            DrawSheetAlone([&](QWidget* sheet) {
+                TFitToPagePrintJob job(*device, windowTitle());
+                job.AddPage(sheet);
+                job.Finish();
+            });
+        });
+    });
+    preview.exec();
+}
+
+// Class sets.
+
+bool TFormZalvino::SettingsCanDraw() const
+{
+    return DrawAmounts(SpinEditMin->Value(), SpinEditMax->Value(), FDivisionStep, 0).Succeeded();
+}
+
+// Each sheet its own draw with the settings shown, so each has its own number; the keys in the
+// order of their sheets.
+std::vector<TSheetPage> TFormZalvino::ClassSet(int sheets, int keys) const
+{
+    const TSheetSettings settings = CurrentSheet().Settings;
+    const int firstSeed = FClock();
+    std::vector<TSheetPage> pupils;
+    for (int i = 0; i < sheets; ++i) {
+        const int seed = int((qint64(firstSeed) + qint64(i) * ClassSetSeedStride) % SeedsPerDay);
+        const TAmountDraw draw
+            = DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, seed);
+        pupils.push_back({ { settings, draw.Amounts, seed }, false });
+    }
+    std::vector<TSheetPage> pages;
+    for (const TSheetPage& pupil : pupils) {
+        pages.push_back(pupil);
+        if (keys == TClassSetDialog::KeyAfterEachSheet)
+            pages.push_back({ pupil.Sheet, true });
+    }
+    if (keys == TClassSetDialog::KeysAtTheEnd) {
+        for (const TSheetPage& pupil : pupils)
+            pages.push_back({ pupil.Sheet, true });
+    }
+    return pages;
+}
+
+void TFormZalvino::MenuClassSetClick(QObject*)
+{
+    TClassSetDialog dialog(SettingsCanDraw(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::vector<TSheetPage> pages = ClassSet(dialog.Sheets(), dialog.Keys());
+    QString path;
+    if (dialog.Output() == TClassSetDialog::ToPdfFile) {
+        path = AskForPdfFile(QStringLiteral("クラス分_%1枚.pdf").arg(dialog.Sheets()));
+        if (path.isEmpty())
+            return;
+    }
+
+    QProgressDialog progress(QStringLiteral("シートを作っています…"), QStringLiteral("キャンセル"),
+        0, int(pages.size()), this);
+    progress.setObjectName(QStringLiteral("ClassSetProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const TPageProgress step = [&progress](int done) {
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    };
+    if (path.isEmpty())
+        PrintSheets(FPrinter, windowTitle(), pages, step);
+    else
+        SaveSheetsAsPdf(path, PdfPageLayout(FPrinter), pages, step);
+}
