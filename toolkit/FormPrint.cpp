@@ -54,19 +54,24 @@ void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size)
     painter.restore();
 }
 
+QString PrintNotStartedMessage()
+{
+    return QStringLiteral("印刷を開始できませんでした。");
+}
+
 TFitToPagePrintJob::TFitToPagePrintJob(QPrinter& device, const QString& title)
     : FDevice(device)
 {
     FDevice.setDocName(title);
     FDevice.setFullPage(false); // the painter's origin is the printable area's top-left corner
     if (!FPainter.begin(&FDevice))
-        throw EPrinterError(QStringLiteral("印刷を開始できませんでした。"));
+        throw EPrinterError(PrintNotStartedMessage());
 }
 
 void TFitToPagePrintJob::AddPage(QWidget* page)
 {
     if (FPageCount > 0 && !FDevice.newPage())
-        throw EPrinterError(QStringLiteral("印刷を開始できませんでした。"));
+        throw EPrinterError(PrintNotStartedMessage());
     ++FPageCount;
     const QSize printed = FitToPage(page->size(), QSize(FDevice.width(), FDevice.height()));
     DrawWidgetStretched(FPainter, page, printed);
