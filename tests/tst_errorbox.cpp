@@ -1,4 +1,5 @@
 #include "ErrorBox.h"
+#include "ErrorCatcher.h"
 #include "Errors.h"
 
 #include <QApplication>
@@ -12,19 +13,6 @@ namespace {
 
 // What Dispatch throws in a table row.
 enum class Thrown { ToolkitError, ListError, OutOfMemory, StandardError, Other };
-
-// Collects what the error box would show.
-class ErrorCatcher
-{
-public:
-    ErrorCatcher()
-    {
-        SetErrorReporter([this](const QString& message) { Messages.append(message); });
-    }
-    ~ErrorCatcher() { SetErrorReporter({}); }
-
-    QStringList Messages;
-};
 
 } // namespace
 
@@ -86,7 +74,7 @@ void TestErrorBox::dispatchReportsMessage()
     QFETCH(Thrown, thrown);
     QFETCH(QString, message);
 
-    ErrorCatcher errors;
+    TErrorCatcher catcher;
     bool returned = false;
     Dispatch([&] {
         switch (thrown) {
@@ -105,16 +93,16 @@ void TestErrorBox::dispatchReportsMessage()
     returned = true;
 
     QVERIFY(returned);
-    QCOMPARE(errors.Messages, QStringList { message });
+    QCOMPARE(catcher.Errors, QStringList { message });
 }
 
 void TestErrorBox::dispatchWithoutErrorReportsNothing()
 {
-    ErrorCatcher errors;
+    TErrorCatcher catcher;
     int runs = 0;
     Dispatch([&] { ++runs; });
     QCOMPARE(runs, 1);
-    QVERIFY(errors.Messages.isEmpty());
+    QVERIFY(catcher.Errors.isEmpty());
 }
 
 void TestErrorBox::nestedDispatchReportsAtOutermost()
@@ -122,7 +110,7 @@ void TestErrorBox::nestedDispatchReportsAtOutermost()
     // The inner entry stands for a handler that Qt started inside an outer one (a focus change,
     // say): the error ends the inner handlers, never crosses Qt's frames, and is reported once,
     // by the outermost entry.
-    ErrorCatcher errors;
+    TErrorCatcher catcher;
     QStringList steps;
     Dispatch([&] {
         Dispatch([&] {
@@ -130,31 +118,31 @@ void TestErrorBox::nestedDispatchReportsAtOutermost()
             throw EListError(0);
             steps.append("after the throw");
         });
-        steps.append(QString("back in the outer handler, %1 reported").arg(errors.Messages.size()));
+        steps.append(QString("back in the outer handler, %1 reported").arg(catcher.Errors.size()));
     });
 
     QCOMPARE(steps, (QStringList { "inner", "back in the outer handler, 0 reported" }));
-    QCOMPARE(errors.Messages, QStringList { "リストのインデックスが範囲を超えています (0)" });
+    QCOMPARE(catcher.Errors, QStringList { "リストのインデックスが範囲を超えています (0)" });
 }
 
 void TestErrorBox::firstOfNestedErrorsIsReported()
 {
-    ErrorCatcher errors;
+    TErrorCatcher catcher;
     Dispatch([&] {
         Dispatch([] { throw EToolkitError("最初"); });
         Dispatch([] { throw EToolkitError("二番目"); });
         throw EToolkitError("外側");
     });
-    QCOMPARE(errors.Messages, QStringList { "最初" });
+    QCOMPARE(catcher.Errors, QStringList { "最初" });
 }
 
 void TestErrorBox::dispatchStartsAfreshAfterError()
 {
-    ErrorCatcher errors;
+    TErrorCatcher catcher;
     Dispatch([] { Dispatch([] { throw EToolkitError("一"); }); });
     Dispatch([] { throw EToolkitError("二"); });
     Dispatch([] {});
-    QCOMPARE(errors.Messages, (QStringList { "一", "二" }));
+    QCOMPARE(catcher.Errors, (QStringList { "一", "二" }));
 }
 
 void TestErrorBox::errorBoxShowsMessage()

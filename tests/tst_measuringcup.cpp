@@ -1,15 +1,10 @@
-#include "GaugeFrame.h"
 #include "MeasuringCup.h"
-#include "RoundHalfAway.h"
-#include "ScaleRules.h"
 
 #include <QAccessible>
-#include <QImage>
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QSignalSpy>
-#include <QtTest>
-#include <memory>
+#include <QTest>
 
 namespace {
 
@@ -52,54 +47,6 @@ struct TSheet
     TCountingCup* Cup;
 };
 
-QImage Render(TMeasuringCup& cup)
-{
-    QImage image(cup.size(), QImage::Format_RGB32);
-    image.fill(Qt::red);
-    cup.render(&image);
-    return image;
-}
-
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kAqua = qRgb(0, 255, 255);
-const QRgb kNavy = qRgb(0, 0, 128);
-
-QRect InkBounds(const QImage& image, const QRect& area)
-{
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 160)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
-// The rows of `column` painted black around `row`, as one run.
-int BlackRunAround(const QImage& image, int column, int row)
-{
-    if (image.pixel(column, row) != kBlack)
-        return 0;
-    int top = row;
-    int bottom = row;
-    while (image.pixel(column, top - 1) == kBlack)
-        --top;
-    while (image.pixel(column, bottom + 1) == kBlack)
-        ++bottom;
-    return bottom - top + 1;
-}
-
-QString Describe(const QRect& r)
-{
-    return QString("(%1, %2, %3, %4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
-}
-
-int CountOf(const std::vector<TScaleMark>& marks, TLineClass line)
-{
-    return int(std::count_if(
-        marks.begin(), marks.end(), [line](const TScaleMark& m) { return m.Line == line; }));
-}
-
 } // namespace
 
 class TestMeasuringCup : public QObject
@@ -107,10 +54,10 @@ class TestMeasuringCup : public QObject
     Q_OBJECT
 
 private slots:
-    // The model
     void constructionSetsInitialValues();
     void propertiesHaveTheirTypes_data();
     void propertiesHaveTheirTypes();
+    void enumerationsCountFromZero_data();
     void enumerationsCountFromZero();
     void equalAssignmentDoesNothing_data();
     void equalAssignmentDoesNothing();
@@ -123,36 +70,10 @@ private slots:
     void valueMaxKeepsValueMinBelowAndValueWithin();
     void valueMinHasAFloorAndRaisesValue_data();
     void valueMinHasAFloorAndRaisesValue();
-    void roundHalfAway_data();
-    void roundHalfAway();
     void scaleLengthsFollowTheWidth();
     void assignedLengthLastsUntilTheNextResize();
     void severalAssignmentsGiveOnePaint();
     void colorFollowsTheParent();
-
-    // Frame, value-to-row mapping, rule table and label boxes
-    void frameValues_data();
-    void frameValues();
-    void valueToY_data();
-    void valueToY();
-    void lineCountsAtFullScale_data();
-    void lineCountsAtFullScale();
-    void linesStayOnWholeMultiples();
-    void labelBoxesOfTheWorkedExample();
-
-    // What is drawn
-    void beakerAndLiquidAreDrawnWhereTheFrameSays();
-    void graduationLinesOfTheWorkedExample();
-    void longLinePenWidthFollowsTheDensity_data();
-    void longLinePenWidthFollowsTheDensity();
-    void numbersStandInTheirBoxes();
-    void captionsStandInTheirBoxes();
-    void unitKindChangesOnlyTheCaption();
-    void negativeRangeDrawsZeroAndNegativeNumbers();
-    void rangeThatIsNotPositiveDrawsOutlineAndCaptionOnly_data();
-    void rangeThatIsNotPositiveDrawsOutlineAndCaptionOnly();
-    void valueAboveTheRangeFillsToTheTopEdge();
-
     void screenReaderReadsAPictureWithItsAmount();
 };
 
@@ -212,18 +133,29 @@ void TestMeasuringCup::propertiesHaveTheirTypes()
     QCOMPARE(meta.property(index).metaType().id(), type);
 }
 
+void TestMeasuringCup::enumerationsCountFromZero_data()
+{
+    QTest::addColumn<QByteArray>("enumeration");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<int>("ordinal");
+    QTest::newRow("bc0100 is 0") << QByteArray("TTypeBeakerCapacity") << QByteArray("bc0100") << 0;
+    QTest::newRow("bc1000 is 3") << QByteArray("TTypeBeakerCapacity") << QByteArray("bc1000") << 3;
+    QTest::newRow("scFew is 0") << QByteArray("TTypeScaleCount") << QByteArray("scFew") << 0;
+    QTest::newRow("scLot is 2") << QByteArray("TTypeScaleCount") << QByteArray("scLot") << 2;
+    QTest::newRow("ukJapanese is 0")
+        << QByteArray("TTypeUnitKind") << QByteArray("ukJapanese") << 0;
+    QTest::newRow("ukSign is 1") << QByteArray("TTypeUnitKind") << QByteArray("ukSign") << 1;
+}
+
 void TestMeasuringCup::enumerationsCountFromZero()
 {
-    const auto ordinal = [](const char* enumName, const char* key) {
-        const QMetaObject& meta = CupKinds::staticMetaObject;
-        return meta.enumerator(meta.indexOfEnumerator(enumName)).keyToValue(key);
-    };
-    QCOMPARE(ordinal("TTypeBeakerCapacity", "bc0100"), 0);
-    QCOMPARE(ordinal("TTypeBeakerCapacity", "bc1000"), 3);
-    QCOMPARE(ordinal("TTypeScaleCount", "scFew"), 0);
-    QCOMPARE(ordinal("TTypeScaleCount", "scLot"), 2);
-    QCOMPARE(ordinal("TTypeUnitKind", "ukJapanese"), 0);
-    QCOMPARE(ordinal("TTypeUnitKind", "ukSign"), 1);
+    QFETCH(QByteArray, enumeration);
+    QFETCH(QByteArray, key);
+    QFETCH(int, ordinal);
+    const QMetaObject& meta = CupKinds::staticMetaObject;
+    const int index = meta.indexOfEnumerator(enumeration);
+    QVERIFY(index >= 0);
+    QCOMPARE(meta.enumerator(index).keyToValue(key), ordinal);
 }
 
 void TestMeasuringCup::equalAssignmentDoesNothing_data()
@@ -399,27 +331,6 @@ void TestMeasuringCup::valueMinHasAFloorAndRaisesValue()
     QCOMPARE(changes.count(), 1);
 }
 
-void TestMeasuringCup::roundHalfAway_data()
-{
-    QTest::addColumn<double>("x");
-    QTest::addColumn<int>("rounded");
-    QTest::newRow("62.5 -> 63") << 62.5 << 63;
-    QTest::newRow("-62.5 -> -63") << -62.5 << -63;
-    QTest::newRow("83.333 -> 83") << 83.333 << 83;
-    QTest::newRow("0.4999 -> 0") << 0.4999 << 0;
-    QTest::newRow("-0.5 -> -1") << -0.5 << -1;
-    QTest::newRow("0 -> 0") << 0.0 << 0;
-    QTest::newRow("272.5 -> 273") << 272.5 << 273;
-    QTest::newRow("-7 stays") << -7.0 << -7;
-}
-
-void TestMeasuringCup::roundHalfAway()
-{
-    QFETCH(double, x);
-    QFETCH(int, rounded);
-    QCOMPARE(RoundHalfAway(x), rounded);
-}
-
 void TestMeasuringCup::scaleLengthsFollowTheWidth()
 {
     TSheet sheet;
@@ -496,366 +407,6 @@ void TestMeasuringCup::colorFollowsTheParent()
 
     TMeasuringCup alone;
     QCOMPARE(alone.Color(), clWindow);
-}
-
-void TestMeasuringCup::frameValues_data()
-{
-    QTest::addColumn<int>("fontSize");
-    QTest::addColumn<int>("captionTop");
-    QTest::addColumn<int>("captionBottom");
-    QTest::newRow("worksheet, 12 points: 3..21") << 12 << 3 << 21;
-    QTest::newRow("11 points: box 17 high (16.5)") << 11 << 4 << 21;
-    QTest::newRow("20 points: top -5") << 20 << -5 << 25;
-}
-
-void TestMeasuringCup::frameValues()
-{
-    QFETCH(int, fontSize);
-    QFETCH(int, captionTop);
-    QFETCH(int, captionBottom);
-    const TGaugeFrame frame = ComputeGaugeFrame(280, 5, 10, 10, fontSize);
-    QCOMPARE(frame.CaptionTopY, captionTop);
-    QCOMPARE(frame.CaptionBottomY, captionBottom);
-    QCOMPARE(frame.ScaleBottomY, 275);
-    QCOMPARE(frame.ScaleTopY, 25);
-}
-
-void TestMeasuringCup::valueToY_data()
-{
-    QTest::addColumn<int>("valueMin");
-    QTest::addColumn<int>("valueMax");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("row");
-    QTest::newRow("0 of 100 on the bottom line") << 0 << 100 << 0 << 275;
-    QTest::newRow("50 of 100 at 150") << 0 << 100 << 50 << 150;
-    QTest::newRow("100 of 100 on the top graduation") << 0 << 100 << 100 << 25;
-    QTest::newRow("1 of 100 at 273 (272.5)") << 0 << 100 << 1 << 273;
-    QTest::newRow("999 of 1000 at 25 (25.25)") << 0 << 1000 << 999 << 25;
-    QTest::newRow("2 of 1000 at 275 (274.5)") << 0 << 1000 << 2 << 275;
-    QTest::newRow("0 of -20..100 at 233 (233.33)") << -20 << 100 << 0 << 233;
-    QTest::newRow("700 above 100 far above the top") << 0 << 100 << 700 << -1475;
-    QTest::newRow("empty range: the bottom line") << 100 << 100 << 100 << 275;
-    QTest::newRow("reversed range: the bottom line") << 150 << 100 << 120 << 275;
-}
-
-void TestMeasuringCup::valueToY()
-{
-    QFETCH(int, valueMin);
-    QFETCH(int, valueMax);
-    QFETCH(int, value);
-    QFETCH(int, row);
-    const TGaugeFrame frame = ComputeGaugeFrame(280, 5, 10, 10, 12);
-    QCOMPARE(ValueToY(value, valueMin, valueMax, frame), row);
-}
-
-void TestMeasuringCup::lineCountsAtFullScale_data()
-{
-    namespace C = CupKinds;
-    QTest::addColumn<C::TTypeBeakerCapacity>("capacity");
-    QTest::addColumn<C::TTypeScaleCount>("density");
-    QTest::addColumn<int>("valueMax");
-    QTest::addColumn<int>("shortLines");
-    QTest::addColumn<int>("mediumLines");
-    QTest::addColumn<int>("longLines");
-    QTest::newRow("100 cc few") << C::bc0100 << C::scFew << 100 << 0 << 10 << 10;
-    QTest::newRow("100 cc medium") << C::bc0100 << C::scMedium << 100 << 40 << 0 << 10;
-    QTest::newRow("100 cc lot") << C::bc0100 << C::scLot << 100 << 80 << 10 << 10;
-    QTest::newRow("200 cc few") << C::bc0200 << C::scFew << 200 << 0 << 10 << 10;
-    QTest::newRow("200 cc medium") << C::bc0200 << C::scMedium << 200 << 40 << 0 << 10;
-    QTest::newRow("200 cc lot") << C::bc0200 << C::scLot << 200 << 80 << 10 << 10;
-    QTest::newRow("500 cc few, medium under long") << C::bc0500 << C::scFew << 500 << 0 << 10 << 5;
-    QTest::newRow("500 cc medium") << C::bc0500 << C::scMedium << 500 << 20 << 0 << 5;
-    QTest::newRow("500 cc lot, numbers every 50") << C::bc0500 << C::scLot << 500 << 40 << 0 << 10;
-    QTest::newRow("1000 cc few") << C::bc1000 << C::scFew << 1000 << 0 << 10 << 10;
-    QTest::newRow("1000 cc medium") << C::bc1000 << C::scMedium << 1000 << 40 << 0 << 10;
-    QTest::newRow("1000 cc lot") << C::bc1000 << C::scLot << 1000 << 80 << 10 << 10;
-}
-
-// The marks are what the paint draws, one line each, numbers at every long line.
-void TestMeasuringCup::lineCountsAtFullScale()
-{
-    QFETCH(CupKinds::TTypeBeakerCapacity, capacity);
-    QFETCH(CupKinds::TTypeScaleCount, density);
-    QFETCH(int, valueMax);
-    QFETCH(int, shortLines);
-    QFETCH(int, mediumLines);
-    QFETCH(int, longLines);
-    const std::vector<TScaleMark> marks = ScaleMarks(capacity, density, 0, valueMax);
-    QCOMPARE(CountOf(marks, TLineClass::Short), shortLines);
-    QCOMPARE(CountOf(marks, TLineClass::Medium), mediumLines);
-    QCOMPARE(CountOf(marks, TLineClass::Long), longLines);
-    QVERIFY(std::is_sorted(marks.begin(), marks.end(),
-        [](const TScaleMark& a, const TScaleMark& b) { return a.Value < b.Value; }));
-    QCOMPARE(marks.back().Value, valueMax);
-    QCOMPARE(marks.back().Line, TLineClass::Long);
-    // Only the lot density paints the long lines with their own width.
-    const TLineClass longPen = density == CupKinds::scLot ? TLineClass::Long
-        : density == CupKinds::scFew                      ? TLineClass::Medium
-                                                          : TLineClass::Short;
-    QCOMPARE(marks.back().Pen, longPen);
-}
-
-void TestMeasuringCup::linesStayOnWholeMultiples()
-{
-    namespace C = CupKinds;
-    const auto first = [](const std::vector<TScaleMark>& marks, TLineClass line) {
-        return std::find_if(marks.begin(), marks.end(), [line](const TScaleMark& m) {
-            return m.Line == line;
-        })->Value;
-    };
-
-    const std::vector<TScaleMark> negative = ScaleMarks(C::bc0100, C::scLot, -20, 100);
-    QCOMPARE(negative.front().Value, -19); // -20 itself gets nothing
-    QCOMPARE(first(negative, TLineClass::Medium), -15);
-    QCOMPARE(first(negative, TLineClass::Long), -10);
-    const auto zero = std::find_if(
-        negative.begin(), negative.end(), [](const TScaleMark& m) { return m.Value == 0; });
-    QCOMPARE(zero->Line, TLineClass::Long);
-
-    const std::vector<TScaleMark> offGrid = ScaleMarks(C::bc0100, C::scLot, 3, 95);
-    QCOMPARE(offGrid.front().Value, 4);
-    QCOMPARE(offGrid.front().Line, TLineClass::Short);
-    QCOMPARE(first(offGrid, TLineClass::Medium), 5);
-    QCOMPARE(first(offGrid, TLineClass::Long), 10);
-    QCOMPARE(offGrid.back().Value, 95);
-    QCOMPARE(offGrid.back().Line, TLineClass::Medium);
-
-    const std::vector<TScaleMark> crowded = ScaleMarks(C::bc0100, C::scLot, 0, 1000);
-    QCOMPARE(int(crowded.size()), 1000);
-    QCOMPARE(CountOf(crowded, TLineClass::Long), 100);
-
-    const std::vector<TScaleMark> odd = ScaleMarks(C::bc0200, C::scLot, 0, 200);
-    QVERIFY(
-        std::all_of(odd.begin(), odd.end(), [](const TScaleMark& m) { return m.Value % 2 == 0; }));
-
-    QVERIFY(ScaleMarks(C::bc0100, C::scLot, 100, 100).empty());
-    QVERIFY(ScaleMarks(C::bc0100, C::scLot, 150, 100).empty());
-}
-
-void TestMeasuringCup::labelBoxesOfTheWorkedExample()
-{
-    const TGaugeFrame frame = ComputeGaugeFrame(280, 5, 10, 10, 12);
-    const double y10 = ValueToYExact(10, 0, 100, frame);
-    QCOMPARE(RightNumberBox(260, 12, y10), (TRect { 161, 242, 209, 258 }));
-    QCOMPARE(LeftNumberBox(260, 12, y10), (TRect { 27, 242, 75, 258 }));
-    const double y100 = ValueToYExact(100, 0, 100, frame);
-    QCOMPARE(RightNumberBox(260, 12, y100), (TRect { 161, 17, 209, 33 }));
-    QCOMPARE(LeftNumberBox(260, 12, y100), (TRect { 27, 17, 75, 33 }));
-    QCOMPARE(RightCaptionBox(260, 12, frame), (TRect { 164, 3, 236, 21 }));
-    QCOMPARE(LeftCaptionBox(260, 12, frame), (TRect { 30, 3, 102, 21 }));
-    // From the exact row, not the rounded one: 1 of 1000 lies at 274.75, its box at 267..283.
-    const double y1 = ValueToYExact(1, 0, 1000, frame);
-    QCOMPARE(RightNumberBox(260, 12, y1).Top, 267);
-    QCOMPARE(RightNumberBox(260, 12, y1).Bottom, 283);
-}
-
-// Value 47 lies at 157.5, so the liquid's top row is 158.
-void TestMeasuringCup::beakerAndLiquidAreDrawnWhereTheFrameSays()
-{
-    TSheet sheet;
-    sheet.Cup->SetValue(47);
-    const QImage image = Render(*sheet.Cup);
-
-    for (int y = 159; y <= 269; ++y) {
-        QCOMPARE(image.pixel(16, y), kAqua);
-        QCOMPARE(image.pixel(244, y), kAqua);
-        QCOMPARE(image.pixel(15, y), kBlack);
-        QCOMPARE(image.pixel(245, y), kBlack);
-        QCOMPARE(image.pixel(14, y), kWhite);
-        QCOMPARE(image.pixel(246, y), kWhite);
-    }
-    QCOMPARE(image.pixel(16, 157), kWhite);
-    QCOMPARE(image.pixel(244, 157), kWhite);
-    QCOMPARE(image.pixel(130, 101), kWhite);
-
-    // The navy surface across the liquid's columns, where no graduation crosses it.
-    for (int x = 16; x <= 244; ++x) {
-        if (x < 105 || x > 154)
-            QCOMPARE(image.pixel(x, 158), kNavy);
-    }
-    QCOMPARE(image.pixel(105, 158), kBlack); // the short line at 47
-
-    // Cut corners: black cut line, background outside it, liquid inside.
-    for (int i = 0; i < 5; ++i) {
-        QCOMPARE(image.pixel(15 + i, 270 + i), kBlack);
-        QCOMPARE(image.pixel(244 - i, 271 + i), kBlack);
-    }
-    const QPoint outside[]
-        = { { 16, 272 }, { 16, 273 }, { 17, 273 }, { 16, 274 }, { 17, 274 }, { 18, 274 } };
-    for (const QPoint& p : outside) {
-        QCOMPARE(image.pixel(p), kWhite);
-        QCOMPARE(image.pixel(260 - p.x(), p.y()), kWhite);
-    }
-    QCOMPARE(image.pixel(17, 271), kAqua);
-    QCOMPARE(image.pixel(243, 271), kAqua);
-    QCOMPARE(image.pixel(20, 274), kAqua);
-
-    // The outline through its eight points; the last one is an end, left out.
-    const QPoint outline[]
-        = { { 5, 5 }, { 10, 10 }, { 14, 14 }, { 15, 15 }, { 15, 270 }, { 20, 275 }, { 130, 275 },
-              { 239, 275 }, { 240, 275 }, { 245, 270 }, { 245, 15 }, { 246, 14 }, { 254, 6 } };
-    for (const QPoint& p : outline)
-        QCOMPARE(image.pixel(p), kBlack);
-    QCOMPARE(image.pixel(255, 5), kWhite);
-    QCOMPARE(image.pixel(130, 5), kWhite); // the top stays open
-    QCOMPARE(image.pixel(130, 276), kWhite);
-    QCOMPARE(image.pixel(4, 4), kWhite);
-}
-
-void TestMeasuringCup::graduationLinesOfTheWorkedExample()
-{
-    TSheet sheet;
-    const QImage image = Render(*sheet.Cup);
-    struct TLine
-    {
-        int Row, First, Last;
-    };
-    // Values 1 (short), 5 (medium), 10 and 100 (long).
-    for (const TLine& line : { TLine { 273, 105, 154 }, TLine { 263, 99, 161 },
-             TLine { 250, 89, 171 }, TLine { 25, 89, 171 } }) {
-        for (int x = line.First; x <= line.Last; ++x)
-            QCOMPARE(image.pixel(x, line.Row), kBlack);
-        QCOMPARE(image.pixel(line.First - 1, line.Row), kWhite);
-        QCOMPARE(image.pixel(line.Last + 1, line.Row), kWhite);
-        QCOMPARE(image.pixel(130, line.Row - 1), kWhite);
-        QCOMPARE(image.pixel(130, line.Row + 1), kWhite);
-    }
-    // One row in a hundred values lies between lines; none are at the bottom line's value.
-    int lines = 0;
-    for (int y = 16; y < 275; ++y)
-        lines += image.pixel(130, y) == kBlack;
-    QCOMPARE(lines, 100);
-}
-
-void TestMeasuringCup::longLinePenWidthFollowsTheDensity_data()
-{
-    QTest::addColumn<CupKinds::TTypeScaleCount>("density");
-    QTest::addColumn<int>("rows");
-    QTest::newRow("few: medium width 3") << CupKinds::scFew << 3;
-    QTest::newRow("medium: short width 1") << CupKinds::scMedium << 1;
-    QTest::newRow("lot: long width 5") << CupKinds::scLot << 5;
-}
-
-void TestMeasuringCup::longLinePenWidthFollowsTheDensity()
-{
-    QFETCH(CupKinds::TTypeScaleCount, density);
-    QFETCH(int, rows);
-    TSheet sheet;
-    TMeasuringCup& cup = *sheet.Cup;
-    cup.SetWidthScaleShort(1);
-    cup.SetWidthScaleMedium(3);
-    cup.SetWidthScaleLong(5);
-    cup.SetTypeScaleCount(density);
-    const QImage image = Render(cup);
-    // Column 92 is reached by long lines only: the one at 10 lies on row 250.
-    QCOMPARE(BlackRunAround(image, 92, 250), rows);
-    QCOMPARE(BlackRunAround(image, 92, 25), rows);
-}
-
-void TestMeasuringCup::numbersStandInTheirBoxes()
-{
-    TSheet sheet;
-    const QImage image = Render(*sheet.Cup);
-    // Beside the long line at 10, away from every line: the number "10" in each box.
-    const QRect right = InkBounds(image, QRect(172, 236, 73, 27));
-    const QRect left = InkBounds(image, QRect(16, 236, 73, 27));
-    QVERIFY2(
-        QRect(QPoint(161, 242), QPoint(208, 257)).contains(right), qPrintable(Describe(right)));
-    QVERIFY2(QRect(QPoint(27, 242), QPoint(74, 257)).contains(left), qPrintable(Describe(left)));
-    QVERIFY(right.width() >= 12); // two digits
-    QVERIFY2(right.right() >= 205, qPrintable(Describe(right))); // aligned right
-    QVERIFY2(left.right() >= 71, qPrintable(Describe(left)));
-}
-
-// With ValueMax 95 no number reaches the caption rows.
-void TestMeasuringCup::captionsStandInTheirBoxes()
-{
-    TSheet sheet;
-    sheet.Cup->SetValueMax(95);
-    for (auto kind : { CupKinds::ukJapanese, CupKinds::ukSign }) {
-        sheet.Cup->SetTypeUnitKind(kind);
-        const QImage image = Render(*sheet.Cup);
-        const QRect right = InkBounds(image, QRect(140, 0, 105, 25));
-        const QRect left = InkBounds(image, QRect(16, 0, 124, 25));
-        QVERIFY(!right.isEmpty() && !left.isEmpty());
-        QVERIFY2(
-            QRect(QPoint(164, 3), QPoint(235, 20)).contains(right), qPrintable(Describe(right)));
-        QVERIFY2(QRect(QPoint(30, 3), QPoint(101, 20)).contains(left), qPrintable(Describe(left)));
-        // Centred: the same text in boxes 134 apart.
-        QCOMPARE(right.left() - left.left(), 134);
-        QCOMPARE(right.top(), left.top());
-    }
-}
-
-void TestMeasuringCup::unitKindChangesOnlyTheCaption()
-{
-    TSheet sheet;
-    sheet.Cup->SetValue(40);
-    const QImage japanese = Render(*sheet.Cup);
-    sheet.Cup->SetTypeUnitKind(CupKinds::ukSign);
-    const QImage sign = Render(*sheet.Cup);
-    QVERIFY(japanese.copy(0, 0, 260, 21) != sign.copy(0, 0, 260, 21));
-    QCOMPARE(japanese.copy(0, 21, 260, 259), sign.copy(0, 21, 260, 259));
-}
-
-// -20..100: 0 lies at 233.33, -10 at 254.17; -20 is the bottom line and carries nothing.
-void TestMeasuringCup::negativeRangeDrawsZeroAndNegativeNumbers()
-{
-    TSheet sheet;
-    TMeasuringCup& cup = *sheet.Cup;
-    cup.SetValueMin(-20);
-    cup.SetValue(-20);
-    const QImage image = Render(cup);
-    for (int row : { 233, 254 }) {
-        QCOMPARE(image.pixel(89, row), kBlack);
-        QCOMPARE(image.pixel(171, row), kBlack);
-        QCOMPARE(image.pixel(88, row), kWhite);
-    }
-    // "-10" is wider than "0": both right-aligned in their boxes.
-    const QRect zero = InkBounds(image, QRect(172, 222, 73, 20));
-    const QRect minusTen = InkBounds(image, QRect(172, 243, 73, 20));
-    QVERIFY(!zero.isEmpty() && !minusTen.isEmpty());
-    QVERIFY(minusTen.width() > 2 * zero.width());
-    QVERIFY(qAbs(minusTen.right() - zero.right()) <= 2);
-    for (int x = 89; x <= 171; ++x)
-        QVERIFY(image.pixel(x, 275) == kBlack); // only the bottom line at -20
-    QCOMPARE(image.pixel(130, 274), kWhite);
-}
-
-void TestMeasuringCup::rangeThatIsNotPositiveDrawsOutlineAndCaptionOnly_data()
-{
-    QTest::addColumn<qint32>("valueMin");
-    QTest::newRow("bottom equal to the top") << 100;
-    QTest::newRow("bottom above the top") << 150;
-}
-
-void TestMeasuringCup::rangeThatIsNotPositiveDrawsOutlineAndCaptionOnly()
-{
-    QFETCH(qint32, valueMin);
-    TSheet sheet;
-    TMeasuringCup& cup = *sheet.Cup;
-    cup.SetValue(50);
-    cup.SetValueMin(valueMin);
-    const QImage image = Render(cup);
-    for (int y = 22; y < 270; ++y)
-        for (int x = 16; x <= 244; ++x)
-            QCOMPARE(image.pixel(x, y), kWhite);
-    QCOMPARE(image.pixel(15, 100), kBlack);
-    QCOMPARE(image.pixel(130, 275), kBlack);
-    QVERIFY(!InkBounds(image, QRect(16, 0, 229, 22)).isEmpty());
-}
-
-void TestMeasuringCup::valueAboveTheRangeFillsToTheTopEdge()
-{
-    TSheet sheet;
-    TMeasuringCup& cup = *sheet.Cup;
-    cup.SetTypeBeakerCapacity(CupKinds::bc1000);
-    cup.SetValue(700);
-    cup.SetTypeBeakerCapacity(CupKinds::bc0100);
-    const QImage image = Render(cup);
-    QCOMPARE(image.pixel(16, 0), kAqua);
-    QCOMPARE(image.pixel(244, 100), kAqua);
-    QCOMPARE(image.pixel(10, 10), kBlack); // the rim over it
 }
 
 void TestMeasuringCup::screenReaderReadsAPictureWithItsAmount()

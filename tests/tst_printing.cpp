@@ -1,6 +1,7 @@
 #include "CupsPdf.h"
 #include "Errors.h"
 #include "FormPrint.h"
+#include "PrintedPage.h"
 #include "Printer.h"
 #include "PrinterSetupDialog.h"
 
@@ -124,66 +125,6 @@ bool IsRed(QRgb pixel)
     return qRed(pixel) > 160 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
 }
 
-// The bounding box of the dark pixels inside `window`.
-QRect DarkBounds(const QImage& image, const QRect& window)
-{
-    QRect bounds;
-    const QRect inside = window & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (IsDark(image.pixel(x, y)))
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
-// Where a client-area rectangle lands on the rendered page. The job is landscape; cups-pdf puts
-// it on a portrait sheet turned a quarter to the left, so the sheet's top edge runs up the
-// page's left side.
-class TPageMapping
-{
-public:
-    TPageMapping() = default;
-    TPageMapping(QSize client, QSize printed, const QRectF& paintRectPoints, qreal resolution,
-        qreal longSidePoints, qreal pixelsPerInch)
-        : FScaleX(qreal(printed.width()) / client.width() * 72 / resolution)
-        , FScaleY(qreal(printed.height()) / client.height() * 72 / resolution)
-        , FPaintOrigin(paintRectPoints.topLeft())
-        , FLongSide(longSidePoints)
-        , FPixelsPerPoint(pixelsPerInch / 72)
-    { }
-
-    QRectF PageRect(const QRect& clientRect) const
-    {
-        const QPointF a = Landscape(clientRect.topLeft());
-        const QPointF b
-            = Landscape(clientRect.topLeft() + QPoint(clientRect.width(), clientRect.height()));
-        // Landscape (x, y) lands at portrait (y, long side - x).
-        const QRectF portrait(QPointF(a.y(), FLongSide - b.x()), QPointF(b.y(), FLongSide - a.x()));
-        return QRectF(portrait.topLeft() * FPixelsPerPoint, portrait.size() * FPixelsPerPoint);
-    }
-
-private:
-    QPointF Landscape(QPoint client) const
-    {
-        return FPaintOrigin + QPointF(client.x() * FScaleX, client.y() * FScaleY);
-    }
-
-    qreal FScaleX = 1;
-    qreal FScaleY = 1;
-    QPointF FPaintOrigin;
-    qreal FLongSide = 0;
-    qreal FPixelsPerPoint = 1;
-};
-
-// A landscape print of a client area, read back from the file cups-pdf made of it.
-struct TPrintedPage
-{
-    QString Pdf;
-    QString Info; // what pdfinfo says of it
-    QImage Image; // rendered at 50 dpi
-    TPageMapping Mapping;
-};
-
 void PrintThroughCups(QWidget* clientArea, TPrintedPage& page)
 {
     QVERIFY(RemoveCupsPdfJobFiles(JobTitle));
@@ -191,36 +132,22 @@ void PrintThroughCups(QWidget* clientArea, TPrintedPage& page)
     TestPrinter().SetOrientation(QPageLayout::Landscape);
     TestPrinter().SetTitle(JobTitle);
     QPrinter& device = TestPrinter().Device();
-    const QPageLayout layout = device.pageLayout();
     const QSize printed = ::FitToPage(clientArea->size(), QSize(device.width(), device.height()));
+    page.Mapping = TPageMapping(device, clientArea->size(), printed, 50);
     PrintClientAreaToFit(TestPrinter(), clientArea);
 
-    page.Pdf = WaitForCupsPdfJob(JobTitle);
-    QVERIFY2(!page.Pdf.isEmpty(),
-        qPrintable("no PDF of the job appeared in " + CupsPdfDir() + " within 60 s"));
-    page.Info = RunTool("pdfinfo", { page.Pdf }).Output;
-    page.Image = RenderFirstPage(page.Pdf, 50);
-    QVERIFY(!page.Image.isNull());
-    page.Mapping = TPageMapping(clientArea->size(), printed, layout.paintRectPoints(),
-        device.resolution(), layout.fullRectPoints().width(), 50);
+    const QString unread = ReadCupsPdfJob(JobTitle, page);
+    QVERIFY2(unread.isEmpty(), qPrintable(unread));
 }
 
-void CompareRects(const QRect& actual, const QRectF& expected, qreal tolerance)
+// The mark's ink on the page covers `expected` to within `tolerance`; ink is searched for
+// `reach` pixels around it.
+void CompareMark(const TPrintedPage& page, const QRectF& expected, int reach, qreal tolerance)
 {
-    QVERIFY2(!actual.isEmpty(), "the mark is missing from the page");
-    const QRectF got(actual.left(), actual.top(), actual.width(), actual.height());
-    const auto close = [tolerance](qreal a, qreal b) { return qAbs(a - b) <= tolerance; };
-    QVERIFY2(close(got.left(), expected.left()) && close(got.top(), expected.top())
-            && close(got.right(), expected.right()) && close(got.bottom(), expected.bottom()),
-        qPrintable(QStringLiteral("mark at %1,%2 %3x%4, expected %5,%6 %7x%8")
-                       .arg(got.left())
-                       .arg(got.top())
-                       .arg(got.width())
-                       .arg(got.height())
-                       .arg(expected.left(), 0, 'f', 1)
-                       .arg(expected.top(), 0, 'f', 1)
-                       .arg(expected.width(), 0, 'f', 1)
-                       .arg(expected.height(), 0, 'f', 1)));
+    const QRect found = BoundsOf(
+        page.Image, expected.toAlignedRect().adjusted(-reach, -reach, reach, reach), IsDark);
+    const QString difference = BoundsDifference(found, expected, tolerance);
+    QVERIFY2(difference.isEmpty(), qPrintable("mark: " + difference));
 }
 
 // The printer-setup dialog runs its own event loop; if one opens where none should, close it
@@ -333,19 +260,17 @@ void TestPrinting::PrintsOneLandscapePageThroughCups()
 
     for (const QRect& mark : { TopLeftMark, BottomRightMark }) {
         const QRectF expected = page.Mapping.PageRect(mark);
-        CompareRects(
-            DarkBounds(page.Image, expected.toAlignedRect().adjusted(-6, -6, 6, 6)), expected, 1.5);
+        CompareMark(page, expected, 6, 1.5);
     }
 
     // Text keeps its size and place on the sheet, whether its font was set in pixels or points:
     // the ink of each label lands where the ink on screen maps to.
     const QImage screen = standIn.grab().toImage();
     for (const QLabel* label : { standIn.PixelLabel, standIn.PointLabel }) {
-        const QRect onScreen = DarkBounds(screen, label->geometry());
+        const QRect onScreen = BoundsOf(screen, label->geometry(), IsDark);
         QVERIFY(!onScreen.isEmpty());
         const QRectF expected = page.Mapping.PageRect(onScreen);
-        CompareRects(
-            DarkBounds(page.Image, expected.toAlignedRect().adjusted(-8, -8, 8, 8)), expected, 2);
+        CompareMark(page, expected, 8, 2);
     }
 
     int redPixels = 0;
@@ -353,7 +278,8 @@ void TestPrinting::PrintsOneLandscapePageThroughCups()
         for (int x = 0; x < page.Image.width(); ++x)
             redPixels += IsRed(page.Image.pixel(x, y)) ? 1 : 0;
     QCOMPARE(redPixels, 0);
-    QVERIFY2(DarkBounds(page.Image, page.Mapping.PageRect(HiddenChild).toAlignedRect()).isEmpty(),
+    QVERIFY2(
+        BoundsOf(page.Image, page.Mapping.PageRect(HiddenChild).toAlignedRect(), IsDark).isEmpty(),
         "something was printed where the hidden child lies");
 }
 
@@ -383,12 +309,11 @@ void TestPrinting::PrintsWhatAScrolledViewportShows()
         return;
 
     const QRectF expected = page.Mapping.PageRect(BottomRightMark.translated(shift));
-    CompareRects(
-        DarkBounds(page.Image, expected.toAlignedRect().adjusted(-6, -6, 6, 6)), expected, 1.5);
+    CompareMark(page, expected, 6, 1.5);
     // Nothing beyond the viewport: the only ink on the page is that mark and the labels' and
     // line's parts that show.
     const QRectF printedArea = page.Mapping.PageRect(viewport->rect());
-    const QRect outside = DarkBounds(page.Image, page.Image.rect());
+    const QRect outside = BoundsOf(page.Image, page.Image.rect(), IsDark);
     QVERIFY2(printedArea.adjusted(-1, -1, 1, 1).contains(QRectF(outside)),
         "something was printed outside the viewport's part of the page");
 }

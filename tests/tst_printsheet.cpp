@@ -2,6 +2,7 @@
 #include "ErrorBox.h"
 #include "FormPrint.h"
 #include "MeasuringCup.h"
+#include "PrintedPage.h"
 #include "Printer.h"
 #include "PrinterSetupDialog.h"
 #include "RadioGroup.h"
@@ -52,53 +53,6 @@ public:
     }
 };
 
-// The page of a print of the window as it came out of cups-pdf, and the way between sheet
-// coordinates and pixels of its picture. The job is landscape; cups-pdf puts it on a portrait
-// sheet turned a quarter to the left, so the sheet's top edge runs up the page's left side.
-struct TPrintedPage
-{
-    static constexpr qreal PixelsPerPoint = PageDpi / 72.0;
-
-    QString Pdf;
-    QString Info; // what pdfinfo says of it
-    QImage Image; // rendered at PageDpi
-    int FarCupPaintsDuringClick = 0;
-
-    qreal ScaleX = 1; // landscape page points per sheet pixel
-    qreal ScaleY = 1;
-    QPointF Origin; // the printable area's top-left corner on the landscape page, in points
-    qreal LongSide = 0; // the page's long side, in points
-
-    // Landscape (x, y) lands at portrait (y, long side - x).
-    QPointF PagePoint(QPointF sheet) const
-    {
-        const QPointF landscape = Origin + QPointF(sheet.x() * ScaleX, sheet.y() * ScaleY);
-        return QPointF(landscape.y(), LongSide - landscape.x()) * PixelsPerPoint;
-    }
-
-    QPointF SheetPoint(QPointF page) const
-    {
-        const QPointF portrait = page / PixelsPerPoint;
-        const QPointF landscape(LongSide - portrait.y(), portrait.x());
-        return QPointF(
-            (landscape.x() - Origin.x()) / ScaleX, (landscape.y() - Origin.y()) / ScaleY);
-    }
-
-    // Where the sheet's pixels `sheet` land on the page.
-    QRectF PageRect(const QRect& sheet) const
-    {
-        const QRectF area(sheet);
-        return QRectF(PagePoint(area.topLeft()), PagePoint(area.bottomRight())).normalized();
-    }
-
-    // The page's pixels that the sheet's `sheet` touch, grown by `margin`.
-    QRect PageArea(const QRect& sheet, int margin = 0) const
-    {
-        return (PageRect(sheet).toAlignedRect().adjusted(-margin, -margin, margin, margin))
-            & Image.rect();
-    }
-};
-
 // Counts the paints a widget receives, for the screen or for a print.
 class TPaintCounter : public QObject
 {
@@ -117,93 +71,33 @@ protected:
 };
 
 // Presses "印刷(&P)" and reads back the page that cups-pdf made of the job, with the mapping of
-// the sheet onto it taken from the printer the window printed on.
-void PrintByButton(Sheet& sheet, TPrintedPage& page)
+// the sheet onto it taken from the printer the window printed on. `farCupPaints` counts the
+// paints of the far cup while the button was pressed.
+void PrintByButton(Sheet& sheet, TPrintedPage& page, int& farCupPaints)
 {
     QVERIFY(RemoveCupsPdfJobFiles(JobTitle));
     QCoreApplication::processEvents(); // the screen's pending paints, before counting
     {
         TPaintCounter paints(sheet.Ui.MeasuringCup[FarCup]);
         sheet.Click(sheet.Ui.ButtonPrintOut);
-        page.FarCupPaintsDuringClick = paints.Count;
+        farCupPaints = paints.Count;
     }
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
 
     QPrinter& device = sheet.Printer->Device();
-    const QPageLayout layout = device.pageLayout();
-    QCOMPARE(layout.orientation(), QPageLayout::Landscape);
+    QCOMPARE(device.pageLayout().orientation(), QPageLayout::Landscape);
     const QSize client = sheet.Form->ClientArea()->size();
     const QSize printed = FitToPage(client, QSize(device.width(), device.height()));
-    page.ScaleX = qreal(printed.width()) / client.width() * 72 / device.resolution();
-    page.ScaleY = qreal(printed.height()) / client.height() * 72 / device.resolution();
-    page.Origin = layout.paintRectPoints().topLeft();
-    page.LongSide = layout.fullRectPoints().width();
+    page.Mapping = TPageMapping(device, client, printed, PageDpi);
 
-    page.Pdf = WaitForCupsPdfJob(JobTitle);
-    QVERIFY2(!page.Pdf.isEmpty(),
-        qPrintable("no PDF of the job appeared in " + CupsPdfDir() + " within 60 s"));
-    page.Info = RunTool("pdfinfo", { page.Pdf }).Output;
-    page.Image = RenderFirstPage(page.Pdf, PageDpi).convertToFormat(QImage::Format_RGB32);
-    QVERIFY(!page.Image.isNull());
-}
-
-bool IsInk(QRgb pixel)
-{
-    return qGray(pixel) < 128;
-}
-
-// Anything but blank paper: ink, its smoothed edges, the liquid.
-bool IsMarked(QRgb pixel)
-{
-    return qGray(pixel) < 224;
+    const QString unread = ReadCupsPdfJob(JobTitle, page);
+    QVERIFY2(unread.isEmpty(), qPrintable(unread));
 }
 
 // clAqua; the blend with white or black at the liquid's edges does not count.
 bool IsLiquid(QRgb pixel)
 {
     return qRed(pixel) < 100 && qGreen(pixel) > 180 && qBlue(pixel) > 180;
-}
-
-using TPixelTest = bool (*)(QRgb);
-
-QRect BoundsOf(const QImage& image, const QRect& window, TPixelTest test)
-{
-    QRect bounds;
-    const QRect inside = window & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (test(image.pixel(x, y)))
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
-bool AnyWithin(const QImage& image, QPointF centre, int reach, TPixelTest test)
-{
-    const QPoint pixel(qFloor(centre.x()), qFloor(centre.y()));
-    return !BoundsOf(image, QRect(pixel, pixel).adjusted(-reach, -reach, reach, reach), test)
-                .isEmpty();
-}
-
-QString Describe(const QRectF& rect)
-{
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(rect.left(), 0, 'f', 1)
-        .arg(rect.top(), 0, 'f', 1)
-        .arg(rect.width(), 0, 'f', 1)
-        .arg(rect.height(), 0, 'f', 1);
-}
-
-// Empty when `actual` (page pixels) covers `expected` to within `tolerance` on every side.
-QString BoundsDifference(const QRect& actual, const QRectF& expected, qreal tolerance)
-{
-    if (actual.isEmpty())
-        return QStringLiteral("nothing where %1 was expected").arg(Describe(expected));
-    const QRectF got(actual);
-    const auto close = [tolerance](qreal a, qreal b) { return qAbs(a - b) <= tolerance; };
-    if (close(got.left(), expected.left()) && close(got.top(), expected.top())
-        && close(got.right(), expected.right()) && close(got.bottom(), expected.bottom()))
-        return QString();
-    return QStringLiteral("%1, expected %2").arg(Describe(got), Describe(expected));
 }
 
 // Compares the page with the sheet as the screen draws it, inside `region` of the sheet and
@@ -223,7 +117,7 @@ QString InkDifferences(const TPrintedPage& page, const QImage& sheet, const QRec
         for (int x = pageArea.left(); x <= pageArea.right(); ++x) {
             if (!IsInk(page.Image.pixel(x, y)))
                 continue;
-            const QPointF onSheet = page.SheetPoint(QPointF(x + 0.5, y + 0.5));
+            const QPointF onSheet = page.Mapping.ClientPoint(QPointF(x + 0.5, y + 0.5));
             if (!region.contains(QPoint(qFloor(onSheet.x()), qFloor(onSheet.y()))))
                 continue;
             if (!AnyWithin(sheet, onSheet, Reach, IsMarked) && extra++ == 0)
@@ -234,7 +128,7 @@ QString InkDifferences(const TPrintedPage& page, const QImage& sheet, const QRec
         for (int x = region.left(); x <= region.right(); ++x) {
             if (!IsInk(sheet.pixel(x, y)))
                 continue;
-            const QPointF onPage = page.PagePoint(QPointF(x + 0.5, y + 0.5));
+            const QPointF onPage = page.Mapping.PagePoint(QPointF(x + 0.5, y + 0.5));
             if (!AnyWithin(page.Image, onPage, Reach, IsMarked) && missing++ == 0)
                 firstMissing = QPoint(x, y);
         }
@@ -268,8 +162,8 @@ void CheckCups(const TPrintedPage& page, const Sheet& sheet)
             { w - m - ro, m + ro }, { w - m, m } };
         for (const QPoint& point : outline) {
             const QPoint onSheet = origin + point;
-            QVERIFY2(AnyWithin(page.Image, page.PagePoint(QPointF(onSheet) + QPointF(0.5, 0.5)), 2,
-                         IsInk),
+            QVERIFY2(AnyWithin(page.Image,
+                         page.Mapping.PagePoint(QPointF(onSheet) + QPointF(0.5, 0.5)), 2, IsInk),
                 qPrintable(QStringLiteral("%1: no outline at sheet %2,%3")
                                .arg(cup->objectName())
                                .arg(onSheet.x())
@@ -279,8 +173,9 @@ void CheckCups(const TPrintedPage& page, const Sheet& sheet)
         const QImage onScreen = cup->grab().toImage();
         const QRect liquid = BoundsOf(onScreen, onScreen.rect(), IsLiquid).translated(origin);
         QVERIFY2(!liquid.isEmpty(), qPrintable(cup->objectName() + ": no liquid on screen"));
-        const QString difference = BoundsDifference(
-            BoundsOf(page.Image, page.PageArea(liquid, 6), IsLiquid), page.PageRect(liquid), 2);
+        const QString difference
+            = BoundsDifference(BoundsOf(page.Image, page.PageArea(liquid, 6), IsLiquid),
+                page.Mapping.PageRect(liquid), 2);
         QVERIFY2(difference.isEmpty(),
             qPrintable(cup->objectName() + ": liquid on the page at " + difference));
     }
@@ -362,12 +257,13 @@ void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
     QCOMPARE(ui.GroupBoxStart->isVisible(), panelOpen);
 
     TPrintedPage page;
-    PrintByButton(sheet, page);
+    int farCupPaints = 0;
+    PrintByButton(sheet, page, farCupPaints);
     if (QTest::currentTestFailed())
         return;
     // The print drew the sheet while the button was pressed: the counterpart of the failed print
     // without a printer, which must draw nothing.
-    QVERIFY(page.FarCupPaintsDuringClick > 0);
+    QVERIFY(farCupPaints > 0);
 
     // The window is as it was before the print.
     QVERIFY(ui.PanelButtons->isVisible());
@@ -397,7 +293,7 @@ void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
                               .translated(label->mapTo(form.ClientArea(), QPoint(0, 0)));
         QVERIFY(!ink.isEmpty());
         const QString difference = BoundsDifference(
-            BoundsOf(page.Image, page.PageArea(ink, 6), IsInk), page.PageRect(ink), 2);
+            BoundsOf(page.Image, page.PageArea(ink, 6), IsInk), page.Mapping.PageRect(ink), 2);
         QVERIFY2(difference.isEmpty(),
             qPrintable(label->objectName() + ": ink on the page at " + difference));
     }
@@ -447,7 +343,8 @@ void tst_PrintSheet::portraitChosenInSetupStillPrintsLandscape()
     QCOMPARE(sheet.Printer->Orientation(), QPageLayout::Portrait);
 
     TPrintedPage page;
-    PrintByButton(sheet, page);
+    int farCupPaints = 0;
+    PrintByButton(sheet, page, farCupPaints);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(PdfInfoField(page.Info, "Pages"), QStringLiteral("1"));

@@ -1,8 +1,12 @@
+#include "CupKinds.h"
 #include "ErrorBox.h"
+#include "Errors.h"
+#include "FormPrint.h"
 #include "MeasuringCup.h"
 #include "Printer.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
+#include "SettingsTables.h"
 #include "ShownWorksheet.h"
 #include "SpinEdit.h"
 #include "UnitZalvino.h"
@@ -38,18 +42,11 @@ namespace {
 constexpr std::array<quint32, 6> FixedSeeds { 1, 2, 3, 20240611, 77777, 4000000007u };
 constexpr int DefaultActions = 200;
 
-constexpr std::array<int, 4> Capacities { 100, 200, 500, 1000 };
-constexpr std::array<int, 7> Steps { 1, 2, 5, 10, 20, 50, 100 };
-const QStringList DensityNames { "疎", "中", "密" };
-const QStringList UnitNames { "cc", "ミリリットル" };
-const QStringList AnswerCaptions { QStringLiteral("\u3000     \u3000        cc"),
-    QStringLiteral("\u3000     ミリリットル") };
-
-const QString DrawError = QStringLiteral("リストのインデックスが範囲を超えています (0)");
-const QStringList PrinterErrors { QStringLiteral("デフォルト プリンタが存在しません"),
-    QStringLiteral("選択されたプリンタではサポートされていない機能です"),
-    QStringLiteral("選択されたプリンタが見つかりません。"),
-    QStringLiteral("印刷を開始できませんでした。") };
+// A draw from fewer than six candidates fails at the pick from the empty list.
+const QString DrawError = EListError(0).Message();
+// What a print or the printer-setup dialog may report.
+const QStringList PrinterErrors { NoDefaultPrinterMessage(), UnsupportedSettingMessage(),
+    PrinterGoneMessage(), PrintNotStartedMessage() };
 
 int EnvironmentNumber(const char* name, int fallback)
 {
@@ -132,11 +129,11 @@ public:
     {
         CheckInvariants();
         for (FIndex = 1; FIndex <= count && !QTest::currentTestFailed(); ++FIndex) {
-            const TSnapshot before = Snapshot();
+            FBefore = Snapshot();
             FErrorsBefore = Errors.size();
             FDrawsBefore = Draws;
             FAction.clear();
-            ActRandomly(before);
+            ActRandomly();
             FHistory << QStringLiteral("%1: %2").arg(FIndex).arg(FAction);
             if (QTest::currentTestFailed())
                 break;
@@ -146,6 +143,10 @@ public:
         qInfo("%d draws, %lld failed; %d prints, %lld printer errors; %d disabled steps clicked",
             Draws, qlonglong(failedDraws), FPrints, qlonglong(Errors.size() - failedDraws),
             FDisabledClicks);
+        QStringList kinds;
+        for (auto kind = FKinds.cbegin(); kind != FKinds.cend(); ++kind)
+            kinds << QStringLiteral("%1 %2").arg(kind.key()).arg(kind.value());
+        qInfo().noquote() << "Actions by kind:" << kinds.join(", ");
         if (QTest::currentTestFailed())
             qInfo().noquote() << "Actions of seed" << FSeed << "up to the failure:\n  "
                               << FHistory.mid(FHistory.size() - 40).join("\n   ");
@@ -181,60 +182,49 @@ private:
     // The actions, each as a teacher does it: with the mouse on what the window shows, or with
     // keys into the widget that has the focus.
 
-    void ActRandomly(const TSnapshot& before)
+    // One kind of action and how often the teacher takes it against the others. The settings
+    // panel's actions are taken only while it is open. A print is four times rarer than the
+    // rest, for it is slow; changing the step and typing are twice as common.
+    struct TAction
     {
+        const char* Name;
+        int Weight;
+        bool OnPanel;
+        void (Teacher::*Act)();
+    };
+
+    void ActRandomly()
+    {
+        static constexpr TAction actions[] = {
+            { "capacity", 4, true, &Teacher::ChooseCapacity },
+            { "density", 4, true, &Teacher::ChooseDensity },
+            { "unit", 4, true, &Teacher::ChooseUnit },
+            { "step", 8, true, &Teacher::ChooseStep },
+            { "typing", 8, true, &Teacher::Type },
+            { "deleting", 4, true, &Teacher::Delete },
+            { "pasting", 4, true, &Teacher::Paste },
+            { "step keys", 4, true, &Teacher::StepKeys },
+            { "leaving the edits", 4, false, &Teacher::LeaveEdits },
+            { "new draw", 4, false, &Teacher::PressNew },
+            { "opening or closing the panel", 4, false, &Teacher::TogglePanel },
+            { "printing", 1, false, &Teacher::Print },
+            { "heading for a failing draw", 4, true, &Teacher::HeadForAFailure },
+        };
         const bool panelOpen = !Ui.GroupBoxStart->isHidden();
-        for (;;) {
-            switch (Pick(15)) {
-            case 0:
-                if (panelOpen)
-                    return ChooseCapacity();
-                break;
-            case 1:
-                if (panelOpen)
-                    return ChooseDensity();
-                break;
-            case 2:
-                if (panelOpen)
-                    return ChooseUnit();
-                break;
-            case 3:
-            case 4:
-                if (panelOpen)
-                    return ChooseStep(before);
-                break;
-            case 5:
-            case 6:
-                if (panelOpen)
-                    return Type();
-                break;
-            case 7:
-                if (panelOpen)
-                    return Delete();
-                break;
-            case 8:
-                if (panelOpen)
-                    return Paste();
-                break;
-            case 9:
-                if (panelOpen)
-                    return StepKeys();
-                break;
-            case 10:
-                return LeaveEdits();
-            case 11:
-                return PressNew();
-            case 12:
-                return TogglePanel();
-            case 13:
-                if (Chance(25))
-                    return Print();
-                break;
-            case 14:
-                if (panelOpen)
-                    return HeadForAFailure();
-                break;
+        const auto available
+            = [panelOpen](const TAction& action) { return panelOpen || !action.OnPanel; };
+        int total = 0;
+        for (const TAction& action : actions)
+            total += available(action) ? action.Weight : 0;
+        int pick = Pick(total);
+        for (const TAction& action : actions) {
+            if (!available(action))
+                continue;
+            if (pick < action.Weight) {
+                ++FKinds[QString::fromUtf8(action.Name)];
+                return (this->*action.Act)();
             }
+            pick -= action.Weight;
         }
     }
 
@@ -252,7 +242,7 @@ private:
     void ChooseCapacity()
     {
         const int index = Pick(4);
-        FAction = QStringLiteral("capacity %1 cc").arg(Capacities[index]);
+        FAction = QStringLiteral("capacity %1 cc").arg(CapacitySettings[index].Capacity);
         const bool selected = Ui.RadioGroupCapacity->ItemIndex() == index;
         ClickButton(Ui.RadioGroupCapacity->Button(index));
         if (selected)
@@ -262,7 +252,7 @@ private:
     void ChooseDensity()
     {
         const int index = Pick(3);
-        FAction = QStringLiteral("density %1").arg(DensityNames[index]);
+        FAction = QStringLiteral("density %1").arg(QString::fromUtf8(DensitySettings[index].Item));
         ClickButton(Ui.RadioGroupSparselyDensely->Button(index));
         QVERIFY2(Draws == FDrawsBefore, qPrintable(Where() + ": a density drew"));
     }
@@ -270,25 +260,26 @@ private:
     void ChooseUnit()
     {
         const int index = Pick(2);
-        FAction = QStringLiteral("unit %1").arg(UnitNames[index]);
+        FAction = QStringLiteral("unit %1").arg(
+            QString::fromUtf8(CupKinds::UnitDescriptions[index].Item));
         ClickButton(Ui.RadioGroupUnit->Button(index));
         QVERIFY2(Draws == FDrawsBefore, qPrintable(Where() + ": a unit drew"));
     }
 
-    void ChooseStep(const TSnapshot& before)
+    void ChooseStep()
     {
         const int index = Pick(7);
         TRadioButton* button = Ui.StepButtons()[index];
         const bool enabled = button->isEnabled();
         const bool checked = button->Checked();
         FAction = QStringLiteral("step %1 cc%2")
-                      .arg(Steps[index])
+                      .arg(StepSettings[index].Step)
                       .arg(enabled ? QString() : QStringLiteral(" (disabled)"));
         ClickButton(button);
         QCoreApplication::processEvents();
         FDisabledClicks += enabled ? 0 : 1;
         if (!enabled)
-            QVERIFY2(Snapshot() == before,
+            QVERIFY2(Snapshot() == FBefore,
                 qPrintable(Where() + ": a click on a disabled step button changed the window"));
         else if (checked)
             QVERIFY2(Draws == FDrawsBefore, qPrintable(Where() + ": the checked step drew again"));
@@ -508,7 +499,7 @@ private:
             const int coarser = 4 + Pick(3);
             FAction = QStringLiteral("via step 10 cc and %1 × Down in the upper end to step %2 cc")
                           .arg(downs)
-                          .arg(Steps[coarser]);
+                          .arg(StepSettings[coarser].Step);
             Click(Ui.SpinEditMax, QPoint(3, Ui.SpinEditMax->height() / 2));
             for (int i = 0; i < downs; ++i)
                 Key(Qt::Key_Down);
@@ -584,19 +575,20 @@ private:
         const int unit = Ui.RadioGroupUnit->ItemIndex();
         QVERIFY2(capacity >= 0 && density >= 0 && unit >= 0,
             qPrintable(Where() + ": a setting has no item selected"));
+        const CupKinds::TUnitDescription& unitDescription = CupKinds::UnitDescriptions[unit];
         int step = 0;
-        for (std::size_t i = 0; i < Steps.size(); ++i) {
+        for (std::size_t i = 0; i < StepSettings.size(); ++i) {
             if (Ui.StepButtons()[i]->Checked())
-                step = Steps[i];
+                step = StepSettings[i].Step;
         }
         const QString expected
             = QStringLiteral("容量:%1cc, 目盛の間隔:%2, 刻み:%3cc, 範囲:%4cc ～ %5cc, 単位:%6")
-                  .arg(Capacities[capacity])
-                  .arg(DensityNames[density])
+                  .arg(CapacitySettings[capacity].Capacity)
+                  .arg(QString::fromUtf8(DensitySettings[density].Item))
                   .arg(step)
                   .arg(Ui.SpinEditMin->Value())
                   .arg(Ui.SpinEditMax->Value())
-                  .arg(UnitNames[unit]);
+                  .arg(QString::fromUtf8(unitDescription.Item));
         const QString line = Ui.LabelHyoudai1->text();
         QVERIFY2(line == expected,
             qPrintable(Where() + ":\n   line     " + line + "\n   controls " + expected));
@@ -606,12 +598,13 @@ private:
                       .arg(Form->DivisionStep())
                       .arg(step)));
         for (QLabel* answer : Ui.LabelAnswer) {
-            QVERIFY2(answer->text() == AnswerCaptions[unit],
+            QVERIFY2(answer->text() == QString::fromUtf8(unitDescription.AnswerCaption),
                 qPrintable(Where() + ": answer blank \"" + answer->text() + "\""));
         }
         for (TMeasuringCup* cup : Ui.MeasuringCup) {
-            QVERIFY2(cup->TypeBeakerCapacity() == capacity && cup->TypeScaleCount() == density
-                    && cup->TypeUnitKind() == (unit == 0 ? CupKinds::ukSign : CupKinds::ukJapanese),
+            QVERIFY2(cup->TypeBeakerCapacity() == CapacitySettings[capacity].BeakerCapacity
+                    && cup->TypeScaleCount() == DensitySettings[density].ScaleCount
+                    && cup->TypeUnitKind() == unitDescription.Kind,
                 qPrintable(Where() + ": a gauge disagrees with the settings"));
         }
     }
@@ -681,6 +674,7 @@ private:
 
     quint32 FSeed;
     std::mt19937 FRandom;
+    TSnapshot FBefore; // the window before the action under way
     QString FPdfPath;
     int FIndex = 0;
     QString FAction;
@@ -689,6 +683,7 @@ private:
     int FDrawsBefore = 0;
     int FPrints = 0;
     int FDisabledClicks = 0;
+    QMap<QString, int> FKinds; // actions taken, by kind
 };
 
 } // namespace

@@ -64,6 +64,11 @@ void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size)
     painter.restore();
 }
 
+QString PrintNotStartedMessage()
+{
+    return QStringLiteral("印刷を開始できませんでした。");
+}
+
 namespace {
 
 // The painter's origin is then the printable area's top-left corner.
@@ -84,13 +89,13 @@ TFitToPagePrintJob::TFitToPagePrintJob(QPagedPaintDevice& device)
     : FDevice(device)
 {
     if (!FPainter.begin(&FDevice))
-        throw EPrinterError(QStringLiteral("印刷を開始できませんでした。"));
+        throw EPrinterError(PrintNotStartedMessage());
 }
 
 void TFitToPagePrintJob::AddPage(QWidget* page)
 {
     if (FPageCount > 0 && !FDevice.newPage())
-        throw EPrinterError(QStringLiteral("印刷を開始できませんでした。"));
+        throw EPrinterError(PrintNotStartedMessage());
     ++FPageCount;
     const QSize printed = FitToPage(page->size(), QSize(FDevice.width(), FDevice.height()));
     DrawWidgetStretched(FPainter, page, printed);

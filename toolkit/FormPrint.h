@@ -18,6 +18,9 @@ QSize FitToPage(QSize client, QSize printable);
 // so a printer or a PDF file gets vector output.
 void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size);
 
+// What the EPrinterError says when a print job or a page of it cannot be started.
+QString PrintNotStartedMessage();
+
 // A print job whose pages each show one widget fit to the page (FitToPage), from the top-left
 // corner of the printable area, on a printer or a PDF writer. It ends with Finish().
 class TFitToPagePrintJob

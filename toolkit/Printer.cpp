@@ -5,14 +5,20 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-namespace {
+QString NoDefaultPrinterMessage()
+{
+    return QStringLiteral("デフォルト プリンタが存在しません");
+}
 
-const QString NoDefaultPrinterText = QStringLiteral("デフォルト プリンタが存在しません");
-const QString NotSupportedText
-    = QStringLiteral("選択されたプリンタではサポートされていない機能です");
-const QString PrinterGoneText = QStringLiteral("選択されたプリンタが見つかりません。");
+QString UnsupportedSettingMessage()
+{
+    return QStringLiteral("選択されたプリンタではサポートされていない機能です");
+}
 
-} // namespace
+QString PrinterGoneMessage()
+{
+    return QStringLiteral("選択されたプリンタが見つかりません。");
+}
 
 TPrinter::TPrinter()
 {
@@ -49,7 +55,7 @@ void TPrinter::SetPrinterName(const QString& name)
         return;
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     if (info.isNull()) // removed since the dialog listed it
-        throw EPrinterError(PrinterGoneText);
+        throw EPrinterError(PrinterGoneMessage());
     Select(info);
 }
 
@@ -57,13 +63,13 @@ void TPrinter::SetPrinterName(const QString& name)
 void TPrinter::SetOrientation(QPageLayout::Orientation orientation)
 {
     if (!Device().setPageOrientation(orientation))
-        throw EPrinterError(NotSupportedText);
+        throw EPrinterError(UnsupportedSettingMessage());
 }
 
 void TPrinter::SetPageSize(const QPageSize& pageSize)
 {
     if (!Device().setPageSize(pageSize))
-        throw EPrinterError(NotSupportedText);
+        throw EPrinterError(UnsupportedSettingMessage());
 }
 
 void TPrinter::SetTitle(const QString& title)
@@ -77,7 +83,7 @@ QPrinter& TPrinter::Device()
     if (!FDevice)
         Select(QPrinterInfo::defaultPrinter());
     if (!FDevice)
-        throw EPrinterError(NoDefaultPrinterText);
+        throw EPrinterError(NoDefaultPrinterMessage());
     return *FDevice;
 }
 

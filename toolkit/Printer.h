@@ -8,6 +8,12 @@
 class QPrinter;
 class QPrinterInfo;
 
+// What the EPrinterErrors of a printer say: there is no printer at all, the printer cannot take
+// a setting, the printer chosen is no longer installed.
+QString NoDefaultPrinterMessage();
+QString UnsupportedSettingMessage();
+QString PrinterGoneMessage();
+
 // The process-wide printer: the device every print goes to, with its orientation, paper and job
 // title. It starts as the system's default printer; another one chosen in the printer-setup
 // dialog stays current until the program ends, and nothing of it is saved.

@@ -1,18 +1,6 @@
 #include "ShownWorksheet.h"
 
-#include "ErrorBox.h"
-
 #include <QTest>
-
-TErrorCatcher::TErrorCatcher()
-{
-    SetErrorReporter([this](const QString& message) { Errors << message; });
-}
-
-TErrorCatcher::~TErrorCatcher()
-{
-    SetErrorReporter({});
-}
 
 TShownWorksheet::TShownWorksheet(TClock clock, const QString& pdfPath)
     : Printer(

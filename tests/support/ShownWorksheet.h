@@ -1,25 +1,12 @@
 #pragma once
 
+#include "ErrorCatcher.h"
 #include "Printer.h"
 #include "RandomGenerator.h"
 #include "UnitZalvino.h"
 #include "WorksheetControls.h"
 
-#include <QStringList>
 #include <memory>
-
-// Collects the messages the error box would show, instead of showing a modal box, for as long
-// as it lives.
-class TErrorCatcher
-{
-public:
-    TErrorCatcher();
-    ~TErrorCatcher();
-    TErrorCatcher(const TErrorCatcher&) = delete;
-    TErrorCatcher& operator=(const TErrorCatcher&) = delete;
-
-    QStringList Errors;
-};
 
 // The worksheet window as a teacher meets it: shown and active, its errors collected, its
 // controls found by name, its draws counted. It prints on a printer of its own (the system's

@@ -1,0 +1,186 @@
+#include "ControlInput.h"
+#include "RadioButton.h"
+#include "RadioGroup.h"
+
+#include <QAccessible>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const QStringList kCapacities { " 100cc", " 200cc", " 500cc", "1000cc" };
+
+} // namespace
+
+class TestRadioButton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void assignment_data();
+    void assignment();
+    void userInput_data();
+    void userInput();
+    void enabledLeavesChecked();
+    void handlerChecksSibling();
+    void announcedAsRadioButtons();
+};
+
+void TestRadioButton::assignment_data()
+{
+    QTest::addColumn<int>("checkedBefore");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("value");
+    QTest::addColumn<int>("checkedAfter");
+    QTest::addColumn<bool>("notified");
+
+    QTest::newRow("checking an unchecked button unchecks the other") << 0 << 2 << true << 2 << true;
+    QTest::newRow("checking with none checked") << -1 << 1 << true << 1 << true;
+    QTest::newRow("checking the checked button raises nothing") << 1 << 1 << true << 1 << false;
+    QTest::newRow("unchecking the checked button really unchecks it")
+        << 1 << 1 << false << -1 << false;
+    QTest::newRow("unchecking an unchecked button raises nothing") << 1 << 0 << false << 1 << false;
+}
+
+void TestRadioButton::assignment()
+{
+    QFETCH(int, checkedBefore);
+    QFETCH(int, target);
+    QFETCH(bool, value);
+    QFETCH(int, checkedAfter);
+    QFETCH(bool, notified);
+
+    QWidget parent;
+    QList<TRadioButton*> buttons;
+    QList<int> clicks;
+    for (const char* caption : { "1cc", "2cc", "5cc" })
+        buttons.append(new TRadioButton(caption, &parent));
+    // A plain radio button outside Qt's exclusivity is a sibling all the same.
+    auto* plain = new QRadioButton("10cc", &parent);
+    plain->setAutoExclusive(false);
+    if (checkedBefore >= 0)
+        buttons.at(checkedBefore)->SetChecked(true);
+    plain->setChecked(checkedBefore >= 0);
+    for (int index = 0; index < buttons.size(); ++index) {
+        buttons.at(index)->SetOnClick([&clicks, &buttons, index](QObject* sender) {
+            QCOMPARE(sender, static_cast<QObject*>(buttons.at(index)));
+            QVERIFY(buttons.at(index)->Checked());
+            clicks.append(index);
+        });
+    }
+
+    buttons.at(target)->SetChecked(value);
+
+    for (int index = 0; index < buttons.size(); ++index)
+        QCOMPARE(buttons.at(index)->Checked(), index == checkedAfter);
+    QCOMPARE(clicks, notified ? QList<int> { target } : QList<int> {});
+    if (notified)
+        QVERIFY(!plain->isChecked());
+}
+
+void TestRadioButton::userInput_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("checkedAfter");
+
+    // Button 1 is checked at the start.
+    QTest::newRow("click on an unchecked button") << "click" << 2 << true << 2;
+    QTest::newRow("click on the checked button does nothing") << "click" << 1 << true << 1;
+    QTest::newRow("click on a disabled button does nothing") << "click" << 0 << false << 1;
+    QTest::newRow("space on an unchecked button") << "space" << 0 << true << 0;
+    QTest::newRow("down arrow from the checked button") << "down" << 1 << true << 2;
+}
+
+void TestRadioButton::userInput()
+{
+    QFETCH(QString, action);
+    QFETCH(int, target);
+    QFETCH(bool, enabled);
+    QFETCH(int, checkedAfter);
+
+    QWidget window;
+    QList<TRadioButton*> buttons;
+    QList<int> clicks;
+    for (int index = 0; index < 3; ++index) {
+        auto* button = new TRadioButton(QString("%1cc").arg(index + 1), &window);
+        button->setGeometry(8, 8 + 24 * index, 60, 17);
+        button->SetOnClick([&clicks, index](QObject*) { clicks.append(index); });
+        buttons.append(button);
+    }
+    buttons.at(1)->SetChecked(true);
+    clicks.clear();
+    buttons.at(target)->setEnabled(enabled);
+    QVERIFY(ShowActive(window));
+
+    TRadioButton* button = buttons.at(target);
+    if (action == "click") {
+        QTest::mouseClick(button, Qt::LeftButton, {}, IndicatorCenter(button));
+    } else {
+        button->setFocus();
+        QTest::keyClick(button, action == "space" ? Qt::Key_Space : Qt::Key_Down);
+    }
+
+    for (int index = 0; index < buttons.size(); ++index)
+        QCOMPARE(buttons.at(index)->Checked(), index == checkedAfter);
+    QCOMPARE(clicks, checkedAfter == 1 ? QList<int> {} : QList<int> { checkedAfter });
+}
+
+void TestRadioButton::enabledLeavesChecked()
+{
+    QWidget parent;
+    auto* button = new TRadioButton("50cc", &parent);
+    new TRadioButton("100cc", &parent);
+    int clicks = 0;
+    button->SetOnClick([&](QObject*) { ++clicks; });
+    button->SetChecked(true);
+
+    button->setEnabled(false);
+    QVERIFY(button->Checked());
+    button->setEnabled(true);
+    QVERIFY(button->Checked());
+    QCOMPARE(clicks, 1);
+}
+
+void TestRadioButton::handlerChecksSibling()
+{
+    QWidget parent;
+    auto* ten = new TRadioButton("10cc", &parent);
+    auto* twenty = new TRadioButton("20cc", &parent);
+    QStringList order;
+    ten->SetOnClick([&](QObject*) {
+        order.append("10 begins");
+        twenty->SetChecked(true);
+        order.append(QString("10 ends, 10 checked: %1").arg(ten->Checked()));
+    });
+    twenty->SetOnClick([&](QObject*) { order.append("20"); });
+
+    ten->SetChecked(true);
+
+    QCOMPARE(order, (QStringList { "10 begins", "20", "10 ends, 10 checked: 0" }));
+    QVERIFY(!ten->Checked());
+    QVERIFY(twenty->Checked());
+}
+
+void TestRadioButton::announcedAsRadioButtons()
+{
+    QWidget parent;
+    auto* button = new TRadioButton("1cc", &parent);
+    new TRadioButton("2cc", &parent);
+    auto* group = new TRadioGroup(&parent);
+    group->SetItems(kCapacities);
+    button->SetChecked(true);
+    button->SetChecked(false);
+    group->SetItemIndex(1);
+    group->SetItemIndex(-1);
+
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::RadioButton);
+    for (int index = 0; index < kCapacities.size(); ++index) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(group->Button(index));
+        QCOMPARE(item->role(), QAccessible::RadioButton);
+    }
+}
+
+QTEST_MAIN(TestRadioButton)
+#include "tst_radiobutton.moc"

@@ -1,0 +1,304 @@
+#include "ControlInput.h"
+#include "ErrorCatcher.h"
+#include "Errors.h"
+#include "RadioGroup.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const QStringList kCapacities { " 100cc", " 200cc", " 500cc", "1000cc" };
+
+} // namespace
+
+class TestRadioGroup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void assignment_data();
+    void assignment();
+    void userInput_data();
+    void userInput();
+    void loneItemStaysSelected();
+    void handlerReassigns();
+    void handlerErrorReachesCaller();
+    void userErrorIsReported();
+    void accessKeyFocusesSelection_data();
+    void accessKeyFocusesSelection();
+    void spreadsItems();
+    void newItemsKeepValidIndex();
+};
+
+void TestRadioGroup::assignment_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("assigned");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("none to 1 selects and notifies") << -1 << 1 << 1 << 1;
+    QTest::newRow("1 to 3 moves the selection") << 1 << 3 << 3 << 1;
+    QTest::newRow("equal index raises nothing") << 2 << 2 << 2 << 0;
+    QTest::newRow("index past the items is limited to the last") << 0 << 9 << 3 << 1;
+    QTest::newRow("limited index equal to the current raises nothing") << 3 << 4 << 3 << 0;
+    QTest::newRow("-1 unchecks all and notifies") << 2 << -1 << -1 << 1;
+    QTest::newRow("below -1 is limited to -1") << 2 << -7 << -1 << 1;
+    QTest::newRow("-1 with nothing selected raises nothing") << -1 << -1 << -1 << 0;
+}
+
+void TestRadioGroup::assignment()
+{
+    QFETCH(int, start);
+    QFETCH(int, assigned);
+    QFETCH(int, expected);
+    QFETCH(int, clicks);
+
+    TRadioGroup group;
+    group.SetItems(kCapacities);
+    group.SetItemIndex(start);
+    QList<int> seen;
+    group.SetOnClick([&](QObject* sender) {
+        QCOMPARE(sender, static_cast<QObject*>(&group));
+        seen.append(group.ItemIndex());
+    });
+
+    group.SetItemIndex(assigned);
+
+    QCOMPARE(group.ItemIndex(), expected);
+    QCOMPARE(seen, QList<int>(clicks, expected));
+    for (int index = 0; index < kCapacities.size(); ++index)
+        QCOMPARE(group.Button(index)->isChecked(), index == expected);
+}
+
+void TestRadioGroup::userInput_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("disabled");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("click on another item selects it") << "click" << 0 << 2 << -1 << 2 << 1;
+    QTest::newRow("click with nothing selected") << "click" << -1 << 1 << -1 << 1 << 1;
+    QTest::newRow("click on the selected item does nothing") << "click" << 1 << 1 << -1 << 1 << 0;
+    QTest::newRow("click on a disabled item does nothing") << "click" << 0 << 2 << 2 << 0 << 0;
+    QTest::newRow("space on another item selects it") << "space" << 0 << 3 << -1 << 3 << 1;
+    QTest::newRow("space on the selected item does nothing") << "space" << 3 << 3 << -1 << 3 << 0;
+    QTest::newRow("down arrow moves the selection") << "down" << 0 << 0 << -1 << 1 << 1;
+    QTest::newRow("up arrow moves the selection") << "up" << 2 << 2 << -1 << 1 << 1;
+    QTest::newRow("down arrow passes a disabled item") << "down" << 0 << 0 << 1 << 2 << 1;
+    QTest::newRow("up arrow on the first item does nothing") << "up" << 0 << 0 << -1 << 0 << 0;
+}
+
+void TestRadioGroup::userInput()
+{
+    QFETCH(QString, action);
+    QFETCH(int, start);
+    QFETCH(int, target);
+    QFETCH(int, disabled);
+    QFETCH(int, expected);
+    QFETCH(int, clicks);
+
+    QWidget window;
+    auto* group = new TRadioGroup(&window);
+    group->setTitle("容量(&Y)");
+    group->SetItems(kCapacities);
+    group->setGeometry(8, 16, 97, 105);
+    group->SetItemIndex(start);
+    if (disabled >= 0)
+        group->Button(disabled)->setEnabled(false);
+    QVERIFY(ShowActive(window));
+    QList<int> seen;
+    group->SetOnClick([&](QObject*) { seen.append(group->ItemIndex()); });
+
+    QRadioButton* button = group->Button(target);
+    if (action == "click") {
+        QTest::mouseClick(button, Qt::LeftButton, {}, IndicatorCenter(button));
+    } else {
+        button->setFocus();
+        QVERIFY(button->hasFocus());
+        const Qt::Key key = action == "space" ? Qt::Key_Space
+            : action == "down"                ? Qt::Key_Down
+                                              : Qt::Key_Up;
+        QTest::keyClick(button, key);
+    }
+
+    QCOMPARE(group->ItemIndex(), expected);
+    QCOMPARE(seen, QList<int>(clicks, expected));
+    for (int index = 0; index < kCapacities.size(); ++index)
+        QCOMPARE(group->Button(index)->isChecked(), index == expected);
+}
+
+void TestRadioGroup::loneItemStaysSelected()
+{
+    QWidget window;
+    auto* group = new TRadioGroup(&window);
+    group->SetItems({ "cc" });
+    group->setGeometry(8, 8, 120, 60);
+    group->SetItemIndex(0);
+    QVERIFY(ShowActive(window));
+    int clicks = 0;
+    group->SetOnClick([&](QObject*) { ++clicks; });
+
+    QTest::mouseClick(group->Button(0), Qt::LeftButton, {}, IndicatorCenter(group->Button(0)));
+
+    QCOMPARE(group->ItemIndex(), 0);
+    QVERIFY(group->Button(0)->isChecked());
+    QCOMPARE(clicks, 0);
+}
+
+void TestRadioGroup::handlerReassigns()
+{
+    QWidget window;
+    auto* group = new TRadioGroup(&window);
+    group->SetItems(kCapacities);
+    group->setGeometry(8, 16, 97, 105);
+    QVERIFY(ShowActive(window));
+    QList<int> seen;
+    // Item 0 is not allowed: the handler moves on to item 3 inside its own notification.
+    group->SetOnClick([&](QObject*) {
+        seen.append(group->ItemIndex());
+        if (group->ItemIndex() == 0)
+            group->SetItemIndex(3);
+    });
+
+    group->SetItemIndex(0);
+    QCOMPARE(group->ItemIndex(), 3);
+    QCOMPARE(seen, (QList<int> { 0, 3 }));
+
+    seen.clear();
+    QTest::mouseClick(group->Button(0), Qt::LeftButton, {}, IndicatorCenter(group->Button(0)));
+    QCOMPARE(group->ItemIndex(), 3);
+    QCOMPARE(seen, (QList<int> { 0, 3 }));
+    for (int index = 0; index < kCapacities.size(); ++index)
+        QCOMPARE(group->Button(index)->isChecked(), index == 3);
+
+    // The group still knows item 3 as its checked one: a click on it changes nothing.
+    seen.clear();
+    QTest::mouseClick(group->Button(3), Qt::LeftButton, {}, IndicatorCenter(group->Button(3)));
+    QVERIFY(seen.isEmpty());
+    QVERIFY(group->Button(3)->isChecked());
+}
+
+void TestRadioGroup::handlerErrorReachesCaller()
+{
+    TRadioGroup group;
+    group.SetItems(kCapacities);
+    group.SetOnClick([](QObject*) { throw EListError(0); });
+
+    QVERIFY_THROWS_EXCEPTION(EListError, group.SetItemIndex(1));
+    QCOMPARE(group.ItemIndex(), 1);
+    QVERIFY(group.Button(1)->isChecked());
+}
+
+void TestRadioGroup::userErrorIsReported()
+{
+    TErrorCatcher catcher;
+    QWidget window;
+    auto* group = new TRadioGroup(&window);
+    group->SetItems(kCapacities);
+    group->setGeometry(8, 16, 97, 105);
+    QVERIFY(ShowActive(window));
+    int clicks = 0;
+    group->SetOnClick([&](QObject*) {
+        ++clicks;
+        if (group->ItemIndex() == 2)
+            throw EToolkitError("候補がありません");
+    });
+
+    QTest::mouseClick(group->Button(2), Qt::LeftButton, {}, IndicatorCenter(group->Button(2)));
+    QCOMPARE(catcher.Errors, QStringList { "候補がありません" });
+    QCOMPARE(group->ItemIndex(), 2);
+
+    QTest::mouseClick(group->Button(1), Qt::LeftButton, {}, IndicatorCenter(group->Button(1)));
+    QCOMPARE(group->ItemIndex(), 1);
+    QCOMPARE(clicks, 2);
+    QCOMPARE(catcher.Errors.size(), 1);
+}
+
+void TestRadioGroup::accessKeyFocusesSelection_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("focused");
+
+    QTest::newRow("the selected item") << 2 << 2;
+    QTest::newRow("the first item when nothing is selected") << -1 << 0;
+}
+
+void TestRadioGroup::accessKeyFocusesSelection()
+{
+    QFETCH(int, selected);
+    QFETCH(int, focused);
+
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    other->setGeometry(150, 8, 80, 24);
+    auto* group = new TRadioGroup(&window);
+    group->setTitle("容量(&Y)");
+    group->SetItems(kCapacities);
+    group->setGeometry(8, 16, 97, 105);
+    group->SetItemIndex(selected);
+    QVERIFY(ShowActive(window));
+    // Focus an item first, so that Qt's memory of the last focused child cannot pass the test.
+    group->Button(3)->setFocus();
+    other->setFocus();
+    QVERIFY(other->hasFocus());
+    int clicks = 0;
+    group->SetOnClick([&](QObject*) { ++clicks; });
+
+    QTest::keyClick(other, Qt::Key_Y, Qt::AltModifier);
+
+    QVERIFY(group->Button(focused)->hasFocus());
+    QCOMPARE(group->ItemIndex(), selected);
+    QCOMPARE(clicks, 0);
+}
+
+void TestRadioGroup::spreadsItems()
+{
+    QWidget window;
+    auto* group = new TRadioGroup(&window);
+    group->setTitle("容量(&Y)");
+    group->SetItems(kCapacities);
+    group->setGeometry(8, 16, 97, 105);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QRect area = group->contentsRect();
+    const int pitch = group->Button(1)->y() - group->Button(0)->y();
+    QVERIFY(pitch >= area.height() / 4 - 1);
+    QVERIFY(group->Button(0)->y() >= area.top());
+    for (int index = 0; index < kCapacities.size(); ++index) {
+        QRadioButton* button = group->Button(index);
+        QCOMPARE(button->text(), kCapacities.at(index));
+        QCOMPARE(button->y(), group->Button(0)->y() + index * pitch);
+        QCOMPARE(button->height(), pitch);
+        QVERIFY(button->geometry().bottom() <= area.bottom());
+    }
+}
+
+void TestRadioGroup::newItemsKeepValidIndex()
+{
+    TRadioGroup group;
+    group.SetItems(kCapacities);
+    group.SetItemIndex(1);
+    int clicks = 0;
+    group.SetOnClick([&](QObject*) { ++clicks; });
+
+    group.SetItems({ "cc", "ミリリットル" });
+    QCOMPARE(group.Items(), (QStringList { "cc", "ミリリットル" }));
+    QCOMPARE(group.ItemIndex(), 1);
+    QVERIFY(group.Button(1)->isChecked());
+    QCOMPARE(group.Button(2), nullptr);
+
+    group.SetItems({ "疎" });
+    QCOMPARE(group.ItemIndex(), -1);
+    QVERIFY(!group.Button(0)->isChecked());
+    QCOMPARE(clicks, 0);
+}
+
+QTEST_MAIN(TestRadioGroup)
+#include "tst_radiogroup.moc"
