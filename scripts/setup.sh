@@ -8,6 +8,7 @@ packages=(
     fonts-ipafont-gothic
     xvfb xauth
     cups cups-bsd cups-client printer-driver-cups-pdf poppler-utils
+    desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
