@@ -9,6 +9,7 @@ packages=(
     xvfb xauth
     qt6-translations-l10n
     cups cups-bsd cups-client printer-driver-cups-pdf poppler-utils
+    desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
