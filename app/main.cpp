@@ -1,3 +1,4 @@
+#include "QtTranslations.h"
 #include "UnitZalvino.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
         return AnswerCommandLine(argc, argv);
 
     QApplication application(argc, argv);
+    InstallJapaneseQtTranslations(application);
     // The title of the error box.
     QApplication::setApplicationDisplayName(QStringLiteral("Zalvino"));
     // Links the window to the installed desktop entry, whose name and icon the desktop shows.
