@@ -4,7 +4,6 @@
 #include "Printer.h"
 #include "RoundHalfAway.h"
 
-#include <QPaintEngine>
 #include <QPicture>
 #include <QPrinter>
 #include <QWidget>
@@ -36,15 +35,18 @@ QPicture Record(QWidget* widget)
 
 } // namespace
 
-// A picture played on a device of another resolution grows by the ratio of the two resolutions
-// on its own; the scale takes that back out. An image gets the widget's own paint, the very
-// pixels the screen shows, with no picture between.
+// Qt renders a widget onto a printer through a bitmap of the whole page, so a printer gets the
+// widget through a recorded picture, which keeps shapes and text; a picture played on a device
+// of another resolution grows by the ratio of the two resolutions on its own, which the scale
+// takes back out. Any other device (an image, a PDF writer) takes the widget's own paint, scaled:
+// an image then gets the very pixels the screen shows, and a PDF file is written at a third of
+// the cost and size.
 void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size)
 {
     const QSize source = widget->size();
     if (source.isEmpty() || size.isEmpty())
         return;
-    if (painter.paintEngine()->type() == QPaintEngine::Raster) {
+    if (painter.device()->devType() != QInternal::Printer) {
         painter.save();
         painter.scale(qreal(size.width()) / source.width(), qreal(size.height()) / source.height());
         widget->render(

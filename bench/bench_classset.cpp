@@ -1,0 +1,77 @@
+#include "AmountDraw.h"
+#include "SheetPrinting.h"
+#include "Timings.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+// Resident memory of this process in KiB, as the kernel counts it.
+long ResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// A class of 40 with the start-up settings, each sheet followed by its answer key.
+std::vector<TSheetPage> ClassOfForty()
+{
+    std::vector<TSheetPage> pages;
+    const TSheetSettings settings;
+    for (int pupil = 0; pupil < 40; ++pupil) {
+        const int seed = 43'200'000 + pupil * 1009;
+        const TSheet sheet { settings,
+            DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, seed).Amounts, seed };
+        pages.push_back({ sheet, false });
+        pages.push_back({ sheet, true });
+    }
+    return pages;
+}
+
+} // namespace
+
+// A class set of 40 sheets with 40 keys written into one PDF file on A4: the time, the file's
+// size, and the resident memory after five sets against after the first.
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    constexpr int Runs = 9;
+    constexpr double TargetMs = 1500;
+    constexpr qint64 TargetBytes = 2 * 1024 * 1024;
+    constexpr long TargetGrowthKiB = 2 * 1024;
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("class.pdf"));
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    const std::vector<TSheetPage> pages = ClassOfForty();
+    const auto makeSet = [&] {
+        if (!SaveSheetsAsPdf(pdf, a4, pages))
+            std::exit(1);
+    };
+
+    makeSet();
+    const long afterFirst = ResidentKiB();
+    for (int set = 2; set <= 5; ++set)
+        makeSet();
+    const long afterFive = ResidentKiB();
+
+    const TTimings timings = TTimings::Measure(Runs, makeSet);
+    timings.Print(QStringLiteral("A class set of 40 + 40 keys to PDF"), TargetMs);
+    const qint64 bytes = QFileInfo(pdf).size();
+    std::printf("%-44s %lld bytes   target < %lld: %s\n", "  size of the PDF", bytes, TargetBytes,
+        bytes < TargetBytes ? "met" : "MISSED");
+    std::printf("%-44s %+ld KiB (%ld → %ld KiB)   target <= %+ld KiB: %s\n",
+        "  memory after five sets against one", afterFive - afterFirst, afterFirst, afterFive,
+        TargetGrowthKiB, afterFive - afterFirst <= TargetGrowthKiB ? "met" : "MISSED");
+    return 0;
+}
