@@ -88,6 +88,7 @@ private slots:
     void currentSheetPrintsAsTheWindowPrints();
     void threeSheetsInOneFileLeaveTheWindowAsItWas();
     void drawsOntoAnImageAsTheWindowShowsIt();
+    void stoppedPrintPrintsNothing();
 
 private:
     QString Pdf(const QString& name) const { return FDir.filePath(name + ".pdf"); }
@@ -235,6 +236,23 @@ void tst_SheetPrinting::drawsOntoAnImageAsTheWindowShowsIt()
         }
     }
     QVERIFY(liquid > 1000);
+}
+
+// A job stopped after its first page is thrown away: no page of it comes out.
+void tst_SheetPrinting::stoppedPrintPrintsNothing()
+{
+    const QString stopped = Pdf(QStringLiteral("stopped"));
+    const TSheet sheet = DrawnSheet({}, 5);
+    TPrinter printer(stopped);
+    int pages = 0;
+    const bool sent = PrintSheets(
+        printer, JobTitle, { { sheet }, { sheet, true }, { sheet } }, [&pages](int done) {
+            pages = done;
+            return false;
+        });
+    QVERIFY(!sent);
+    QCOMPARE(pages, 1);
+    QVERIFY(!QFile::exists(stopped) || ReadPdfPages(stopped).isEmpty());
 }
 
 QTEST_MAIN(tst_SheetPrinting)

@@ -22,47 +22,53 @@ QSize FitToPage(QSize client, QSize printable)
 
 namespace {
 
-// Records what the widget shows now: its own background and its visible children. The widget
-// draws into a picture rather than straight onto the device because Qt renders a widget onto a
-// printer through a bitmap of the whole page; a picture keeps shapes and text.
-QPicture Record(QWidget* widget)
+// Plays a recorded page stretched to `size` device pixels from the painter's origin. A picture
+// played on a device of another resolution grows by the ratio of the two resolutions on its own;
+// the scale takes that back out.
+void DrawRecordedStretched(QPainter& painter, const TRecordedPage& page, QSize size)
 {
-    QPicture picture;
-    widget->render(
-        &picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    return picture;
+    if (page.Size.isEmpty() || size.isEmpty())
+        return;
+    const QPaintDevice* device = painter.device();
+    const QPicture& picture = page.Picture;
+    const qreal sx
+        = qreal(size.width()) / page.Size.width() * picture.logicalDpiX() / device->logicalDpiX();
+    const qreal sy
+        = qreal(size.height()) / page.Size.height() * picture.logicalDpiY() / device->logicalDpiY();
+    painter.save();
+    painter.scale(sx, sy);
+    painter.drawPicture(0, 0, picture);
+    painter.restore();
 }
 
 } // namespace
 
+// Records what the widget shows now: its own background and its visible children.
+TRecordedPage RecordPage(QWidget* widget)
+{
+    TRecordedPage page;
+    page.Size = widget->size();
+    widget->render(
+        &page.Picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return page;
+}
+
 // Qt renders a widget onto a printer through a bitmap of the whole page, so a printer gets the
-// widget through a recorded picture, which keeps shapes and text; a picture played on a device
-// of another resolution grows by the ratio of the two resolutions on its own, which the scale
-// takes back out. Any other device (an image, a PDF writer) takes the widget's own paint, scaled:
-// an image then gets the very pixels the screen shows, and a PDF file is written at a third of
-// the cost and size.
+// widget through a recorded picture, which keeps shapes and text. Any other device (an image, a
+// PDF writer) takes the widget's own paint, scaled: an image then gets the very pixels the
+// screen shows, and a PDF file is written at a third of the cost and size.
 void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size)
 {
-    const QSize source = widget->size();
-    if (source.isEmpty() || size.isEmpty())
+    if (widget->size().isEmpty() || size.isEmpty())
         return;
-    if (painter.device()->devType() != QInternal::Printer) {
-        painter.save();
-        painter.scale(qreal(size.width()) / source.width(), qreal(size.height()) / source.height());
-        widget->render(
-            &painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        painter.restore();
+    if (painter.device()->devType() == QInternal::Printer) {
+        DrawRecordedStretched(painter, RecordPage(widget), size);
         return;
     }
-    const QPicture picture = Record(widget);
-    const QPaintDevice* device = painter.device();
-    const qreal sx
-        = qreal(size.width()) / source.width() * picture.logicalDpiX() / device->logicalDpiX();
-    const qreal sy
-        = qreal(size.height()) / source.height() * picture.logicalDpiY() / device->logicalDpiY();
     painter.save();
-    painter.scale(sx, sy);
-    painter.drawPicture(0, 0, picture);
+    painter.scale(qreal(size.width()) / widget->width(), qreal(size.height()) / widget->height());
+    widget->render(
+        &painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     painter.restore();
 }
 
@@ -92,6 +98,15 @@ TFitToPagePrintJob::TFitToPagePrintJob(QPagedPaintDevice& device)
 {
     if (!FPainter.begin(&FDevice))
         throw EPrinterError(PrintNotStartedMessage());
+}
+
+void TFitToPagePrintJob::AddPage(const TRecordedPage& page)
+{
+    if (FPageCount > 0 && !FDevice.newPage())
+        throw EPrinterError(PrintNotStartedMessage());
+    ++FPageCount;
+    DrawRecordedStretched(
+        FPainter, page, FitToPage(page.Size, QSize(FDevice.width(), FDevice.height())));
 }
 
 void TFitToPagePrintJob::AddPage(QWidget* page)

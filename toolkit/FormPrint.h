@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <QPicture>
 #include <QSize>
 
 class QPagedPaintDevice;
@@ -17,6 +18,16 @@ QSize FitToPage(QSize client, QSize printable);
 // the painter's origin, stretched to `size` device pixels. Shapes and text stay shapes and text,
 // so a printer or a PDF file gets vector output.
 void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size);
+
+// What a widget showed when it was recorded, to be printed later: its paint as a picture, which
+// keeps shapes and text, and its size.
+struct TRecordedPage
+{
+    QPicture Picture;
+    QSize Size;
+};
+
+TRecordedPage RecordPage(QWidget* widget);
 
 // What the EPrinterError says when a print job or a page of it cannot be started.
 QString PrintNotStartedMessage();
@@ -36,6 +47,7 @@ public:
     // Prints what `page` shows now on a page of its own. Throws EPrinterError when no new page
     // can be started.
     void AddPage(QWidget* page);
+    void AddPage(const TRecordedPage& page);
     void Finish();
 
     int PageCount() const { return FPageCount; }

@@ -51,16 +51,23 @@ void TSheetRenderer::Draw(QPainter& painter, const TSheetPage& page, QSize size)
     DrawWidgetStretched(painter, laidOut, FitToPage(laidOut->size(), size));
 }
 
+// A print job cannot be taken back once it has begun: the pages are recorded first, while the
+// teacher may still stop, and the job only starts when every page is there.
 bool PrintPages(TPrinter& printer, const QString& title, int count, const TPageSource& page,
     const TPageProgress& progress)
 {
     printer.SetOrientation(QPageLayout::Landscape);
     QPrinter& device = printer.Device();
-    TFitToPagePrintJob job(device, title);
-    if (!AddPages(job, count, page, progress)) {
-        device.abort();
-        return false;
+    std::vector<TRecordedPage> recorded;
+    recorded.reserve(std::size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        recorded.push_back(RecordPage(page(i)));
+        if (progress && !progress(i + 1))
+            return false;
     }
+    TFitToPagePrintJob job(device, title);
+    for (const TRecordedPage& next : recorded)
+        job.AddPage(next);
     job.Finish();
     return true;
 }

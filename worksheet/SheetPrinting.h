@@ -49,7 +49,7 @@ using TPageProgress = std::function<bool(int pagesDone)>;
 using TPageSource = std::function<QWidget*(int index)>;
 
 // Prints `count` pages as one job named `title` on `printer`, landscape, each fit to its page
-// as the window's print is. A job stopped by `progress` is thrown away and prints nothing; the
+// as the window's print is. A job stopped by `progress` never starts and prints nothing; the
 // answer says whether the job was sent. Throws EPrinterError when there is no printer or the job
 // cannot be started.
 bool PrintPages(TPrinter& printer, const QString& title, int count, const TPageSource& page,
