@@ -188,15 +188,15 @@ void TFormZalvino::MenuSavePdfClick(QObject*)
     const QString path = AskForPdfFile(name + QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
-    const QPageLayout layout = PdfPageLayout(FPrinter);
+    const QPageLayout layout = PdfPageLayout(Printer());
     DrawSheetAlone(
         [&](QWidget* sheet) { SavePagesAsPdf(path, layout, 1, [sheet](int) { return sheet; }); });
 }
 
 void TFormZalvino::MenuPrintPreviewClick(QObject*)
 {
-    FPrinter.SetOrientation(QPageLayout::Landscape);
-    QPrintPreviewDialog preview(&FPrinter.Device(), this);
+    Printer().SetOrientation(QPageLayout::Landscape);
+    QPrintPreviewDialog preview(&Printer().Device(), this);
     preview.setObjectName(QStringLiteral("PrintPreviewDialog"));
     preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* device) {
@@ -267,7 +267,7 @@ void TFormZalvino::MenuClassSetClick(QObject*)
         return !progress.wasCanceled();
     };
     if (path.isEmpty())
-        PrintSheets(FPrinter, windowTitle(), pages, step);
+        PrintSheets(Printer(), windowTitle(), pages, step);
     else
-        SaveSheetsAsPdf(path, PdfPageLayout(FPrinter), pages, step);
+        SaveSheetsAsPdf(path, PdfPageLayout(Printer()), pages, step);
 }

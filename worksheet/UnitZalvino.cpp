@@ -55,10 +55,14 @@ const std::array<TFormZalvino::THandler, 7> TFormZalvino::StepHandlers {
 };
 
 TFormZalvino::TFormZalvino(QWidget* parent)
-    : TFormZalvino(SystemMillisecondsSinceMidnight, ::Printer(), parent)
+    : TFormZalvino(SystemMillisecondsSinceMidnight, nullptr, parent)
 { }
 
 TFormZalvino::TFormZalvino(TClock clock, TPrinter& printer, QWidget* parent)
+    : TFormZalvino(std::move(clock), &printer, parent)
+{ }
+
+TFormZalvino::TFormZalvino(TClock clock, TPrinter* printer, QWidget* parent)
     : QMainWindow(parent)
     , FPrinter(printer)
     , FClock(std::move(clock))
@@ -78,6 +82,13 @@ QWidget* TFormZalvino::ClientArea() const
 QString TFormZalvino::StringGrid1Cell(int column, int row) const
 {
     return FStringGrid1.at(row).at(column);
+}
+
+// The program's printer is looked up at its first use: asking the print server for the default
+// printer costs the start-up a third of its time.
+TPrinter& TFormZalvino::Printer() const
+{
+    return FPrinter ? *FPrinter : ::Printer();
 }
 
 TSheet TFormZalvino::CurrentSheet() const
@@ -150,14 +161,14 @@ void TFormZalvino::ButtonPrintOutClick(QObject*)
 
     PanelButtons->hide();
     GroupBoxStart->hide();
-    FPrinter.SetOrientation(QPageLayout::Landscape);
-    FPrinter.SetTitle(windowTitle());
-    PrintClientAreaToFit(FPrinter, ClientArea());
+    Printer().SetOrientation(QPageLayout::Landscape);
+    Printer().SetTitle(windowTitle());
+    PrintClientAreaToFit(Printer(), ClientArea());
 }
 
 void TFormZalvino::ButtonPrinterSetupClick(QObject*)
 {
-    ExecutePrinterSetupDialog(FPrinter, this);
+    ExecutePrinterSetupDialog(Printer(), this);
 }
 
 // Capacity, density and answer unit.

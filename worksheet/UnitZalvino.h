@@ -59,7 +59,7 @@ public:
     // and seed of the last draw that succeeded.
     TSheet CurrentSheet() const;
     // The printer the window prints on and sets up.
-    TPrinter& Printer() const { return FPrinter; }
+    TPrinter& Printer() const;
     // The number of the sheet shown, or an empty text when the cups keep amounts that were not
     // drawn with the settings shown (a draw failed, or the range changed since).
     QString CurrentSheetNumber() const;
@@ -143,7 +143,9 @@ private:
     TRadioButton* StepButton(int step) const;
     void CorrectRangeEnd(TSpinEdit* end, int direction, QObject* Sender);
 
-    TPrinter& FPrinter;
+    TFormZalvino(TClock clock, TPrinter* printer, QWidget* parent);
+
+    TPrinter* FPrinter; // none: the program's printer
     QScrollArea* FScrollArea = nullptr;
     TSheetView* FSheetView = nullptr;
 
