@@ -34,7 +34,6 @@ int main(int argc, char* argv[])
     TShownWorksheet sheet;
     if (!sheet.Exposed)
         return 1;
-    TFormZalvino& form = *sheet.Form;
     const TWorksheetControls& ui = sheet.Ui;
 
     long early = 0;

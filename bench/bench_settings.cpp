@@ -43,7 +43,6 @@ int main(int argc, char* argv[])
     TShownWorksheet sheet;
     if (!sheet.Exposed)
         return 1;
-    TFormZalvino& form = *sheet.Form;
     const TWorksheetControls& ui = sheet.Ui;
     TPaintCounter counter;
     for (TMeasuringCup* cup : ui.MeasuringCup)

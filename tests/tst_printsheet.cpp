@@ -329,7 +329,6 @@ void tst_PrintSheet::portraitChosenInSetupStillPrintsLandscape()
 
     Sheet sheet;
     QVERIFY(sheet.Exposed);
-    TFormZalvino& form = *sheet.Form;
     const TWorksheetControls& ui = sheet.Ui;
     {
         TDialogDriver driver([&sheet](TPrinterSetupDialog& dialog) {
@@ -379,7 +378,6 @@ void tst_PrintSheetWithoutPrinter::printStopsAndBringsTheButtonsBack()
 
     Sheet sheet;
     QVERIFY(sheet.Exposed);
-    TFormZalvino& form = *sheet.Form;
     const TWorksheetControls& ui = sheet.Ui;
     if (!panelOpen)
         sheet.Click(ui.ButtonRadioGroupStartClose);
@@ -405,7 +403,6 @@ void tst_PrintSheetWithoutPrinter::printerSetupStopsAndChangesNothing()
 
     Sheet sheet;
     QVERIFY(sheet.Exposed);
-    TFormZalvino& form = *sheet.Form;
     const TWorksheetControls& ui = sheet.Ui;
     QList<int> amounts;
     for (const TMeasuringCup* cup : ui.MeasuringCup)
