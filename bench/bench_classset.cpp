@@ -1,27 +1,14 @@
 #include "AmountDraw.h"
+#include "ResidentMemory.h"
 #include "SheetPrinting.h"
 #include "Timings.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
-
-// Resident memory of this process in KiB, as the kernel counts it.
-long ResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 // A class of 40 with the start-up settings, each sheet followed by its answer key.
 std::vector<TSheetPage> ClassOfForty()

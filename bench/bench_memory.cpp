@@ -1,26 +1,9 @@
+#include "ResidentMemory.h"
 #include "ShownWorksheet.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 #include <cstdio>
-
-namespace {
-
-// Resident memory of this process in KiB, as the kernel counts it.
-long ResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
-} // namespace
 
 // Presses of "更新(&N)", each with the repaint of the gauges: the resident memory after 10,000
 // presses against the one after 100.

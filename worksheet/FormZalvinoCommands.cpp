@@ -27,7 +27,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QScopeGuard>
 #include <QStandardPaths>
 
 namespace {
@@ -161,19 +160,6 @@ QString TFormZalvino::AskForPdfFile(const QString& fileName)
     return dialog.selectedFiles().constFirst();
 }
 
-// The button row and the panel are hidden while the sheet is drawn, as for a print.
-void TFormZalvino::DrawSheetAlone(const std::function<void(QWidget* sheet)>& draw)
-{
-    const bool panelWasOpen = !GroupBoxStart->isHidden();
-    const auto restore = qScopeGuard([this, panelWasOpen] {
-        GroupBoxStart->setVisible(panelWasOpen);
-        PanelButtons->show();
-    });
-    PanelButtons->hide();
-    GroupBoxStart->hide();
-    draw(FSheetView);
-}
-
 void TFormZalvino::MenuSavePdfClick(QObject*)
 {
     const int capacity
@@ -189,8 +175,8 @@ void TFormZalvino::MenuSavePdfClick(QObject*)
     if (path.isEmpty())
         return;
     const QPageLayout layout = PdfPageLayout(Printer());
-    DrawSheetAlone(
-        [&](QWidget* sheet) { SavePagesAsPdf(path, layout, 1, [sheet](int) { return sheet; }); });
+    WithSheetAlone(
+        [&] { SavePagesAsPdf(path, layout, 1, [this](int) -> QWidget* { return FSheetView; }); });
 }
 
 void TFormZalvino::MenuPrintPreviewClick(QObject*)
@@ -201,9 +187,9 @@ void TFormZalvino::MenuPrintPreviewClick(QObject*)
     preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* device) {
         Dispatch([&] {
-            DrawSheetAlone([&](QWidget* sheet) {
+            WithSheetAlone([&] {
                 TFitToPagePrintJob job(*device, windowTitle());
-                job.AddPage(sheet);
+                job.AddPage(FSheetView);
                 job.Finish();
             });
         });

@@ -150,20 +150,26 @@ void TFormZalvino::ButtonRadioGroupStartCloseClick(QObject*)
 
 void TFormZalvino::ButtonPrintOutClick(QObject*)
 {
-    // The page shows the sheet alone. Whatever happens to the print, the button row and the
-    // panel come back as they were, so a failed print never leaves the window without buttons
-    // and a closed panel stays closed.
+    WithSheetAlone([this] {
+        Printer().SetOrientation(QPageLayout::Landscape);
+        Printer().SetTitle(windowTitle());
+        PrintClientAreaToFit(Printer(), ClientArea());
+    });
+}
+
+// The page shows the sheet alone. Whatever happens to the print, the button row and the panel
+// come back as they were, so a failed print never leaves the window without buttons and a
+// closed panel stays closed.
+void TFormZalvino::WithSheetAlone(const std::function<void()>& draw)
+{
     const bool panelWasOpen = !GroupBoxStart->isHidden();
     const auto restore = qScopeGuard([this, panelWasOpen] {
         GroupBoxStart->setVisible(panelWasOpen);
         PanelButtons->show();
     });
-
     PanelButtons->hide();
     GroupBoxStart->hide();
-    Printer().SetOrientation(QPageLayout::Landscape);
-    Printer().SetTitle(windowTitle());
-    PrintClientAreaToFit(Printer(), ClientArea());
+    draw();
 }
 
 void TFormZalvino::ButtonPrinterSetupClick(QObject*)

@@ -134,7 +134,8 @@ private:
     void ShowDrawnAmounts(const std::array<qint32, 6>& amounts, int seed);
     bool SettingsCanDraw() const;
     QString AskForPdfFile(const QString& fileName);
-    void DrawSheetAlone(const std::function<void(QWidget* sheet)>& draw);
+    // Runs `draw` with the button row and the settings panel hidden, as the sheet prints.
+    void WithSheetAlone(const std::function<void()>& draw);
     std::vector<TSheetPage> ClassSet(int sheets, int keys) const;
 
     void ChooseRandomValues();
