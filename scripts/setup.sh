@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake g++ make
     qt6-base-dev qt6-qpa-plugins libgl-dev
-    fonts-ipafont-gothic
+    fonts-ipafont-gothic fonts-horai-umefont
     xvfb xauth
     qt6-translations-l10n
     cups cups-bsd cups-client printer-driver-cups-pdf poppler-utils
