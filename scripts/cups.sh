@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
-# Starts or stops a print server with a PDF printer as the default, so that the printing test
-# can put a real job through the print queue.
+# Starts or stops a print server with PDF printers of one test run's own, so that the print tests
+# can put real jobs through the print queue while another run does the same on this machine.
 #
-#   cups.sh start   start cupsd unless it runs, add the PDF printer, make it the default
-#   cups.sh stop    stop cupsd, but only when "start" was the one that started it
+#   cups.sh start NAME DIR   start cupsd unless it runs; add the PDF printers Zalvino-PDF-NAME
+#                            and Zalvino-PDF-NAME-2 (a second one for the printer-setup dialog),
+#                            both writing their files into DIR. Exits with 3, changing nothing,
+#                            when it cannot (not root): the tests then use the system's default
+#                            printer as it is, or skip their real prints.
+#   cups.sh stop NAME        remove the printers of NAME; stop cupsd when this script started it
+#                            and no other run still uses it
 #
-# Both are safe to repeat. Without root rights and without a running server there is nothing
-# to do: the script says so and the printing test skips its real print.
+# A run's printers are found through the environment, not through the system's default:
+#
+#   export PRINTER=Zalvino-PDF-NAME ZALVINO_PDF_DIR=DIR
+#
+# Each run registers while it uses the server, with the process that runs it; a run whose
+# process has ended without stopping counts no more. Both commands are safe to repeat.
 set -euo pipefail
 
-readonly printer=Zalvino-PDF
-# A second queue, so that the test of the printer-setup dialog can choose another printer.
-readonly second_printer=Zalvino-PDF-2
 readonly model=lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd
-readonly pid_file=${TMPDIR:-/tmp}/zalvino-cupsd.pid
+readonly cups_pdf_config=/etc/cups/cups-pdf.conf
+readonly state=${ZALVINO_CUPS_STATE:-/run/zalvino-cups}
+readonly pid_file=$state/cupsd.pid
+readonly users=$state/users
 export LC_ALL=C
 
 scheduler_running() {
@@ -29,33 +38,77 @@ wait_for_scheduler() {
     return 1
 }
 
+# One run at a time changes the server, its printers and the list of runs.
+lock() {
+    mkdir -p "$users"
+    exec 9>"$state/lock"
+    flock 9
+}
+
+# cups-pdf reads the settings of a printer whose address is cups-pdf:/NAME from
+# cups-pdf-NAME.conf: the system's settings with this run's folder.
+instance_config() {
+    echo "/etc/cups/cups-pdf-$1.conf"
+}
+
+# Runs whose process is gone left without stopping; they use nothing any more.
+forget_ended_runs() {
+    local user
+    for user in "$users"/*; do
+        [ -e "$user" ] || continue
+        kill -0 "$(cat "$user")" 2>/dev/null || rm -f "$user"
+    done
+}
+
 start() {
+    local name=$1 dir=$2
     if [ "$(id -u)" -ne 0 ]; then
         if scheduler_running; then
-            echo "cups.sh: not root; using the running print server as it is"
+            echo "cups.sh: not root; the print tests use the running print server as it is"
         else
-            echo "cups.sh: not root and no print server running; the real print test will skip"
+            echo "cups.sh: not root and no print server running; the real print tests will skip"
         fi
-        return 0
+        return 3
     fi
+    lock
+    forget_ended_runs
+    # The process that runs this script (the test run) is the one that uses the server.
+    echo "$PPID" >"$users/$name"
     if ! scheduler_running; then
         mkdir -p /run/cups
-        cupsd -f </dev/null >/dev/null 2>&1 &
+        # Without the lock's descriptor, which the server would otherwise hold for good.
+        cupsd -f </dev/null >/dev/null 2>&1 9>&- &
         echo $! >"$pid_file"
         disown
         wait_for_scheduler
     fi
-    for queue in "$printer" "$second_printer"; do
-        if ! lpstat -p "$queue" >/dev/null 2>&1; then
-            # lpadmin warns that printer drivers are deprecated; the PDF driver still works.
-            lpadmin -p "$queue" -E -v cups-pdf:/ -m "$model" 2>/dev/null
-        fi
+    mkdir -p "$dir"
+    {
+        grep -v -e '^Out[[:space:]]' -e '^#' -e '^[[:space:]]*$' "$cups_pdf_config" 2>/dev/null || true
+        echo "Out $dir"
+    } >"$(instance_config "$name")"
+    for queue in "Zalvino-PDF-$name" "Zalvino-PDF-$name-2"; do
+        # lpadmin warns that printer drivers are deprecated; the PDF driver still works.
+        lpadmin -p "$queue" -E -v "cups-pdf:/$name" -m "$model" 2>/dev/null
     done
-    lpadmin -d "$printer"
-    echo "cups.sh: print server running, default printer $printer"
+    echo "cups.sh: print server running with the printer Zalvino-PDF-$name, writing into $dir"
 }
 
 stop() {
+    local name=$1
+    [ "$(id -u)" -eq 0 ] || return 0
+    lock
+    for queue in "Zalvino-PDF-$name" "Zalvino-PDF-$name-2"; do
+        if lpstat -p "$queue" >/dev/null 2>&1; then
+            lpadmin -x "$queue"
+        fi
+    done
+    rm -f "$(instance_config "$name")" "$users/$name"
+    forget_ended_runs
+    if compgen -G "$users/*" >/dev/null; then
+        echo "cups.sh: the print server stays for the other runs that use it"
+        return 0
+    fi
     if [ ! -f "$pid_file" ]; then
         echo "cups.sh: no print server started by this script"
         return 0
@@ -77,10 +130,22 @@ stop() {
 }
 
 case "${1:-}" in
-start) start ;;
-stop) stop ;;
+start)
+    [ $# -eq 3 ] || {
+        echo "usage: $0 start NAME DIR" >&2
+        exit 2
+    }
+    start "$2" "$3"
+    ;;
+stop)
+    [ $# -eq 2 ] || {
+        echo "usage: $0 stop NAME" >&2
+        exit 2
+    }
+    stop "$2"
+    ;;
 *)
-    echo "usage: $0 start|stop" >&2
+    echo "usage: $0 start NAME DIR | stop NAME" >&2
     exit 2
     ;;
 esac

@@ -5,8 +5,8 @@ set -euo pipefail
 packages=(
     cmake g++ make
     qt6-base-dev qt6-qpa-plugins libgl-dev
-    fonts-ipafont-gothic
-    xvfb xauth
+    fonts-ipafont-gothic fonts-horai-umefont
+    xvfb xauth dbus-daemon dbus-bin at-spi2-core
     qt6-translations-l10n
     cups cups-bsd cups-client printer-driver-cups-pdf poppler-utils
     desktop-file-utils appstream dpkg-dev

@@ -19,9 +19,19 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure
 }
 
-# A print server with a PDF printer, so that the printing test puts a real job through it.
-bash scripts/cups.sh start
-trap 'bash scripts/cups.sh stop' EXIT
+# A print server with PDF printers of this run's own, writing into a folder of this run's own,
+# so that the print tests put real jobs through it and two runs at once never read each other's
+# pages. Without them (not root) the tests use the system's default printer, if any.
+run_dir=$(mktemp -d "${TMPDIR:-/tmp}/zalvino-test.XXXXXX")
+run=${run_dir##*.}
+trap 'bash scripts/cups.sh stop "$run"; rm -rf "$run_dir"' EXIT
+status=0
+bash scripts/cups.sh start "$run" "$run_dir/pdf" || status=$?
+case $status in
+0) export PRINTER=Zalvino-PDF-$run ZALVINO_PDF_DIR=$run_dir/pdf ;;
+3) ;;
+*) exit "$status" ;;
+esac
 
 run_suite build/test
 run_suite build/sanitize -DZALVINO_SANITIZE=ON

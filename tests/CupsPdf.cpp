@@ -53,8 +53,8 @@ QString CupsPdfUnavailable()
 {
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     if (printer.isNull())
-        return QStringLiteral(
-            "No print server with a default printer; run scripts/cups.sh start as root.");
+        return QStringLiteral("No print server with a default printer; run the tests through "
+                              "scripts/test.sh as root.");
     if (!printer.makeAndModel().contains(QStringLiteral("CUPS-PDF"), Qt::CaseInsensitive))
         return QStringLiteral(
             "The default printer is not a cups-pdf printer; not printing on real paper.");

@@ -45,6 +45,7 @@ echo "Depends: $depends"
 # The names of the packages depended on, without versions.
 depends_on() { sed 's/([^)]*)//g; s/ //g' <<<"$depends" | tr ',|' '\n\n' | grep -qxF "$1"; }
 check "it depends on the sheet's face" depends_on fonts-ipafont-gothic
+check "it depends on the gauges' face" depends_on fonts-horai-umefont
 check "it depends on Qt's Japanese texts" depends_on qt6-translations-l10n
 # The package of each library the program links, as dpkg knows it on this machine.
 for library in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do

@@ -1,6 +1,9 @@
+#include "GaugeFrame.h"
 #include "MeasuringCup.h"
+#include "ScaleRules.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -44,6 +47,17 @@ QRect InkBounds(const QImage& image, const QRect& area)
     return bounds;
 }
 
+// The bounding box of every pixel inside `area` that is not white, the faintest edge included.
+QRect PaintedBounds(const QImage& image, const QRect& area)
+{
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != kWhite)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 // The rows of `column` painted black around `row`, as one run.
 int BlackRunAround(const QImage& image, int column, int row)
 {
@@ -63,6 +77,60 @@ QString Describe(const QRect& r)
     return QString("(%1, %2, %3, %4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
 }
 
+// The columns of `row` painted black through `column`, as one run.
+int BlackRunAcross(const QImage& image, int column, int row)
+{
+    if (image.pixel(column, row) != kBlack)
+        return 0;
+    int left = column;
+    int right = column;
+    while (left > 0 && image.pixel(left - 1, row) == kBlack)
+        --left;
+    while (right + 1 < image.width() && image.pixel(right + 1, row) == kBlack)
+        ++right;
+    return right - left + 1;
+}
+
+QRect ToRect(const TRect& box)
+{
+    return QRect(QPoint(box.Left, box.Top), QPoint(box.Right - 1, box.Bottom - 1));
+}
+
+// `text` as the canvas alone draws it into `box` at `fontSize` points, on white paper the size
+// of the gauge.
+QImage CanvasText(
+    QSize size, const QString& text, const TRect& box, int fontSize, TCanvas::TAlignment alignment)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TCanvas canvas;
+    canvas.Attach(painter);
+    canvas.SetFontSize(fontSize);
+    canvas.SetFontColor(clWindowText);
+    canvas.DrawText(text, box, alignment);
+    canvas.Detach();
+    return image;
+}
+
+// Where the pixels of `area` differ between two pictures, or an empty text.
+QString Difference(const QImage& actual, const QImage& expected, const QRect& area)
+{
+    const QRect inside = area & actual.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return QString("(%1, %2) differs; ink %3 where %4 is expected")
+                    .arg(x)
+                    .arg(y)
+                    .arg(
+                        Describe(InkBounds(actual, inside)), Describe(InkBounds(expected, inside)));
+    return QString();
+}
+
+const QString kMilliliter = QStringLiteral("ミリリットル");
+const QString kCc = QStringLiteral("     cc     ");
+
 } // namespace
 
 class TestGaugeDrawing : public QObject
@@ -81,6 +149,14 @@ private slots:
     void rangeThatIsNotPositiveDrawsOutlineAndCaptionOnly_data();
     void rangeThatIsNotPositiveDrawsOutlineAndCaptionOnly();
     void valueAboveTheRangeFillsToTheTopEdge();
+    void linesOfTheRuleTable_data();
+    void linesOfTheRuleTable();
+    void captionsCentredInTheirBoxes_data();
+    void captionsCentredInTheirBoxes();
+    void captionsShowWhole_data();
+    void captionsShowWhole();
+    void numbersAtTheFontSizeOnTheirExactRow_data();
+    void numbersAtTheFontSizeOnTheirExactRow();
 };
 
 // Value 47 lies at 157.5, so the liquid's top row is 158.
@@ -290,6 +366,207 @@ void TestGaugeDrawing::valueAboveTheRangeFillsToTheTopEdge()
     QCOMPARE(image.pixel(16, 0), kAqua);
     QCOMPARE(image.pixel(244, 100), kAqua);
     QCOMPARE(image.pixel(10, 10), kBlack); // the rim over it
+}
+
+void TestGaugeDrawing::linesOfTheRuleTable_data()
+{
+    QTest::addColumn<CupKinds::TTypeBeakerCapacity>("capacity");
+    QTest::addColumn<CupKinds::TTypeScaleCount>("density");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("length"); // 0: no line there
+    QTest::addColumn<int>("width");
+
+    // Short lines are 50 pixels long, medium ones 63, long ones 83; the short pen is 1 pixel
+    // wide, the medium one 3, the long one 5. Only the dense scale draws its long lines with the
+    // long pen; the others draw each line with the pen of their finest class.
+    using namespace CupKinds;
+    const auto row = [](const char* name, TTypeBeakerCapacity capacity, TTypeScaleCount density,
+                         int value, int length, int width) {
+        QTest::newRow(name) << capacity << density << value << length << width;
+    };
+    row("100 cc 疎: nothing at 2", bc0100, scFew, 2, 0, 0);
+    row("100 cc 疎: medium line at 5, medium pen", bc0100, scFew, 5, 63, 3);
+    row("100 cc 疎: long line at 10, medium pen", bc0100, scFew, 10, 83, 3);
+    row("100 cc 中: short line at 2, short pen", bc0100, scMedium, 2, 50, 1);
+    row("100 cc 中: nothing at 5", bc0100, scMedium, 5, 0, 0);
+    row("100 cc 中: long line at 10, short pen", bc0100, scMedium, 10, 83, 1);
+    row("100 cc 密: short line at 1, short pen", bc0100, scLot, 1, 50, 1);
+    row("100 cc 密: medium line at 5, medium pen", bc0100, scLot, 5, 63, 3);
+    row("100 cc 密: long line at 10, long pen", bc0100, scLot, 10, 83, 5);
+    row("200 cc 疎: medium line at 10, medium pen", bc0200, scFew, 10, 63, 3);
+    row("200 cc 疎: long line at 20, medium pen", bc0200, scFew, 20, 83, 3);
+    row("200 cc 中: short line at 4, short pen", bc0200, scMedium, 4, 50, 1);
+    row("200 cc 中: long line at 20, short pen", bc0200, scMedium, 20, 83, 1);
+    row("200 cc 密: short line at 2, short pen", bc0200, scLot, 2, 50, 1);
+    row("200 cc 密: medium line at 10, medium pen", bc0200, scLot, 10, 63, 3);
+    row("200 cc 密: long line at 20, long pen", bc0200, scLot, 20, 83, 5);
+    row("500 cc 疎: medium line at 50, medium pen", bc0500, scFew, 50, 63, 3);
+    row("500 cc 疎: long line at 100, medium pen", bc0500, scFew, 100, 83, 3);
+    row("500 cc 中: short line at 20, short pen", bc0500, scMedium, 20, 50, 1);
+    row("500 cc 中: long line at 100, short pen", bc0500, scMedium, 100, 83, 1);
+    row("500 cc 密: short line at 10, short pen", bc0500, scLot, 10, 50, 1);
+    row("500 cc 密: long line at 50, long pen", bc0500, scLot, 50, 83, 5);
+    row("1000 cc 疎: medium line at 50, medium pen", bc1000, scFew, 50, 63, 3);
+    row("1000 cc 疎: long line at 100, medium pen", bc1000, scFew, 100, 83, 3);
+    row("1000 cc 中: short line at 20, short pen", bc1000, scMedium, 20, 50, 1);
+    row("1000 cc 中: long line at 100, short pen", bc1000, scMedium, 100, 83, 1);
+    row("1000 cc 密: short line at 10, short pen", bc1000, scLot, 10, 50, 1);
+    row("1000 cc 密: medium line at 50, medium pen", bc1000, scLot, 50, 63, 3);
+    row("1000 cc 密: long line at 100, long pen", bc1000, scLot, 100, 83, 5);
+}
+
+// Each kind of line of each scale, as long and as thick as the rule table makes it. The gauge is
+// made tall, so that even the thickest pen leaves room between neighbouring lines.
+void TestGaugeDrawing::linesOfTheRuleTable()
+{
+    QFETCH(CupKinds::TTypeBeakerCapacity, capacity);
+    QFETCH(CupKinds::TTypeScaleCount, density);
+    QFETCH(int, value);
+    QFETCH(int, length);
+    QFETCH(int, width);
+
+    TSheet sheet;
+    TMeasuringCup& cup = *sheet.Cup;
+    cup.resize(260, 2600);
+    cup.SetLengthScaleShort(50);
+    cup.SetLengthScaleMedium(63);
+    cup.SetLengthScaleLong(83);
+    cup.SetWidthScaleShort(1);
+    cup.SetWidthScaleMedium(3);
+    cup.SetWidthScaleLong(5);
+    cup.SetTypeBeakerCapacity(capacity);
+    cup.SetTypeScaleCount(density);
+    cup.SetValue(0);
+    const QImage image = Render(cup);
+
+    const TGaugeFrame frame = ComputeGaugeFrame(
+        cup.height(), cup.Margin(), cup.ROutside(), cup.BelowFromTop(), cup.FontSizecc());
+    const int row = ValueToY(value, cup.ValueMin(), cup.ValueMax(), frame);
+    QCOMPARE(BlackRunAcross(image, 130, row), length);
+    QCOMPARE(BlackRunAround(image, 130, row), width);
+}
+
+void TestGaugeDrawing::captionsCentredInTheirBoxes_data()
+{
+    QTest::addColumn<CupKinds::TTypeUnitKind>("unit");
+    QTest::addColumn<int>("fontSize");
+    QTest::newRow("cc at 12 points") << CupKinds::ukSign << 12;
+    QTest::newRow("ミリリットル at 12 points") << CupKinds::ukJapanese << 12;
+    QTest::newRow("cc at 9 points") << CupKinds::ukSign << 9;
+    QTest::newRow("ミリリットル at 9 points") << CupKinds::ukJapanese << 9;
+    QTest::newRow("cc at 14 points") << CupKinds::ukSign << 14;
+    QTest::newRow("ミリリットル at 14 points") << CupKinds::ukJapanese << 14;
+}
+
+// Both captions are the canvas's text at the gauge's font size, centred in their boxes: the
+// same pixels as the canvas draws there, and "cc", blanks on either side, as far from the left
+// edge of its box as from the right one. With ValueMax 95 no number reaches the caption rows.
+void TestGaugeDrawing::captionsCentredInTheirBoxes()
+{
+    QFETCH(CupKinds::TTypeUnitKind, unit);
+    QFETCH(int, fontSize);
+
+    TSheet sheet;
+    TMeasuringCup& cup = *sheet.Cup;
+    cup.SetValueMax(95);
+    cup.SetFontSizecc(quint8(fontSize));
+    cup.SetTypeUnitKind(unit);
+    const QImage image = Render(cup);
+    const QString caption = unit == CupKinds::ukSign ? kCc : kMilliliter;
+
+    const TGaugeFrame frame = ComputeGaugeFrame(
+        cup.height(), cup.Margin(), cup.ROutside(), cup.BelowFromTop(), fontSize);
+    for (const TRect& box : { LeftCaptionBox(cup.width(), fontSize, frame),
+             RightCaptionBox(cup.width(), fontSize, frame) }) {
+        const QImage expected = CanvasText(image.size(), caption, box, fontSize, TCanvas::taCenter);
+        const QString difference = Difference(image, expected, ToRect(box));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        const QRect ink = InkBounds(image, ToRect(box) & image.rect());
+        QVERIFY(!ink.isEmpty());
+        if (unit == CupKinds::ukSign) {
+            const int leftMargin = ink.left() - box.Left;
+            const int rightMargin = box.Right - 1 - ink.right();
+            QVERIFY2(qAbs(leftMargin - rightMargin) <= 1,
+                qPrintable(QString("margins %1 and %2").arg(leftMargin).arg(rightMargin)));
+        }
+    }
+}
+
+void TestGaugeDrawing::captionsShowWhole_data()
+{
+    // Sizes whose pixel size is exactly 4/3 of them, so that the box is 4.5 em wide.
+    QTest::addColumn<int>("fontSize");
+    QTest::newRow("9 points") << 9;
+    QTest::newRow("12 points, the sheet's") << 12;
+    QTest::newRow("15 points") << 15;
+}
+
+void TestGaugeDrawing::captionsShowWhole()
+{
+    QFETCH(int, fontSize);
+    const QSize size(260, 280);
+    const TGaugeFrame frame = ComputeGaugeFrame(size.height(), 5, 10, 10, fontSize);
+    for (const TRect& box : { LeftCaptionBox(size.width(), fontSize, frame),
+             RightCaptionBox(size.width(), fontSize, frame) }) {
+        const int spare = 2 * fontSize;
+        const TRect wider { box.Left - spare, box.Top, box.Right + spare, box.Bottom };
+        const QImage unclipped = CanvasText(size, kMilliliter, wider, fontSize, TCanvas::taCenter);
+        const QRect ink = PaintedBounds(unclipped, ToRect(wider) & unclipped.rect());
+        QVERIFY2(ToRect(box).contains(ink),
+            qPrintable(Describe(ink) + " outside the box " + Describe(ToRect(box))));
+    }
+}
+
+void TestGaugeDrawing::numbersAtTheFontSizeOnTheirExactRow_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("50 at 12 points, on row 150") << 280 << 12 << 50;
+    QTest::newRow("50 at 9 points") << 280 << 9 << 50;
+    QTest::newRow("50 at 14 points") << 280 << 14 << 50;
+    // 281 pixels high: the rows are not whole, and at 10 points the boxes' half height of
+    // 6 2/3 rows puts the top of a box on another row than the rounded row would.
+    QTest::newRow("60 at 10 points on row 125.4, box from row 119") << 281 << 10 << 60;
+    QTest::newRow("70 at 10 points on row 100.3, box from row 94") << 281 << 10 << 70;
+}
+
+// A number is the canvas's text at the gauge's font size, right-justified in the box about its
+// exact row, on either side: the same pixels as the canvas draws there. Its digits are about
+// three quarters of the font's pixel size high. The right box is compared right of the long line
+// that reaches into it.
+void TestGaugeDrawing::numbersAtTheFontSizeOnTheirExactRow()
+{
+    QFETCH(int, height);
+    QFETCH(int, fontSize);
+    QFETCH(int, value);
+
+    TSheet sheet;
+    TMeasuringCup& cup = *sheet.Cup;
+    cup.resize(260, height);
+    cup.SetFontSizecc(quint8(fontSize));
+    const QImage image = Render(cup);
+
+    const TGaugeFrame frame = ComputeGaugeFrame(
+        cup.height(), cup.Margin(), cup.ROutside(), cup.BelowFromTop(), fontSize);
+    const double row = ValueToYExact(value, cup.ValueMin(), cup.ValueMax(), frame);
+    const TRect right = RightNumberBox(cup.width(), fontSize, row);
+    const TRect left = LeftNumberBox(cup.width(), fontSize, row);
+    if (row != std::round(row)) // the case needs a box the rounded row would place elsewhere
+        QVERIFY(RightNumberBox(cup.width(), fontSize, std::round(row)).Top != right.Top);
+    const QString number = QString::number(value);
+    const int pixels = qRound(fontSize * 4.0 / 3.0);
+    for (const auto& [box, compared] : { std::pair { left, ToRect(left) },
+             std::pair { right, ToRect(right).adjusted(172 - right.Left, 0, 0, 0) } }) {
+        const QImage expected
+            = CanvasText(image.size(), number, box, fontSize, TCanvas::taRightJustify);
+        const QString difference = Difference(image, expected, compared);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        const QRect ink = InkBounds(image, compared);
+        QVERIFY2(ink.height() >= pixels * 0.55 && ink.height() <= pixels * 0.85,
+            qPrintable(QString("digits %1 high at %2 pixels").arg(ink.height()).arg(pixels)));
+    }
 }
 
 QTEST_MAIN(TestGaugeDrawing)

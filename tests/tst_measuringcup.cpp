@@ -63,6 +63,8 @@ private slots:
     void equalAssignmentDoesNothing();
     void assignmentWithoutEqualityTestAlwaysNotifies_data();
     void assignmentWithoutEqualityTestAlwaysNotifies();
+    void repaintIsAskedForBeforeTheNotification_data();
+    void repaintIsAskedForBeforeTheNotification();
     void valueIsLimitedToItsRange_data();
     void valueIsLimitedToItsRange();
     void capacityWritesValueMaxOnly();
@@ -216,6 +218,47 @@ void TestMeasuringCup::assignmentWithoutEqualityTestAlwaysNotifies()
     QCOMPARE(cup.property(name), current);
     QCOMPARE(cup.Invalidations, 1);
     QCOMPARE(changes.count(), 1);
+}
+
+void TestMeasuringCup::repaintIsAskedForBeforeTheNotification_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("LiquidColor") << QByteArray("LiquidColor") << QVariant::fromValue(clNavy);
+    for (const char* name : { "FontSizecc", "Margin", "ROutside", "RInside", "BelowFromTop",
+             "WidthOutline", "WidthScaleShort", "WidthScaleMedium", "WidthScaleLong",
+             "LengthScaleShort", "LengthScaleMedium", "LengthScaleLong" })
+        QTest::newRow(name) << QByteArray(name) << QVariant::fromValue(quint8(7));
+    QTest::newRow("TypeScaleCount")
+        << QByteArray("TypeScaleCount") << QVariant::fromValue(CupKinds::scFew);
+    QTest::newRow("TypeUnitKind") << QByteArray("TypeUnitKind")
+                                  << QVariant::fromValue(CupKinds::ukSign);
+    QTest::newRow("TypeBeakerCapacity")
+        << QByteArray("TypeBeakerCapacity") << QVariant::fromValue(CupKinds::bc0500);
+    QTest::newRow("Value") << QByteArray("Value") << QVariant::fromValue(qint32(50));
+    QTest::newRow("ValueMax") << QByteArray("ValueMax") << QVariant::fromValue(qint32(300));
+    QTest::newRow("ValueMin") << QByteArray("ValueMin") << QVariant::fromValue(qint32(10));
+}
+
+// Store, repaint, notify: a handler of the notification finds the repaint already asked for,
+// so that whatever it draws from the gauge next comes after the gauge's own new paint.
+void TestMeasuringCup::repaintIsAskedForBeforeTheNotification()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, value);
+    TCountingCup cup;
+    QList<int> repaintsAtNotification;
+    QList<QVariant> valuesAtNotification;
+    connect(&cup, &TMeasuringCup::OnChange, this, [&] {
+        repaintsAtNotification << cup.Invalidations;
+        valuesAtNotification << cup.property(name);
+    });
+
+    QVERIFY(cup.setProperty(name, value));
+
+    QCOMPARE(repaintsAtNotification, QList<int> { 1 });
+    QCOMPARE(valuesAtNotification, QList<QVariant> { value });
+    QCOMPARE(cup.Invalidations, 1);
 }
 
 void TestMeasuringCup::valueIsLimitedToItsRange_data()

@@ -321,7 +321,7 @@ void TestPrinting::PrintsWhatAScrolledViewportShows()
 void TestPrinting::DialogShowsCurrentChoice()
 {
     if (QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("No print server with a default printer; run scripts/cups.sh start as root.");
+        QSKIP("No default printer; run the tests through scripts/test.sh as root.");
     TestPrinter().SetOrientation(QPageLayout::Landscape);
 
     TPrinterSetupDialog dialog(TestPrinter());
@@ -348,7 +348,7 @@ void TestPrinting::DialogAppliesOnlyOnOk()
 {
     QFETCH(bool, confirm);
     if (QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("No print server with a default printer; run scripts/cups.sh start as root.");
+        QSKIP("No default printer; run the tests through scripts/test.sh as root.");
     TestPrinter().SetOrientation(QPageLayout::Landscape);
     const QString printerBefore = TestPrinter().PrinterName();
     const QPageSize paperBefore = TestPrinter().PageSize();
@@ -378,14 +378,20 @@ void TestPrinting::DialogAppliesOnlyOnOk()
 void TestPrinting::DialogOkSwitchesPrinter()
 {
     if (QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("No print server with a default printer; run scripts/cups.sh start as root.");
+        QSKIP("No default printer; run the tests through scripts/test.sh as root.");
     const QString before = TestPrinter().PrinterName();
-    QString other;
-    for (const QString& name : QPrinterInfo::availablePrinterNames())
-        if (name != before)
-            other = name;
+    // The run's own second printer, named after its first, when there is one: another run's
+    // printers may go away at any moment.
+    const QStringList names = QPrinterInfo::availablePrinterNames();
+    QString other = before + QStringLiteral("-2");
+    if (!names.contains(other)) {
+        other.clear();
+        for (const QString& name : names)
+            if (name != before)
+                other = name;
+    }
     if (other.isEmpty())
-        QSKIP("Only one printer is installed; scripts/cups.sh start adds a second one.");
+        QSKIP("Only one printer is installed; scripts/test.sh adds a second one as root.");
 
     TPrinterSetupDialog dialog(TestPrinter());
     dialog.ComboBoxPrinter()->setCurrentText(other);

@@ -3,6 +3,7 @@
 #include "RadioGroup.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -24,7 +25,48 @@ private slots:
     void enabledLeavesChecked();
     void handlerChecksSibling();
     void announcedAsRadioButtons();
+    void arrowKeys_data();
+    void arrowKeys();
+    void tabStopsAtTheCheckedButton_data();
+    void tabStopsAtTheCheckedButton();
 };
+
+namespace {
+
+// Four step buttons in a column, between two fields, in an active window; each button's
+// handler notes its index.
+struct TButtonColumn
+{
+    QWidget Window;
+    QLineEdit* Before = new QLineEdit(&Window);
+    QList<TRadioButton*> Buttons;
+    QLineEdit* After = nullptr;
+    QList<int> Clicks;
+
+    TButtonColumn()
+    {
+        Before->setGeometry(100, 8, 80, 24);
+        for (int index = 0; index < 4; ++index) {
+            auto* button = new TRadioButton(QString("%1cc").arg(index + 1), &Window);
+            button->setGeometry(8, 8 + 24 * index, 60, 17);
+            button->SetOnClick([this, index](QObject*) { Clicks.append(index); });
+            Buttons.append(button);
+        }
+        After = new QLineEdit(&Window);
+        After->setGeometry(100, 40, 80, 24);
+    }
+
+    int Checked() const
+    {
+        for (int index = 0; index < Buttons.size(); ++index) {
+            if (Buttons.at(index)->Checked())
+                return index;
+        }
+        return -1;
+    }
+};
+
+} // namespace
 
 void TestRadioButton::assignment_data()
 {
@@ -180,6 +222,107 @@ void TestRadioButton::announcedAsRadioButtons()
         QAccessibleInterface* item = QAccessible::queryAccessibleInterface(group->Button(index));
         QCOMPARE(item->role(), QAccessible::RadioButton);
     }
+}
+
+void TestRadioButton::arrowKeys_data()
+{
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<int>("focused");
+    QTest::addColumn<QList<int>>("disabled");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("checkedAfter");
+
+    QTest::newRow("down checks the next") << 1 << 1 << QList<int> {} << int(Qt::Key_Down) << 2;
+    QTest::newRow("right checks the next") << 1 << 1 << QList<int> {} << int(Qt::Key_Right) << 2;
+    QTest::newRow("up checks the previous") << 1 << 1 << QList<int> {} << int(Qt::Key_Up) << 0;
+    QTest::newRow("left checks the previous") << 2 << 2 << QList<int> {} << int(Qt::Key_Left) << 1;
+    QTest::newRow("down passes two disabled buttons")
+        << 0 << 0 << QList<int> { 1, 2 } << int(Qt::Key_Down) << 3;
+    QTest::newRow("up passes a disabled button")
+        << 3 << 3 << QList<int> { 2 } << int(Qt::Key_Up) << 1;
+    QTest::newRow("down on the last enabled button does nothing")
+        << 1 << 1 << QList<int> { 2, 3 } << int(Qt::Key_Down) << 1;
+    QTest::newRow("up on the first button does nothing")
+        << 0 << 0 << QList<int> {} << int(Qt::Key_Up) << 0;
+    QTest::newRow("down on the last button does nothing, no wrap")
+        << 3 << 3 << QList<int> {} << int(Qt::Key_Down) << 3;
+    QTest::newRow("down from a focused button that is not checked checks the next")
+        << 0 << 2 << QList<int> {} << int(Qt::Key_Down) << 3;
+}
+
+// An arrow key clicks the next enabled button: checked, its handler run as for a click, the
+// focus on it.
+void TestRadioButton::arrowKeys()
+{
+    QFETCH(int, checked);
+    QFETCH(int, focused);
+    QFETCH(QList<int>, disabled);
+    QFETCH(int, key);
+    QFETCH(int, checkedAfter);
+
+    TButtonColumn column;
+    column.Buttons.at(checked)->SetChecked(true);
+    column.Clicks.clear();
+    for (int index : disabled)
+        column.Buttons.at(index)->setEnabled(false);
+    QVERIFY(ShowActive(column.Window));
+    column.Buttons.at(focused)->setFocus();
+    QVERIFY(column.Buttons.at(focused)->hasFocus());
+
+    QTest::keyClick(column.Buttons.at(focused), Qt::Key(key));
+
+    QCOMPARE(column.Checked(), checkedAfter);
+    QCOMPARE(column.Clicks, checkedAfter == checked ? QList<int> {} : QList<int> { checkedAfter });
+    QVERIFY(column.Buttons.at(checkedAfter == checked ? focused : checkedAfter)->hasFocus());
+}
+
+void TestRadioButton::tabStopsAtTheCheckedButton_data()
+{
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<int>("disabled");
+    QTest::addColumn<int>("checkedInCode"); // once the focus has left; -1 for none
+    QTest::addColumn<int>("stop");
+
+    QTest::newRow("the checked button") << 2 << -1 << -1 << 2;
+    QTest::newRow("the first button when none is checked") << -1 << -1 << -1 << 0;
+    QTest::newRow("the first enabled button when none is checked") << -1 << 0 << -1 << 1;
+    QTest::newRow("a button checked in code") << 1 << -1 << 3 << 3;
+    QTest::newRow("a button checked in code after the focus was on another") << 2 << -1 << 0 << 0;
+}
+
+// The buttons of one parent are one stop of the tab order, on the checked one, both ways.
+void TestRadioButton::tabStopsAtTheCheckedButton()
+{
+    QFETCH(int, checked);
+    QFETCH(int, disabled);
+    QFETCH(int, checkedInCode);
+    QFETCH(int, stop);
+
+    TButtonColumn column;
+    if (checked >= 0)
+        column.Buttons.at(checked)->SetChecked(true);
+    if (disabled >= 0)
+        column.Buttons.at(disabled)->setEnabled(false);
+    QVERIFY(ShowActive(column.Window));
+    // Focus another button first: Qt's own rule would make the one focused last the stop.
+    column.Buttons.at(3)->setFocus();
+    column.Before->setFocus();
+    if (checkedInCode >= 0)
+        column.Buttons.at(checkedInCode)->SetChecked(true);
+    const int checkedBefore = column.Checked();
+    column.Clicks.clear();
+
+    TRadioButton* expected = column.Buttons.at(stop);
+    QTest::keyClick(column.Before, Qt::Key_Tab);
+    QVERIFY(expected->hasFocus());
+    QTest::keyClick(expected, Qt::Key_Tab);
+    QVERIFY(column.After->hasFocus());
+    QTest::keyClick(column.After, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(expected->hasFocus());
+    QTest::keyClick(expected, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(column.Before->hasFocus());
+    QCOMPARE(column.Checked(), checkedBefore);
+    QVERIFY(column.Clicks.isEmpty());
 }
 
 QTEST_MAIN(TestRadioButton)

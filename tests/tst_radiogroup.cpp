@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "RadioGroup.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -28,6 +29,8 @@ private slots:
     void userErrorIsReported();
     void accessKeyFocusesSelection_data();
     void accessKeyFocusesSelection();
+    void tabStopsAtTheSelection_data();
+    void tabStopsAtTheSelection();
     void spreadsItems();
     void newItemsKeepValidIndex();
 };
@@ -92,6 +95,14 @@ void TestRadioGroup::userInput_data()
     QTest::newRow("up arrow moves the selection") << "up" << 2 << 2 << -1 << 1 << 1;
     QTest::newRow("down arrow passes a disabled item") << "down" << 0 << 0 << 1 << 2 << 1;
     QTest::newRow("up arrow on the first item does nothing") << "up" << 0 << 0 << -1 << 0 << 0;
+    QTest::newRow("down arrow on the last item does nothing") << "down" << 3 << 3 << -1 << 3 << 0;
+    QTest::newRow("right arrow moves like down") << "right" << 1 << 1 << -1 << 2 << 1;
+    QTest::newRow("left arrow moves like up") << "left" << 1 << 1 << -1 << 0 << 1;
+    QTest::newRow("up arrow passes a disabled item") << "up" << 2 << 2 << 1 << 0 << 1;
+    QTest::newRow("down arrow from a focused item that is not selected selects the next")
+        << "down" << -1 << 1 << -1 << 2 << 1;
+    QTest::newRow("down arrow past the last enabled item does nothing")
+        << "down" << 2 << 2 << 3 << 2 << 0;
 }
 
 void TestRadioGroup::userInput()
@@ -121,10 +132,14 @@ void TestRadioGroup::userInput()
     } else {
         button->setFocus();
         QVERIFY(button->hasFocus());
-        const Qt::Key key = action == "space" ? Qt::Key_Space
-            : action == "down"                ? Qt::Key_Down
-                                              : Qt::Key_Up;
-        QTest::keyClick(button, key);
+        const QHash<QString, Qt::Key> keys { { "space", Qt::Key_Space }, { "down", Qt::Key_Down },
+            { "up", Qt::Key_Up }, { "right", Qt::Key_Right }, { "left", Qt::Key_Left } };
+        QTest::keyClick(button, keys.value(action));
+        // The focus goes with the selection, and stays where nothing moved.
+        QVERIFY(group->Button(action == "space" ? target
+                             : expected >= 0    ? expected
+                                                : target)
+                    ->hasFocus());
     }
 
     QCOMPARE(group->ItemIndex(), expected);
@@ -254,6 +269,64 @@ void TestRadioGroup::accessKeyFocusesSelection()
 
     QVERIFY(group->Button(focused)->hasFocus());
     QCOMPARE(group->ItemIndex(), selected);
+    QCOMPARE(clicks, 0);
+}
+
+void TestRadioGroup::tabStopsAtTheSelection_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("disabled");
+    QTest::addColumn<int>("assigned"); // in code, once the focus has left; -2 for none
+    QTest::addColumn<int>("stop");
+
+    QTest::newRow("the selected item") << 2 << -1 << -2 << 2;
+    QTest::newRow("the first item when nothing is selected") << -1 << -1 << -2 << 0;
+    QTest::newRow("the first enabled item when nothing is selected") << -1 << 0 << -2 << 1;
+    QTest::newRow("the first item when the selected one is disabled") << 2 << 2 << -2 << 0;
+    QTest::newRow("an item selected in code") << 1 << -1 << 3 << 3;
+    QTest::newRow("the first item once the selection is dropped in code") << 1 << -1 << -1 << 0;
+}
+
+// The group is one stop of the tab order, on its selection: Tab enters it there and leaves it
+// with the next press, both ways.
+void TestRadioGroup::tabStopsAtTheSelection()
+{
+    QFETCH(int, selected);
+    QFETCH(int, disabled);
+    QFETCH(int, assigned);
+    QFETCH(int, stop);
+
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    before->setGeometry(150, 8, 80, 24);
+    auto* group = new TRadioGroup(&window);
+    group->setTitle("容量(&Y)");
+    group->SetItems(kCapacities);
+    group->setGeometry(8, 16, 97, 105);
+    auto* after = new QLineEdit(&window);
+    after->setGeometry(150, 40, 80, 24);
+    group->SetItemIndex(selected);
+    if (disabled >= 0)
+        group->Button(disabled)->setEnabled(false);
+    QVERIFY(ShowActive(window));
+    // Focus another item first: Qt's own rule would make the one focused last the stop.
+    group->Button(3)->setFocus();
+    before->setFocus();
+    if (assigned >= -1)
+        group->SetItemIndex(assigned);
+    const int index = group->ItemIndex();
+    int clicks = 0;
+    group->SetOnClick([&](QObject*) { ++clicks; });
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(group->Button(stop)->hasFocus());
+    QTest::keyClick(group->Button(stop), Qt::Key_Tab);
+    QVERIFY(after->hasFocus());
+    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(group->Button(stop)->hasFocus());
+    QTest::keyClick(group->Button(stop), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(before->hasFocus());
+    QCOMPARE(group->ItemIndex(), index);
     QCOMPARE(clicks, 0);
 }
 

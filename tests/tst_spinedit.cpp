@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -25,10 +26,24 @@ QPoint SpinButtonCenter(TSpinEdit* edit, QStyle::SubControl control)
     return edit->style()->subControlRect(QStyle::CC_SpinBox, &option, control, edit).center();
 }
 
+// A window that counts the turns of the wheel that reach it, as a scrolled window would scroll.
+class TWheelWindow : public QWidget
+{
+public:
+    int Turns = 0;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        ++Turns;
+        event->accept();
+    }
+};
+
 // A spin edit and a second field to take the focus away from it, in an active window.
 struct SpinFixture
 {
-    QWidget Window;
+    TWheelWindow Window;
     TSpinEdit* Edit = new TSpinEdit(&Window);
     QLineEdit* Other = new QLineEdit(&Window);
     int Changes = 0;
@@ -94,6 +109,8 @@ private slots:
     void handlerErrorReachesCaller();
     void userErrorIsReported();
     void accessibility();
+    void wheel_data();
+    void wheel();
 };
 
 void TestSpinEdit::assignment_data()
@@ -465,6 +482,55 @@ void TestSpinEdit::accessibility()
     value->setCurrentValue(300);
     QCOMPARE(edit.Text(), "200");
     QCOMPARE(changes, 1);
+}
+
+void TestSpinEdit::wheel_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<int>("windowTurns");
+
+    QTest::newRow("a notch towards the user over the focused edit steps down")
+        << true << -1 << "40" << 1 << 0;
+    QTest::newRow("two notches away from the user at once step up twice, notified once")
+        << true << 2 << "70" << 1 << 0;
+    QTest::newRow("a notch over the focused edit at its bound is kept by it")
+        << true << 9 << "100" << 1 << 0;
+    QTest::newRow("a notch over an edit without the focus goes on to the window")
+        << false << -1 << "50" << 0 << 1;
+    QTest::newRow("three notches over an edit without the focus, all to the window")
+        << false << 3 << "50" << 0 << 1;
+}
+
+// The wheel changes a number only once the user has gone into its edit: a window scrolled past
+// it keeps its numbers.
+void TestSpinEdit::wheel()
+{
+    QFETCH(bool, focused);
+    QFETCH(int, notches);
+    QFETCH(QString, text);
+    QFETCH(int, changes);
+    QFETCH(int, windowTurns);
+
+    SpinFixture fixture;
+    fixture.Edit->SetMaxValue(100);
+    fixture.Edit->SetIncrement(10);
+    fixture.Edit->SetValue(50);
+    fixture.Changes = 0;
+    QVERIFY(fixture.Focus());
+    if (!focused) {
+        fixture.Other->setFocus();
+        QVERIFY(fixture.Other->hasFocus());
+    }
+
+    TurnWheel(fixture.Edit, fixture.Edit->rect().center(), notches);
+
+    QCOMPARE(fixture.Edit->Text(), text);
+    QCOMPARE(fixture.Changes, changes);
+    QCOMPARE(fixture.Window.Turns, windowTurns);
+    QCOMPARE(fixture.Edit->hasFocus(), focused); // the wheel gives it no focus either
 }
 
 QTEST_MAIN(TestSpinEdit)

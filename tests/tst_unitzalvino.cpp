@@ -230,7 +230,9 @@ void tst_UnitZalvino::settings_data()
     QTest::addColumn<QStringList>("enabled");
     QTest::addColumn<QString>("checked");
     QTest::addColumn<QString>("line");
-    QTest::addColumn<bool>("draws");
+    // A new capacity draws on its way through 10cc (unless checked), again through its own step
+    // (unless 10cc), then once more; a new step draws once.
+    QTest::addColumn<int>("draws");
 
     const QStringList upTo10 { "1cc", "2cc", "5cc", "10cc" };
     const QStringList upTo20 = upTo10 + QStringList { "20cc" };
@@ -240,67 +242,71 @@ void tst_UnitZalvino::settings_data()
     QTest::newRow("100 cc from start-up")
         << ""
         << "capacity 0" << 10 << 100 << 10 << upTo10 << "10cc"
-        << "容量:100cc, 目盛の間隔:中, 刻み:10cc, 範囲:10cc ～ 100cc, " + ml << true;
+        << "容量:100cc, 目盛の間隔:中, 刻み:10cc, 範囲:10cc ～ 100cc, " + ml << 2;
     QTest::newRow("1000 cc from start-up")
         << ""
         << "capacity 3" << 100 << 1000 << 100 << all << "100cc"
-        << "容量:1000cc, 目盛の間隔:中, 刻み:100cc, 範囲:100cc ～ 1000cc, " + ml << true;
+        << "容量:1000cc, 目盛の間隔:中, 刻み:100cc, 範囲:100cc ～ 1000cc, " + ml << 3;
     QTest::newRow("500 cc after a denser scale resets the density")
         << "density 2"
         << "capacity 2" << 50 << 500 << 50 << upTo20 + QStringList { "50cc" } << "50cc"
-        << "容量:500cc, 目盛の間隔:中, 刻み:50cc, 範囲:50cc ～ 500cc, " + ml << true;
+        << "容量:500cc, 目盛の間隔:中, 刻み:50cc, 範囲:50cc ～ 500cc, " + ml << 3;
+    QTest::newRow("100 cc with 10cc already checked draws once")
+        << "step 10"
+        << "capacity 0" << 10 << 100 << 10 << upTo10 << "10cc"
+        << "容量:100cc, 目盛の間隔:中, 刻み:10cc, 範囲:10cc ～ 100cc, " + ml << 1;
     QTest::newRow("the selected capacity again changes nothing")
         << ""
         << "capacity 1" << 20 << 200 << 20 << upTo20 << "20cc"
-        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 200cc, " + ml << false;
+        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 200cc, " + ml << 0;
     QTest::newRow("5 cc from start-up")
         << ""
         << "step 5" << 5 << 200 << 5 << upTo20 << "5cc"
-        << "容量:200cc, 目盛の間隔:中, 刻み:5cc, 範囲:5cc ～ 200cc, " + ml << true;
+        << "容量:200cc, 目盛の間隔:中, 刻み:5cc, 範囲:5cc ～ 200cc, " + ml << 1;
     QTest::newRow("1 cc from start-up takes the lower end to 0")
         << ""
         << "step 1" << 0 << 200 << 1 << upTo20 << "1cc"
-        << "容量:200cc, 目盛の間隔:中, 刻み:1cc, 範囲:0cc ～ 200cc, " + ml << true;
+        << "容量:200cc, 目盛の間隔:中, 刻み:1cc, 範囲:0cc ～ 200cc, " + ml << 1;
     QTest::newRow("a lower end of 1 stays 1 for 1 cc")
         << "step 2; min 1; leave"
         << "step 1" << 1 << 200 << 1 << upTo20 << "1cc"
-        << "容量:200cc, 目盛の間隔:中, 刻み:1cc, 範囲:1cc ～ 200cc, " + ml << true;
+        << "容量:200cc, 目盛の間隔:中, 刻み:1cc, 範囲:1cc ～ 200cc, " + ml << 1;
     QTest::newRow("lower end 55 falls to 5 for 5 cc")
         << "step 10; min 55; leave"
         << "step 5" << 5 << 200 << 5 << upTo20 << "5cc"
-        << "容量:200cc, 目盛の間隔:中, 刻み:5cc, 範囲:5cc ～ 200cc, " + ml << true;
+        << "容量:200cc, 目盛の間隔:中, 刻み:5cc, 範囲:5cc ～ 200cc, " + ml << 1;
     QTest::newRow("the checked step again changes nothing")
         << ""
         << "step 20" << 20 << 200 << 20 << upTo20 << "20cc"
-        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 200cc, " + ml << false;
+        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 200cc, " + ml << 0;
     QTest::newRow("lower end 150 falls to 90")
         << ""
         << "min 150" << 90 << 200 << 20 << upTo20 << "20cc"
-        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:90cc ～ 200cc, " + ml << false;
+        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:90cc ～ 200cc, " + ml << 0;
     QTest::newRow("lower end 250 is limited to 200, then falls to 100")
         << ""
         << "min 250" << 100 << 200 << 20 << upTo20 << "20cc"
-        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:100cc ～ 200cc, " + ml << false;
+        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:100cc ～ 200cc, " + ml << 0;
     QTest::newRow("upper end typed as 1 rises to 121")
         << ""
         << "max 1" << 20 << 121 << 20 << upTo20 << "20cc"
-        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 121cc, " + ml << false;
+        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 121cc, " + ml << 0;
     QTest::newRow("pasted upper end 300 is limited to 200")
         << ""
         << "maxpaste 300" << 20 << 200 << 20 << upTo20 << "20cc"
-        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 200cc, " + ml << false;
+        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 200cc, " + ml << 0;
     QTest::newRow("emptied upper end reads 0 and rises to 120")
         << ""
         << "max " << 20 << 120 << 20 << upTo20 << "20cc"
-        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 120cc, " + ml << false;
+        << "容量:200cc, 目盛の間隔:中, 刻み:20cc, 範囲:20cc ～ 120cc, " + ml << 0;
     QTest::newRow("the down arrow stops five steps above the lower end")
         << "step 10"
         << "maxdown 20" << 10 << 60 << 10 << upTo20 << "10cc"
-        << "容量:200cc, 目盛の間隔:中, 刻み:10cc, 範囲:10cc ～ 60cc, " + ml << false;
+        << "容量:200cc, 目盛の間隔:中, 刻み:10cc, 範囲:10cc ～ 60cc, " + ml << 0;
     QTest::newRow("upper end 270 falls to 250 for 50 cc, six candidates")
         << "capacity 2; step 10; maxdown 23"
         << "step 50" << 0 << 250 << 50 << upTo20 + QStringList { "50cc" } << "50cc"
-        << "容量:500cc, 目盛の間隔:中, 刻み:50cc, 範囲:0cc ～ 250cc, " + ml << true;
+        << "容量:500cc, 目盛の間隔:中, 刻み:50cc, 範囲:0cc ～ 250cc, " + ml << 1;
 }
 
 void tst_UnitZalvino::settings()
@@ -313,7 +319,7 @@ void tst_UnitZalvino::settings()
     QFETCH(QStringList, enabled);
     QFETCH(QString, checked);
     QFETCH(QString, line);
-    QFETCH(bool, draws);
+    QFETCH(int, draws);
 
     Sheet sheet;
     QVERIFY(sheet.Exposed);
@@ -332,7 +338,7 @@ void tst_UnitZalvino::settings()
     QCOMPARE(sheet.EnabledSteps(), enabled);
     QCOMPARE(sheet.CheckedSteps(), QStringList { checked });
     QCOMPARE(sheet.Line(), line);
-    QCOMPARE(sheet.Draws > drawsBefore, draws);
+    QCOMPARE(sheet.Draws - drawsBefore, draws);
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
     if (draws)
         QVERIFY(AllDifferentOnSeries(sheet.Amounts(), min, increment, max));

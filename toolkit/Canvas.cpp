@@ -43,11 +43,13 @@ qint32 RoundedQuotient(qint64 numerator, qint64 denominator)
 TCanvas::TCanvas()
 {
     // A proportional Japanese gothic, as a canvas has by default on a Japanese desktop: the
-    // six kana of "ミリリットル" at 12 points then fit the 72-pixel caption box, which the
-    // fixed-pitch face overflows by a third.
+    // six kana of "ミリリットル" then fit the caption box, 4.5 em wide (72 pixels at 12
+    // points), which a fixed-pitch face overflows by a third. On Debian that is Ume P Gothic,
+    // whose six kana take 4.45 em of ink; IPAPGothic's take 4.56 em and lose a column of the
+    // last kana to the box's edge. It stays as the fallback.
     AskForFace(FFont,
         { QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-            QStringLiteral("IPAPGothic") });
+            QStringLiteral("Ume P Gothic"), QStringLiteral("IPAPGothic") });
     SetFontSize(FFontSize);
 }
 

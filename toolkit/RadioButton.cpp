@@ -1,8 +1,10 @@
 #include "RadioButton.h"
 
 #include "ErrorBox.h"
+#include "RadioKeys.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 TRadioButton::TRadioButton(const QString& caption, QWidget* parent)
@@ -11,9 +13,11 @@ TRadioButton::TRadioButton(const QString& caption, QWidget* parent)
     // Every way the user checks a button (mouse, Space, an arrow key, an assistive tool) ends in
     // Qt's setChecked; assignments in code are told apart by FAssigning and notify directly.
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        RadioKeys::UpdateTabStop(Siblings());
         if (checked && !FAssigning)
             Dispatch([this] { CheckedByUser(); });
     });
+    RadioKeys::UpdateTabStop(Siblings());
 }
 
 bool TRadioButton::Checked() const
@@ -66,6 +70,34 @@ void TRadioButton::nextCheckState()
         QRadioButton::nextCheckState();
 }
 
+void TRadioButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!RadioKeys::MoveByArrow(Siblings(), this, event))
+        QRadioButton::keyPressEvent(event);
+}
+
+void TRadioButton::focusInEvent(QFocusEvent* event)
+{
+    QRadioButton::focusInEvent(event);
+    RadioKeys::UpdateTabStop(Siblings());
+}
+
+void TRadioButton::changeEvent(QEvent* event)
+{
+    QRadioButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        RadioKeys::UpdateTabStop(Siblings());
+}
+
+// This button with the other radio buttons of its parent, in their order of creation.
+QList<QRadioButton*> TRadioButton::Siblings() const
+{
+    QWidget* parent = parentWidget();
+    if (!parent)
+        return { const_cast<TRadioButton*>(this) };
+    return parent->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void TRadioButton::CheckedByUser()
 {
     UncheckSiblings();
@@ -74,12 +106,7 @@ void TRadioButton::CheckedByUser()
 
 void TRadioButton::UncheckSiblings()
 {
-    QWidget* parent = parentWidget();
-    if (!parent)
-        return;
-    const auto siblings
-        = parent->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QRadioButton* sibling : siblings) {
+    for (QRadioButton* sibling : Siblings()) {
         if (sibling != this)
             UncheckSilently(sibling);
     }

@@ -8,6 +8,8 @@ class QAbstractButton;
 
 // A radio button that raises OnClick exactly when it becomes checked, by the user or by an
 // assignment of Checked, and unchecks the other radio buttons of its parent without a word.
+// The radio buttons of one parent meet the keyboard as one set (RadioKeys), in the order they
+// were created.
 class TRadioButton : public QRadioButton
 {
     Q_OBJECT
@@ -27,8 +29,12 @@ public:
 
 protected:
     void nextCheckState() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    QList<QRadioButton*> Siblings() const;
     void CheckedByUser();
     void UncheckSiblings();
     void Click();

@@ -2,9 +2,11 @@
 
 #include "ErrorBox.h"
 #include "RadioButton.h"
+#include "RadioKeys.h"
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -15,15 +17,47 @@ constexpr int kItemIndent = 4;
 
 } // namespace
 
+// One item's button: its keys and its place in the tab order are those of the group's set.
+class TRadioGroup::Item : public QRadioButton
+{
+public:
+    Item(const QString& caption, TRadioGroup* group)
+        : QRadioButton(caption, group)
+        , FGroup(group)
+    { }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!RadioKeys::MoveByArrow(FGroup->FButtons, this, event))
+            QRadioButton::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QRadioButton::focusInEvent(event);
+        RadioKeys::UpdateTabStop(FGroup->FButtons);
+    }
+    void changeEvent(QEvent* event) override
+    {
+        QRadioButton::changeEvent(event);
+        if (event->type() == QEvent::EnabledChange)
+            RadioKeys::UpdateTabStop(FGroup->FButtons);
+    }
+
+private:
+    TRadioGroup* FGroup;
+};
+
 TRadioGroup::TRadioGroup(QWidget* parent)
     : QGroupBox(parent)
     , FGroup(new QButtonGroup(this))
 {
-    // The exclusive group keeps the buttons announced as radio buttons and moves the selection
-    // with the arrow keys. Whatever the user does ends in Qt checking a button; the index is
+    // The exclusive group keeps the buttons announced as radio buttons. Whatever the user does
+    // (a click, Space, an arrow key, an assistive tool) ends in Qt checking a button; the index is
     // stored before the group checks a button itself, so only a user's choice gets past the test.
     FGroup->setExclusive(true);
     connect(FGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        RadioKeys::UpdateTabStop(FButtons);
         if (checked && id != FItemIndex)
             Dispatch([this, id] { SetItemIndex(id); });
     });
@@ -57,13 +91,14 @@ void TRadioGroup::SetItems(const QStringList& items)
     if (FItemIndex >= FItems.size())
         FItemIndex = -1;
     for (int index = 0; index < FItems.size(); ++index) {
-        auto* button = new QRadioButton(FItems.at(index), this);
+        auto* button = new Item(FItems.at(index), this);
         FGroup->addButton(button, index);
         FButtons.append(button);
         button->show();
     }
     if (FItemIndex >= 0)
         FButtons.at(FItemIndex)->setChecked(true);
+    RadioKeys::UpdateTabStop(FButtons);
     ArrangeButtons();
 }
 
@@ -121,19 +156,10 @@ void TRadioGroup::ArrangeButtons()
     }
 }
 
+// Where Tab enters the group: the checked item, or the first enabled one.
 void TRadioGroup::FocusSelection()
 {
-    QRadioButton* target = Button(FItemIndex);
-    if (!target || !target->isEnabled()) {
-        target = nullptr;
-        for (QRadioButton* button : std::as_const(FButtons)) {
-            if (button->isEnabled() && button->isVisibleTo(this)) {
-                target = button;
-                break;
-            }
-        }
-    }
-    if (target)
+    if (QRadioButton* target = RadioKeys::TabStop(FButtons))
         target->setFocus(Qt::ShortcutFocusReason);
 }
 

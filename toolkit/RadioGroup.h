@@ -11,6 +11,7 @@ class QRadioButton;
 
 // A group box holding one column of radio buttons, one per item. ItemIndex names the checked
 // item (-1 for none); every change of it, by the user or in code, raises OnClick inside it.
+// The items meet the keyboard as one set (RadioKeys).
 class TRadioGroup : public QGroupBox
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    class Item;
+
     void ArrangeButtons();
     void FocusSelection();
     void Click();

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleOptionSpinBox>
+#include <QWheelEvent>
 #include <limits>
 
 namespace {
@@ -77,6 +78,8 @@ TSpinEdit::TSpinEdit(QWidget* parent)
 {
     setLineEdit(FField);
     FField->setText(FText);
+    // Qt's spin box takes the focus from the wheel too, and with it the next notch.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 TSpinEdit::~TSpinEdit()
@@ -227,6 +230,17 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event)
         if (value < FMinValue || value > FMaxValue)
             SetValue(value);
     });
+}
+
+// A notch over an edit the pointer merely passes on its way down a scrolled window goes on to
+// the window.
+void TSpinEdit::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
 }
 
 void TSpinEdit::SetValueByUser(int value)

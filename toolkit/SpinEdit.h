@@ -8,6 +8,8 @@
 // A number field with up/down buttons whose text is what the user typed. Value reads the text as
 // a decimal number (MinValue when it is none) and never limits it; assigning Value limits it
 // and raises OnChange exactly when the text changes. Typing raises OnChange at every change.
+// The mouse wheel steps the value only while the edit has the focus; otherwise it scrolls
+// whatever lies under the edit.
 class TSpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
@@ -49,6 +51,7 @@ protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     class EditField;

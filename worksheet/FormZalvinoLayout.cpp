@@ -11,6 +11,7 @@
 #include "SheetView.h"
 #include "SpinEdit.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -169,6 +170,9 @@ void TFormZalvino::CreateSettingsPanel()
         ItemsOf(CapacitySettings), 8, 16, 97, 105);
     RadioGroupSparselyDensely = MakeRadioGroup(cups, "RadioGroupSparselyDensely",
         QStringLiteral("目盛の間隔(&I)"), ItemsOf(DensitySettings), 112, 16, 89, 105);
+
+    for (QGroupBox* box : { GroupBoxStart, range, interval })
+        box->installEventFilter(this);
 }
 
 void TFormZalvino::ConnectHandlers()
@@ -209,4 +213,31 @@ void TFormZalvino::SetTabOrder()
     }
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    FTabOrder = std::move(order);
+}
+
+// The control Tab enters `box` by: the first in the tab order that takes the focus by Tab now.
+QWidget* TFormZalvino::FirstInTabOrder(const QWidget* box) const
+{
+    for (QWidget* control : FTabOrder) {
+        if (box->isAncestorOf(control) && control->isEnabled() && control->isVisibleTo(this)
+            && (control->focusPolicy() & Qt::TabFocus))
+            return control;
+    }
+    return nullptr;
+}
+
+// The access key of a box of the panel goes where Tab enters the box (with the panel open, Alt+S
+// focuses its close button), not where Qt would send it: to the control focused last inside the
+// box, or to the first checked radio button after the box's place in the focus chain.
+bool TFormZalvino::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut) {
+        if (auto* box = qobject_cast<QGroupBox*>(watched)) {
+            if (QWidget* first = FirstInTabOrder(box))
+                first->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

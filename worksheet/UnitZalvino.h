@@ -118,6 +118,9 @@ public:
     // The hidden grid of the last draw: row 0 holds the captions, row 1 the six amounts.
     QString StringGrid1Cell(int column, int row) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     using THandler = void (TFormZalvino::*)(QObject*);
     // The step buttons' handlers, in the order of StepSettings.
@@ -129,6 +132,7 @@ private:
     void CreateSettingsPanel();
     void ConnectHandlers();
     void SetTabOrder();
+    QWidget* FirstInTabOrder(const QWidget* box) const;
 
     void UpdateSheetNumber();
     void ShowDrawnAmounts(const std::array<qint32, 6>& amounts, int seed);
@@ -179,6 +183,8 @@ private:
     // What the amounts the cups show were drawn with; none after a failed draw.
     std::optional<TSheetSettings> FDrawnSettings;
     QAction* FActionShowAnswers = nullptr;
+    // Every control that Tab can reach, in its order; a radio set stops at one of its buttons.
+    std::vector<QWidget*> FTabOrder;
 
     // The range end being corrected, so that the change its own correction raises continues
     // the running correction instead of nesting one level per step.

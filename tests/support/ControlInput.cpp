@@ -1,9 +1,13 @@
 #include "ControlInput.h"
 
+#include <QApplication>
 #include <QRadioButton>
+#include <QSpontaneKeyEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 
 QPoint IndicatorCenter(QRadioButton* button)
 {
@@ -20,4 +24,16 @@ bool ShowActive(QWidget& window)
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
+}
+
+void TurnWheel(QWidget* widget, QPoint at, int notches)
+{
+    QWidget* window = widget->window();
+    constexpr int notch = 120; // eighths of a degree, as mice report one step
+    QWheelEvent turn(QPointF(widget->mapTo(window, at)), QPointF(widget->mapToGlobal(at)), QPoint(),
+        QPoint(0, notch * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // From the window system, not from the program: only such a turn can move the focus. Sent
+    // through notify, as QTest sends its keys, since sendEvent would mark it as the program's.
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(window->windowHandle(), &turn);
 }

@@ -13,3 +13,9 @@ QPoint IndicatorCenter(QRadioButton* button);
 // Shows `window` at 320 × 240 and makes it active, as real input needs; false when it did not
 // become active.
 bool ShowActive(QWidget& window);
+
+// Turns the mouse wheel by `notches` (positive: away from the user) with the pointer at `at` in
+// `widget`, as the window system does it: the window gets the turn and hands it to the widget
+// under the pointer, which may give it on to its parents, and the widget may take the focus
+// from it.
+void TurnWheel(QWidget* widget, QPoint at, int notches);

@@ -1,0 +1,479 @@
+#include "ControlInput.h"
+#include "MeasuringCup.h"
+#include "RadioButton.h"
+#include "RadioGroup.h"
+#include "ShownWorksheet.h"
+#include "SpinEdit.h"
+#include "UnitZalvino.h"
+#include "WindowSnapshot.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTestAccessibility>
+#include <QtTest>
+
+// The window as a teacher meets it with the keyboard, the mouse wheel and a screen reader. Run
+// offscreen and, through on_xvfb.sh, on an X display.
+
+namespace {
+
+// A control as the tests name it: its layout name, or for an item of a radio group the group's
+// name and the item's caption.
+QString NameOf(const QWidget* widget)
+{
+    if (!widget)
+        return QStringLiteral("(none)");
+    if (widget->objectName().isEmpty()) {
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        if (button && widget->parentWidget())
+            return widget->parentWidget()->objectName() + QLatin1Char(':') + button->text();
+    }
+    return widget->objectName();
+}
+
+QString FocusName()
+{
+    return NameOf(QApplication::focusWidget());
+}
+
+// The window with a clock that moves on a second with every draw, so that two windows given the
+// same actions draw the same amounts.
+class Sheet : public TShownWorksheet
+{
+public:
+    Sheet()
+        : TShownWorksheet([this] { return 36'000'000 + 1000 * Draws; })
+    { }
+
+    // A key pressed where the focus is, as on the keyboard.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : Form.get(), key, modifiers);
+    }
+
+    // On the indicator: a radio button takes clicks on its indicator and caption only.
+    void Click(QAbstractButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+
+    QAbstractButton* Item(const QString& name)
+    {
+        if (!name.contains(':'))
+            return Form->findChild<QAbstractButton*>(name);
+        const QString group = name.section(':', 0, 0);
+        const QString caption = name.section(':', 1);
+        for (auto* button : Form->findChild<QWidget*>(group)->findChildren<QAbstractButton*>()) {
+            if (button->text() == caption)
+                return button;
+        }
+        qFatal("no item %s", qPrintable(name));
+    }
+
+    // ";"-separated: "click NAME" (a control or a group's item), "focus NAME", "press KEY"
+    // (Tab, Space, Up, Down, Left, Right).
+    void Run(const QString& script)
+    {
+        static const QHash<QString, Qt::Key> keys { { "Tab", Qt::Key_Tab },
+            { "Space", Qt::Key_Space }, { "Up", Qt::Key_Up }, { "Down", Qt::Key_Down },
+            { "Left", Qt::Key_Left }, { "Right", Qt::Key_Right } };
+        for (const QString& action : script.split(';', Qt::SkipEmptyParts)) {
+            const QString verb = action.trimmed().section(' ', 0, 0);
+            const QString argument = action.trimmed().section(' ', 1);
+            if (verb == "click")
+                Click(Item(argument));
+            else if (verb == "focus")
+                Form->findChild<QWidget*>(argument)->setFocus(Qt::OtherFocusReason);
+            else if (verb == "press")
+                Press(keys.value(argument));
+            else
+                qFatal("unknown action %s", qPrintable(action));
+        }
+    }
+
+    QStringList EnabledSteps() const
+    {
+        QStringList steps;
+        for (TRadioButton* button : Ui.StepButtons()) {
+            if (button->isEnabled())
+                steps << button->text();
+        }
+        return steps;
+    }
+};
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void tabStopsFollowTheChecks_data();
+    void tabStopsFollowTheChecks();
+    void spaceOnAStopChangesNothing();
+    void arrowKeysAreClicks_data();
+    void arrowKeysAreClicks();
+    void wheelOverARangeEnd_data();
+    void wheelOverARangeEnd();
+    void answerBlanksTellTheirUnit_data();
+    void answerBlanksTellTheirUnit();
+    void aNewUnitIsAnnouncedAgain();
+    void theRestIsAnnouncedAsBefore();
+};
+
+// On the X display Qt talks to the accessibility bus once it has found it.
+void TestKeyboard::initTestCase()
+{
+    if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+        QWidget probe;
+        probe.show();
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    }
+}
+
+void TestKeyboard::tabStopsFollowTheChecks_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QStringList>("stops"); // after the upper end, Tab by Tab
+
+    QTest::newRow("start-up: 20cc, ミリリットル, 200cc, 中")
+        << ""
+        << QStringList { "RadioButtonDivision20cc", "RadioGroupUnit:ミリリットル",
+               "RadioGroupCapacity: 200cc", "RadioGroupSparselyDensely:中", "ButtonNew" };
+    QTest::newRow("1000 cc chosen: its step 100cc")
+        << "click RadioGroupCapacity:1000cc"
+        << QStringList { "RadioButtonDivision100cc", "RadioGroupUnit:ミリリットル",
+               "RadioGroupCapacity:1000cc", "RadioGroupSparselyDensely:中", "ButtonNew" };
+    QTest::newRow("cc, 密 and 5cc chosen")
+        << "click RadioGroupUnit:cc; click RadioGroupSparselyDensely:密; "
+           "click RadioButtonDivision5cc"
+        << QStringList { "RadioButtonDivision5cc", "RadioGroupUnit:cc", "RadioGroupCapacity: 200cc",
+               "RadioGroupSparselyDensely:密", "ButtonNew" };
+    QTest::newRow("100 cc chosen after 1cc: the step goes back to 10cc")
+        << "click RadioButtonDivision1cc; click RadioGroupCapacity: 100cc"
+        << QStringList { "RadioButtonDivision10cc", "RadioGroupUnit:ミリリットル",
+               "RadioGroupCapacity: 100cc", "RadioGroupSparselyDensely:中", "ButtonNew" };
+    QTest::newRow("the steps left by the arrow keys")
+        << "focus RadioButtonDivision20cc; press Up; press Up; focus ButtonNew"
+        << QStringList { "RadioButtonDivision5cc", "RadioGroupUnit:ミリリットル",
+               "RadioGroupCapacity: 200cc", "RadioGroupSparselyDensely:中", "ButtonNew" };
+}
+
+// Each radio group and the step buttons are one stop of the tab order, on the checked item,
+// however it came to be checked; Shift+Tab goes back through the same stops.
+void TestKeyboard::tabStopsFollowTheChecks()
+{
+    QFETCH(QString, setup);
+    QFETCH(QStringList, stops);
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    sheet.Run(setup);
+    sheet.Ui.SpinEditMax->setFocus(Qt::TabFocusReason);
+    const TWindowSnapshot before(sheet);
+    const int draws = sheet.Draws;
+
+    QStringList forward;
+    for (int i = 0; i < stops.size(); ++i) {
+        sheet.Press(Qt::Key_Tab);
+        forward << FocusName();
+    }
+    QCOMPARE(forward, stops);
+
+    QStringList backward;
+    for (int i = 0; i < stops.size(); ++i) {
+        sheet.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        backward.prepend(FocusName());
+    }
+    QCOMPARE(backward, QStringList { "SpinEditMax" } + stops.mid(0, stops.size() - 1));
+
+    QVERIFY(TWindowSnapshot(sheet) == before);
+    QCOMPARE(sheet.Draws, draws);
+    QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
+}
+
+// Tab lands on what is checked, so Space there has nothing to check: no draw, no change.
+void TestKeyboard::spaceOnAStopChangesNothing()
+{
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    sheet.Ui.SpinEditMax->setFocus(Qt::TabFocusReason);
+    const TWindowSnapshot before(sheet);
+    const int draws = sheet.Draws;
+    for (int stop = 0; stop < 4; ++stop) {
+        sheet.Press(Qt::Key_Tab);
+        const QString focused = FocusName();
+        sheet.Press(Qt::Key_Space);
+        QCOMPARE(FocusName(), focused);
+        QVERIFY2(TWindowSnapshot(sheet) == before, qPrintable("Space on " + focused));
+        QCOMPARE(sheet.Draws, draws);
+    }
+}
+
+void TestKeyboard::arrowKeysAreClicks_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("clicked"); // what a click would choose; empty: nothing moves
+    QTest::addColumn<int>("draws");
+
+    QTest::newRow("Down in the capacities: 500 cc, three draws")
+        << ""
+        << "RadioGroupCapacity: 200cc"
+        << "Down"
+        << "RadioGroupCapacity: 500cc" << 3;
+    QTest::newRow("Up in the capacities: 100 cc, two draws") << ""
+                                                             << "RadioGroupCapacity: 200cc"
+                                                             << "Up"
+                                                             << "RadioGroupCapacity: 100cc" << 2;
+    QTest::newRow("Right in the capacities at 1000 cc: nothing")
+        << "click RadioGroupCapacity:1000cc"
+        << "RadioGroupCapacity:1000cc"
+        << "Right"
+        << "" << 0;
+    QTest::newRow("Right in the densities: 密, no draw") << ""
+                                                         << "RadioGroupSparselyDensely:中"
+                                                         << "Right"
+                                                         << "RadioGroupSparselyDensely:密" << 0;
+    QTest::newRow("Left in the densities: 疎") << ""
+                                               << "RadioGroupSparselyDensely:中"
+                                               << "Left"
+                                               << "RadioGroupSparselyDensely:疎" << 0;
+    QTest::newRow("Up in the units: cc") << ""
+                                         << "RadioGroupUnit:ミリリットル"
+                                         << "Up"
+                                         << "RadioGroupUnit:cc" << 0;
+    QTest::newRow("Down in the units at the last: nothing") << ""
+                                                            << "RadioGroupUnit:ミリリットル"
+                                                            << "Down"
+                                                            << "" << 0;
+    QTest::newRow("Up in the steps: 10cc, one draw") << ""
+                                                     << "RadioButtonDivision20cc"
+                                                     << "Up"
+                                                     << "RadioButtonDivision10cc" << 1;
+    QTest::newRow("Left in the steps at 1000 cc: 50cc") << "click RadioGroupCapacity:1000cc"
+                                                        << "RadioButtonDivision100cc"
+                                                        << "Left"
+                                                        << "RadioButtonDivision50cc" << 1;
+    QTest::newRow("Down in the steps at 200 cc: 50cc and 100cc are disabled, nothing")
+        << ""
+        << "RadioButtonDivision20cc"
+        << "Down"
+        << "" << 0;
+    QTest::newRow("Right in the steps at 100 cc from 2cc: 5cc")
+        << "click RadioGroupCapacity: 100cc; click RadioButtonDivision2cc"
+        << "RadioButtonDivision2cc"
+        << "Right"
+        << "RadioButtonDivision5cc" << 1;
+    QTest::newRow("Up in the steps from 1cc: nothing") << "click RadioButtonDivision1cc"
+                                                       << "RadioButtonDivision1cc"
+                                                       << "Up"
+                                                       << "" << 0;
+}
+
+// An arrow key moves the check to the next enabled item and runs that item's handler exactly as
+// a click on it does: the same window afterwards, the same number of draws.
+void TestKeyboard::arrowKeysAreClicks()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, focus);
+    QFETCH(QString, key);
+    QFETCH(QString, clicked);
+    QFETCH(int, draws);
+
+    Sheet byKey;
+    QVERIFY(byKey.Exposed);
+    byKey.Run(setup);
+    byKey.Item(focus)->setFocus(Qt::TabFocusReason);
+    const TWindowSnapshot before(byKey);
+    const int drawsBefore = byKey.Draws;
+    byKey.Run("press " + key);
+    QCOMPARE(byKey.Draws - drawsBefore, draws);
+    QCOMPARE(FocusName(), clicked.isEmpty() ? focus : clicked);
+    QVERIFY2(byKey.Errors.isEmpty(), qPrintable(byKey.Errors.join('\n')));
+    if (clicked.isEmpty()) {
+        QVERIFY(TWindowSnapshot(byKey) == before);
+        return;
+    }
+    QVERIFY(byKey.Item(clicked)->isChecked());
+    const TWindowSnapshot afterKey(byKey);
+    const QStringList enabled = byKey.EnabledSteps();
+    const int drawn = byKey.Draws;
+    byKey.Form->hide();
+
+    Sheet byClick;
+    QVERIFY(byClick.Exposed);
+    byClick.Run(setup);
+    byClick.Run("click " + clicked);
+    QVERIFY(TWindowSnapshot(byClick) == afterKey);
+    QCOMPARE(byClick.EnabledSteps(), enabled);
+    QCOMPARE(byClick.Draws, drawn);
+}
+
+void TestKeyboard::wheelOverARangeEnd_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("small"); // a window smaller than its sheet
+    QTest::addColumn<int>("max");
+    QTest::addColumn<bool>("scrolls");
+
+    QTest::newRow("without the focus in a small window: the window scrolls, 200 stays")
+        << false << true << 200 << true;
+    QTest::newRow("without the focus in a full window: 200 stays")
+        << false << false << 200 << false;
+    QTest::newRow("with the focus in a small window: 180, the window stays")
+        << true << true << 180 << false;
+}
+
+// A notch towards the user over the upper end.
+void TestKeyboard::wheelOverARangeEnd()
+{
+    QFETCH(bool, focused);
+    QFETCH(bool, small);
+    QFETCH(int, max);
+    QFETCH(bool, scrolls);
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    if (small)
+        sheet.Form->resize(640, 420);
+    QVERIFY(QTest::qWaitForWindowExposed(sheet.Form.get()));
+    auto* scrollArea = sheet.Form->findChild<QScrollArea*>();
+    QTRY_COMPARE(scrollArea->verticalScrollBar()->maximum() > 0, small);
+    QWidget* focus = focused ? static_cast<QWidget*>(sheet.Ui.SpinEditMax) : sheet.Ui.ButtonNew;
+    focus->setFocus(Qt::TabFocusReason);
+    const QString line = sheet.Ui.LabelHyoudai1->text();
+    const int draws = sheet.Draws;
+    // Just inside the edit's text, where the pointer of a teacher scrolling down may pass.
+    const QPoint over(sheet.Ui.SpinEditMax->width() / 3, sheet.Ui.SpinEditMax->height() / 2);
+    QVERIFY(sheet.Ui.SpinEditMax->visibleRegion().contains(over));
+
+    TurnWheel(sheet.Ui.SpinEditMax, over, -1);
+
+    QCOMPARE(sheet.Ui.SpinEditMax->Value(), max);
+    QCOMPARE(scrollArea->verticalScrollBar()->value() > 0, scrolls);
+    QCOMPARE(FocusName(), NameOf(focus));
+    QCOMPARE(sheet.Draws, draws);
+    QCOMPARE(sheet.Ui.LabelHyoudai1->text() == line, max == 200);
+}
+
+void TestKeyboard::answerBlanksTellTheirUnit_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("answerKey");
+    QTest::addColumn<QString>("description"); // %1: the cup's amount
+
+    QTest::newRow("ミリリットル") << "RadioGroupUnit:ミリリットル" << false
+                                  << QStringLiteral("単位 ミリリットル");
+    QTest::newRow("cc") << "RadioGroupUnit:cc" << false << QStringLiteral("単位 cc");
+    QTest::newRow("ミリリットル with the answers shown")
+        << "RadioGroupUnit:ミリリットル" << true << QStringLiteral("こたえ %1ミリリットル");
+    QTest::newRow("cc with the answers shown")
+        << "RadioGroupUnit:cc" << true << QStringLiteral("こたえ %1cc");
+}
+
+// A screen reader hears each blank by its number, with its unit.
+void TestKeyboard::answerBlanksTellTheirUnit()
+{
+    QFETCH(QString, unit);
+    QFETCH(bool, answerKey);
+    QFETCH(QString, description);
+
+    Sheet sheet;
+    sheet.Run("click " + unit);
+    if (answerKey) {
+        for (QAction* action : sheet.Form->findChildren<QAction*>()) {
+            if (action->text() == QStringLiteral("答えを表示(&A)"))
+                action->trigger();
+        }
+        QVERIFY(sheet.Form->AnswerKey());
+    }
+    for (int i = 0; i < 6; ++i) {
+        QAccessibleInterface* blank
+            = QAccessible::queryAccessibleInterface(sheet.Ui.LabelAnswer[i]);
+        QVERIFY(blank);
+        QCOMPARE(blank->text(QAccessible::Name), QStringLiteral("解答欄%1").arg(i + 1));
+        QCOMPARE(blank->text(QAccessible::Description),
+            description.contains("%1") ? description.arg(sheet.Ui.MeasuringCup[i]->Value())
+                                       : description);
+    }
+}
+
+// A new unit is told to the screen reader as a change of each blank's description. Qt tells
+// only while a screen reader may listen: on the X display with its accessibility bus.
+void TestKeyboard::aNewUnitIsAnnouncedAgain()
+{
+    if (!QAccessible::isActive())
+        QSKIP("No accessibility bus here; tst_keyboard_on_x11 runs this with one.");
+    Sheet sheet;
+    QTestAccessibility::initialize();
+    const auto announced = [](QLabel* blank) {
+        QAccessibleEvent changed(blank, QAccessible::DescriptionChanged);
+        return QTestAccessibility::containsEvent(&changed);
+    };
+    QTestAccessibility::clearEvents();
+    sheet.Run("click RadioGroupUnit:cc");
+    for (QLabel* blank : sheet.Ui.LabelAnswer) {
+        QVERIFY2(announced(blank), qPrintable(blank->objectName()));
+        QCOMPARE(blank->accessibleDescription(), QStringLiteral("単位 cc"));
+    }
+    QTestAccessibility::clearEvents();
+    sheet.Run("click RadioGroupUnit:ミリリットル");
+    for (QLabel* blank : sheet.Ui.LabelAnswer) {
+        QVERIFY2(announced(blank), qPrintable(blank->objectName()));
+        QCOMPARE(blank->accessibleDescription(), QStringLiteral("単位 ミリリットル"));
+    }
+    // A new draw keeps the unit: nothing to tell.
+    QTestAccessibility::clearEvents();
+    sheet.Form->New(nullptr);
+    QVERIFY(!announced(sheet.Ui.LabelAnswer[0]));
+    QTestAccessibility::cleanup();
+}
+
+// The cups are pictures with their capacity and amount, the boxes are named after their
+// captions, the items are radio buttons and the range ends spin buttons with their names.
+void TestKeyboard::theRestIsAnnouncedAsBefore()
+{
+    Sheet sheet;
+    const auto read = [](QWidget* widget) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+        return std::make_tuple(reader->role(), reader->text(QAccessible::Name));
+    };
+    for (int i = 0; i < 6; ++i) {
+        TMeasuringCup* cup = sheet.Ui.MeasuringCup[i];
+        QCOMPARE(read(cup),
+            std::make_tuple(QAccessible::Graphic, QStringLiteral("計量カップ%1").arg(i + 1)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(cup)->text(QAccessible::Description),
+            QStringLiteral("容量200ミリリットル、%1ミリリットル入っています").arg(cup->Value()));
+    }
+    const QList<std::pair<QWidget*, QString>> boxes { { sheet.Ui.GroupBoxStart, "初期設定(S)" },
+        { sheet.Ui.GroupBoxRandom, "液体の量" }, { sheet.Ui.GroupBoxRange, "範囲(R)" },
+        { sheet.Ui.GroupBoxInterval, "刻み(T)" }, { sheet.Ui.RadioGroupUnit, "解答欄の単位(A)" },
+        { sheet.Ui.GroupBox1, "計量カップ" }, { sheet.Ui.RadioGroupCapacity, "容量(Y)" },
+        { sheet.Ui.RadioGroupSparselyDensely, "目盛の間隔(I)" } };
+    for (const auto& [box, name] : boxes)
+        QCOMPARE(read(box), std::make_tuple(QAccessible::Grouping, name));
+    for (TRadioButton* step : sheet.Ui.StepButtons())
+        QCOMPARE(read(step), std::make_tuple(QAccessible::RadioButton, step->text()));
+    for (TRadioGroup* group : { sheet.Ui.RadioGroupUnit, sheet.Ui.RadioGroupCapacity,
+             sheet.Ui.RadioGroupSparselyDensely }) {
+        for (int i = 0; i < group->Items().size(); ++i)
+            QCOMPARE(read(group->Button(i)),
+                std::make_tuple(QAccessible::RadioButton, group->Items().at(i)));
+    }
+    QCOMPARE(read(sheet.Ui.SpinEditMin),
+        std::make_tuple(QAccessible::SpinBox, QStringLiteral("範囲の下限 (cc)")));
+    QCOMPARE(read(sheet.Ui.SpinEditMax),
+        std::make_tuple(QAccessible::SpinBox, QStringLiteral("範囲の上限 (cc)")));
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
