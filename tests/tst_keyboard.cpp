@@ -40,6 +40,13 @@ QString FocusName()
     return NameOf(QApplication::focusWidget());
 }
 
+// The accessibility events noted so far, gone: the list owns them, but does not delete them.
+void ForgetAccessibilityEvents()
+{
+    qDeleteAll(QTestAccessibility::events());
+    QTestAccessibility::clearEvents();
+}
+
 // The window with a clock that moves on a second with every draw, so that two windows given the
 // same actions draw the same amounts.
 class Sheet : public TShownWorksheet
@@ -419,22 +426,23 @@ void TestKeyboard::aNewUnitIsAnnouncedAgain()
         QAccessibleEvent changed(blank, QAccessible::DescriptionChanged);
         return QTestAccessibility::containsEvent(&changed);
     };
-    QTestAccessibility::clearEvents();
+    ForgetAccessibilityEvents();
     sheet.Run("click RadioGroupUnit:cc");
     for (QLabel* blank : sheet.Ui.LabelAnswer) {
         QVERIFY2(announced(blank), qPrintable(blank->objectName()));
         QCOMPARE(blank->accessibleDescription(), QStringLiteral("単位 cc"));
     }
-    QTestAccessibility::clearEvents();
+    ForgetAccessibilityEvents();
     sheet.Run("click RadioGroupUnit:ミリリットル");
     for (QLabel* blank : sheet.Ui.LabelAnswer) {
         QVERIFY2(announced(blank), qPrintable(blank->objectName()));
         QCOMPARE(blank->accessibleDescription(), QStringLiteral("単位 ミリリットル"));
     }
     // A new draw keeps the unit: nothing to tell.
-    QTestAccessibility::clearEvents();
+    ForgetAccessibilityEvents();
     sheet.Form->New(nullptr);
     QVERIFY(!announced(sheet.Ui.LabelAnswer[0]));
+    ForgetAccessibilityEvents();
     QTestAccessibility::cleanup();
 }
 
