@@ -15,7 +15,8 @@
 #   export PRINTER=Zalvino-PDF-NAME ZALVINO_PDF_DIR=DIR
 #
 # Each run registers while it uses the server, with the process that runs it; a run whose
-# process has ended without stopping counts no more. Both commands are safe to repeat.
+# process has ended without stopping counts no more, and its printers go. Both commands are safe
+# to repeat.
 set -euo pipefail
 
 readonly model=lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd
@@ -51,12 +52,22 @@ instance_config() {
     echo "/etc/cups/cups-pdf-$1.conf"
 }
 
-# Runs whose process is gone left without stopping; they use nothing any more.
+remove_printers() {
+    local queue
+    for queue in "Zalvino-PDF-$1" "Zalvino-PDF-$1-2"; do
+        if lpstat -p "$queue" >/dev/null 2>&1; then
+            lpadmin -x "$queue"
+        fi
+    done
+    rm -f "$(instance_config "$1")" "$users/$1"
+}
+
+# Runs whose process is gone left without stopping: they use nothing any more.
 forget_ended_runs() {
     local user
     for user in "$users"/*; do
         [ -e "$user" ] || continue
-        kill -0 "$(cat "$user")" 2>/dev/null || rm -f "$user"
+        kill -0 "$(cat "$user")" 2>/dev/null || remove_printers "$(basename "$user")"
     done
 }
 
@@ -98,12 +109,7 @@ stop() {
     local name=$1
     [ "$(id -u)" -eq 0 ] || return 0
     lock
-    for queue in "Zalvino-PDF-$name" "Zalvino-PDF-$name-2"; do
-        if lpstat -p "$queue" >/dev/null 2>&1; then
-            lpadmin -x "$queue"
-        fi
-    done
-    rm -f "$(instance_config "$name")" "$users/$name"
+    remove_printers "$name"
     forget_ended_runs
     if compgen -G "$users/*" >/dev/null; then
         echo "cups.sh: the print server stays for the other runs that use it"
