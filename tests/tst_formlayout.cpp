@@ -1,3 +1,4 @@
+#include "ControlInput.h"
 #include "SheetFont.h"
 #include "ShownWorksheet.h"
 #include "UnitZalvino.h"
@@ -19,25 +20,6 @@
 // order; and every access key pressed on the keyboard.
 
 namespace {
-
-// A control as the tests name it: its layout name, or for an item of a radio group the group's
-// name and the item's caption.
-QString NameOf(const QWidget* widget)
-{
-    if (!widget)
-        return QStringLiteral("(none)");
-    if (widget->objectName().isEmpty()) {
-        const auto* button = qobject_cast<const QAbstractButton*>(widget);
-        if (button && widget->parentWidget())
-            return widget->parentWidget()->objectName() + QLatin1Char(':') + button->text();
-    }
-    return widget->objectName();
-}
-
-QString FocusName()
-{
-    return NameOf(QApplication::focusWidget());
-}
 
 QString CaptionOf(const QWidget* widget)
 {

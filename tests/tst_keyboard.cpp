@@ -21,25 +21,6 @@
 
 namespace {
 
-// A control as the tests name it: its layout name, or for an item of a radio group the group's
-// name and the item's caption.
-QString NameOf(const QWidget* widget)
-{
-    if (!widget)
-        return QStringLiteral("(none)");
-    if (widget->objectName().isEmpty()) {
-        const auto* button = qobject_cast<const QAbstractButton*>(widget);
-        if (button && widget->parentWidget())
-            return widget->parentWidget()->objectName() + QLatin1Char(':') + button->text();
-    }
-    return widget->objectName();
-}
-
-QString FocusName()
-{
-    return NameOf(QApplication::focusWidget());
-}
-
 // The accessibility events noted so far, gone: the list owns them, but does not delete them.
 void ForgetAccessibilityEvents()
 {

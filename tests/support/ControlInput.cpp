@@ -1,5 +1,8 @@
 #include "ControlInput.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+
 #include <QApplication>
 #include <QRadioButton>
 #include <QSpontaneKeyEvent>
@@ -36,4 +39,21 @@ void TurnWheel(QWidget* widget, QPoint at, int notches)
     // through notify, as QTest sends its keys, since sendEvent would mark it as the program's.
     QSpontaneKeyEvent::setSpontaneous(&turn);
     QApplication::instance()->notify(window->windowHandle(), &turn);
+}
+
+QString NameOf(const QWidget* widget)
+{
+    if (!widget)
+        return QStringLiteral("(none)");
+    if (widget->objectName().isEmpty()) {
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        if (button && widget->parentWidget())
+            return widget->parentWidget()->objectName() + QLatin1Char(':') + button->text();
+    }
+    return widget->objectName();
+}
+
+QString FocusName()
+{
+    return NameOf(QApplication::focusWidget());
 }

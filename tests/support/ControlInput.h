@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
 class QRadioButton;
 class QWidget;
@@ -19,3 +20,10 @@ bool ShowActive(QWidget& window);
 // under the pointer, which may give it on to its parents, and the widget may take the focus
 // from it.
 void TurnWheel(QWidget* widget, QPoint at, int notches);
+
+// A control as the tests name it: its layout name, or for an item of a radio group the group's
+// name and the item's caption.
+QString NameOf(const QWidget* widget);
+
+// The name of the control that has the keyboard focus.
+QString FocusName();
