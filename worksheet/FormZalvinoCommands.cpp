@@ -120,12 +120,8 @@ void TFormZalvino::OpenSheetNumber(const QString& number)
         SpinEditMax->SetValue(settings.UpperEnd);
     }
 
-    const TAmountDraw draw
-        = DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, opened->Seed);
-    FListBoxCapacity = draw.LeftOver;
-    for (int column = 1; column <= SheetCups; ++column)
-        FStringGrid1[1][column] = QString::number(draw.Amounts[column - 1]);
-    ShowDrawnAmounts(draw.Amounts, opened->Seed);
+    ShowDraw(DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, opened->Seed),
+        opened->Seed);
     ReDisplay(this);
 }
 

@@ -359,25 +359,25 @@ void TFormZalvino::ChooseRandomValues()
     const qint32 lowerEnd = SpinEditMin->Value();
     const qint32 upperEnd = SpinEditMax->Value();
     const int seed = FClock();
-    const TAmountDraw draw = DrawAmounts(lowerEnd, upperEnd, FDivisionStep, seed);
+    ShowDraw(DrawAmounts(lowerEnd, upperEnd, FDivisionStep, seed), seed);
+}
+
+// The grid and the list keep what the draw wrote; the cups take the amounts in their order, and
+// the sheet is then the one these settings and this seed draw. A draw that stopped short leaves
+// the cups as they were and raises the error of the pick from the empty list.
+void TFormZalvino::ShowDraw(const TAmountDraw& draw, int seed)
+{
     FListBoxCapacity = draw.LeftOver;
     for (int column = 1; column <= draw.DrawnColumns; ++column)
         FStringGrid1[1][column] = QString::number(draw.Amounts[column - 1]);
     if (!draw.Succeeded()) {
         FDrawnSettings.reset();
         UpdateSheetNumber();
-        throw EListError(0); // the pick from the empty list, at index 0
+        throw EListError(0);
     }
-    ShowDrawnAmounts(draw.Amounts, seed);
-}
-
-// The cups take the amounts in their order; the sheet is now the one these settings and this
-// seed draw.
-void TFormZalvino::ShowDrawnAmounts(const std::array<qint32, SheetCups>& amounts, int seed)
-{
     for (int i = 0; i < SheetCups; ++i)
-        MeasuringCup[i]->SetValue(amounts[i]);
-    FDrawnAmounts = amounts;
+        MeasuringCup[i]->SetValue(draw.Amounts[i]);
+    FDrawnAmounts = draw.Amounts;
     FDrawnSeed = seed;
     FDrawnSettings = CurrentSheet().Settings;
     UpdateSheetNumber();

@@ -22,6 +22,7 @@ class TRadioButton;
 class TRadioGroup;
 class TSheetView;
 class TSpinEdit;
+struct TAmountDraw;
 struct TSheetPage;
 
 // The worksheet window: the sheet a teacher prints and the panel that sets it up.
@@ -135,7 +136,7 @@ private:
     QWidget* FirstInTabOrder(const QWidget* box) const;
 
     void UpdateSheetNumber();
-    void ShowDrawnAmounts(const std::array<qint32, 6>& amounts, int seed);
+    void ShowDraw(const TAmountDraw& draw, int seed);
     bool SettingsCanDraw() const;
     QString AskForPdfFile(const QString& fileName);
     // Runs `draw` with the button row and the settings panel hidden, as the sheet prints.
