@@ -327,21 +327,21 @@ void TMeasuringCup::DrawLiquid(TCanvas& canvas, const TGaugeFrame& frame) const
     canvas.SetBrushColor(FLiquidColor);
     if (!RangeIsPositive())
         return;
-    const qint32 level = ValueToY(FValue, FValueMin, FValueMax, frame);
-    const int w = width();
-    const int h = height();
-    canvas.Rectangle(RoundHalfAway(FMargin + FROutside + 1), RoundHalfAway(h - FMargin),
-        RoundHalfAway(w - FMargin - FROutside), RoundHalfAway(level));
+    const double level = ValueToY(FValue, FValueMin, FValueMax, frame);
+    const qint32 w = width();
+    const qint32 h = height();
+    canvas.Rectangle(FMargin + FROutside + 1, h - FMargin, w - FMargin - FROutside, level);
 }
 
+// On the level's own row, so that on any device it lies where the line of its value lies.
 void TMeasuringCup::DrawSurface(TCanvas& canvas, const TGaugeFrame& frame) const
 {
     canvas.SetPenColor(clNavy);
     if (!RangeIsPositive())
         return;
-    const qint32 level = ValueToY(FValue, FValueMin, FValueMax, frame);
-    canvas.MoveTo(RoundHalfAway(FMargin + FROutside + 1), level);
-    canvas.LineTo(RoundHalfAway(width() - FMargin - FROutside), level);
+    const double level = ValueToY(FValue, FValueMin, FValueMax, frame);
+    canvas.MoveTo(FMargin + FROutside + 1, level);
+    canvas.LineTo(width() - FMargin - FROutside, level);
 }
 
 // Background-coloured triangles over the liquid's square bottom corners, outside the beaker's
@@ -356,9 +356,10 @@ void TMeasuringCup::DrawCorners(TCanvas& canvas) const
     const qint32 m = FMargin;
     const qint32 ro = FROutside;
     const qint32 ri = FRInside;
-    canvas.Polygon({ { m + ro, h - m - ri }, { m + ro, h - m }, { m + ro + ri, h - m } });
-    canvas.Polygon(
-        { { w - m - ro, h - m - ri }, { w - m - ro, h - m }, { w - m - ro - ri, h - m } });
+    canvas.Polygon({ QPointF(m + ro, h - m - ri), QPointF(m + ro, h - m),
+        QPointF(m + ro + ri, h - m) });
+    canvas.Polygon({ QPointF(w - m - ro, h - m - ri), QPointF(w - m - ro, h - m),
+        QPointF(w - m - ro - ri, h - m) });
 }
 
 // Rim, wall, cut corner, bottom, cut corner, wall, rim; the top stays open.
@@ -374,14 +375,14 @@ void TMeasuringCup::DrawOutline(TCanvas& canvas) const
     const qint32 m = FMargin;
     const qint32 ro = FROutside;
     const qint32 ri = FRInside;
-    canvas.MoveTo(RoundHalfAway(m), RoundHalfAway(m));
-    canvas.LineTo(RoundHalfAway(m + ro), RoundHalfAway(m + ro));
-    canvas.LineTo(RoundHalfAway(m + ro), RoundHalfAway(h - m - ri));
-    canvas.LineTo(RoundHalfAway(m + ro + ri), RoundHalfAway(h - m));
-    canvas.LineTo(RoundHalfAway(w - m - ro - ri), RoundHalfAway(h - m));
-    canvas.LineTo(RoundHalfAway(w - m - ro), RoundHalfAway(h - m - ri));
-    canvas.LineTo(RoundHalfAway(w - m - ro), RoundHalfAway(m + ro));
-    canvas.LineTo(RoundHalfAway(w - m), RoundHalfAway(m));
+    canvas.MoveTo(m, m);
+    canvas.LineTo(m + ro, m + ro);
+    canvas.LineTo(m + ro, h - m - ri);
+    canvas.LineTo(m + ro + ri, h - m);
+    canvas.LineTo(w - m - ro - ri, h - m);
+    canvas.LineTo(w - m - ro, h - m - ri);
+    canvas.LineTo(w - m - ro, m + ro);
+    canvas.LineTo(w - m, m);
 }
 
 void TMeasuringCup::DrawScale(TCanvas& canvas, const TGaugeFrame& frame) const
@@ -399,20 +400,22 @@ void TMeasuringCup::DrawScale(TCanvas& canvas, const TGaugeFrame& frame) const
     }
 }
 
-// Centred on the mid-line; LineTo leaves out its end, so the line is exactly `length` long.
+// Centred on the mid-line; LineTo leaves out its end, so on the screen the line is exactly
+// `length` pixels long.
 void TMeasuringCup::DrawScaleLine(
     TCanvas& canvas, const TGaugeFrame& frame, qint32 value, quint8 length) const
 {
-    const qint32 y = ValueToY(value, FValueMin, FValueMax, frame);
-    const long double middle = width() / 2.0L;
-    canvas.MoveTo(RoundHalfAway(middle - length / 2.0L), y);
-    canvas.LineTo(RoundHalfAway(middle + length / 2.0L), y);
+    const double y = ValueToY(value, FValueMin, FValueMax, frame);
+    const double middle = width() / 2.0;
+    canvas.MoveTo(middle - length / 2.0, y);
+    canvas.LineTo(middle + length / 2.0, y);
 }
 
-// Placed from the exact row of the value, not the rounded one of its line.
+// Placed from the exact row of the value: the box's edges are rounded on their own, not moved
+// with the line's row.
 void TMeasuringCup::DrawNumbers(TCanvas& canvas, const TGaugeFrame& frame, qint32 value) const
 {
-    const double y = ValueToYExact(value, FValueMin, FValueMax, frame);
+    const double y = ValueToY(value, FValueMin, FValueMax, frame);
     const QString number = QString::number(value);
     canvas.DrawText(number, RightNumberBox(width(), FFontSizecc, y), TCanvas::taRightJustify);
     canvas.DrawText(number, LeftNumberBox(width(), FFontSizecc, y), TCanvas::taRightJustify);

@@ -104,8 +104,9 @@ public:
     // Virtual as the control's repaint request is: a derived control may widen it.
     virtual void Invalidate();
 
-    // Draws the gauge, without its background, onto any painter in gauge pixels: the screen
-    // through paintEvent, a page through QWidget::render. Draws from the properties alone.
+    // Draws the gauge, without its background, onto any painter, laid out in gauge pixels and
+    // rounded to the pixels of the painter's device: the screen through paintEvent, a page
+    // through QWidget::render. Draws from the properties alone.
     void Paint(QPainter& painter) const;
 
     QSize sizeHint() const override;

@@ -1,7 +1,6 @@
 #include "ScaleRules.h"
 
 #include "GaugeFrame.h"
-#include "RoundHalfAway.h"
 
 namespace {
 
@@ -75,32 +74,30 @@ std::vector<TScaleMark> ScaleMarks(CupKinds::TTypeBeakerCapacity capacity,
     return marks;
 }
 
-TRect RightNumberBox(qint32 width, qint32 fontSize, double y)
+TRectF RightNumberBox(qint32 width, qint32 fontSize, double y)
 {
-    const long double column = width / 2.0L + width / 6.0L;
-    const long double halfHeight = 2.0L * fontSize / 3.0L;
-    return { RoundHalfAway(column - fontSize), RoundHalfAway(y - halfHeight),
-        RoundHalfAway(column + 3.0L * fontSize), RoundHalfAway(y + halfHeight) };
+    const double column = width / 2.0 + width / 6.0;
+    const double halfHeight = 2.0 * fontSize / 3.0;
+    return { column - fontSize, y - halfHeight, column + 3.0 * fontSize, y + halfHeight };
 }
 
-TRect LeftNumberBox(qint32 width, qint32 fontSize, double y)
+TRectF LeftNumberBox(qint32 width, qint32 fontSize, double y)
 {
-    const long double column = width / 2.0L - width / 6.0L;
-    const long double halfHeight = 2.0L * fontSize / 3.0L;
-    return { RoundHalfAway(column - 5.0L * fontSize), RoundHalfAway(y - halfHeight),
-        RoundHalfAway(column - fontSize), RoundHalfAway(y + halfHeight) };
+    const double column = width / 2.0 - width / 6.0;
+    const double halfHeight = 2.0 * fontSize / 3.0;
+    return { column - 5.0 * fontSize, y - halfHeight, column - fontSize, y + halfHeight };
 }
 
-TRect RightCaptionBox(qint32 width, qint32 fontSize, const TGaugeFrame& frame)
+TRectF RightCaptionBox(qint32 width, qint32 fontSize, const TGaugeFrame& frame)
 {
-    const long double column = width / 2.0L + width / 6.0L;
-    return { RoundHalfAway(column - 2.0L * fontSize + 15), frame.CaptionTopY,
-        RoundHalfAway(column + 4.0L * fontSize + 15), frame.CaptionBottomY };
+    const double column = width / 2.0 + width / 6.0;
+    return { column - 2.0 * fontSize + 15, frame.CaptionTopY, column + 4.0 * fontSize + 15,
+        frame.CaptionBottomY };
 }
 
-TRect LeftCaptionBox(qint32 width, qint32 fontSize, const TGaugeFrame& frame)
+TRectF LeftCaptionBox(qint32 width, qint32 fontSize, const TGaugeFrame& frame)
 {
-    const long double column = width / 2.0L - width / 6.0L;
-    return { RoundHalfAway(column - 6.0L * fontSize + 15), frame.CaptionTopY,
-        RoundHalfAway(column + 15), frame.CaptionBottomY };
+    const double column = width / 2.0 - width / 6.0;
+    return { column - 6.0 * fontSize + 15, frame.CaptionTopY, column + 15,
+        frame.CaptionBottomY };
 }

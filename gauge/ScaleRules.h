@@ -52,10 +52,11 @@ struct TScaleMark
 std::vector<TScaleMark> ScaleMarks(CupKinds::TTypeBeakerCapacity capacity,
     CupKinds::TTypeScaleCount density, qint32 valueMin, qint32 valueMax);
 
-// The number boxes beside a line whose exact row is y, in a gauge `width` wide.
-TRect RightNumberBox(qint32 width, qint32 fontSize, double y);
-TRect LeftNumberBox(qint32 width, qint32 fontSize, double y);
+// The number boxes beside a line whose exact row is y, in a gauge `width` wide. Boxes are exact;
+// the canvas rounds their edges to the device's pixels.
+TRectF RightNumberBox(qint32 width, qint32 fontSize, double y);
+TRectF LeftNumberBox(qint32 width, qint32 fontSize, double y);
 
 // The caption boxes, each centred 15 pixels right of the number column below it.
-TRect RightCaptionBox(qint32 width, qint32 fontSize, const TGaugeFrame& frame);
-TRect LeftCaptionBox(qint32 width, qint32 fontSize, const TGaugeFrame& frame);
+TRectF RightCaptionBox(qint32 width, qint32 fontSize, const TGaugeFrame& frame);
+TRectF LeftCaptionBox(qint32 width, qint32 fontSize, const TGaugeFrame& frame);

@@ -84,7 +84,9 @@ private slots:
     void textIsClippedToItsBox();
     void textAlignsInItsBoxFromTheTop_data();
     void textAlignsInItsBoxFromTheTop();
-    void scaledPainterGetsTheSameCellsScaled();
+    void scaledPainterDrawsAtTheDevicesPixels();
+    void linesEquallyApartStayEquallyApart_data();
+    void linesEquallyApartStayEquallyApart();
 };
 
 void TestCanvas::rectangleLeavesOutRightAndBottom_data()
@@ -341,22 +343,97 @@ void TestCanvas::textAlignsInItsBoxFromTheTop()
     }
 }
 
-// What a printer gets: the same cells, each scaled to a block, nothing added or lost.
-void TestCanvas::scaledPainterGetsTheSameCellsScaled()
+// At a whole scale, shapes along the axes are the same cells, each scaled to a block; a slanted
+// line steps one device pixel at a time, as thick as its pen scaled.
+void TestCanvas::scaledPainterDrawsAtTheDevicesPixels()
 {
     const auto draw = [](TCanvas& canvas) {
         canvas.SetPenColor(kRed);
         canvas.SetBrushColor(kBlue);
         canvas.Rectangle(2, 3, 10, 8);
+        canvas.MoveTo(1, 12);
+        canvas.LineTo(9, 12);
         canvas.MoveTo(12, 2);
         canvas.LineTo(17, 7);
-        canvas.Polygon({ { 1, 11 }, { 1, 16 }, { 6, 16 } });
     };
     const QImage small = Draw(draw, { 20, 20 });
     const QImage large = Draw(draw, { 80, 80 }, 4);
     for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 80; ++x)
+        for (int x = 0; x < 48; ++x)
             QCOMPARE(large.pixel(x, y), small.pixel(x / 4, y / 4));
+
+    const QRgb red = ColorToQColor(kRed).rgb();
+    for (int x = 48; x < 68; ++x) {
+        const int top = 8 + (x - 48);
+        for (int y = 0; y < 80; ++y)
+            QVERIFY2((large.pixel(x, y) == red) == (y >= top && y < top + 4),
+                qPrintable(QString("column %1, row %2").arg(x).arg(y)));
+    }
+    QCOMPARE(large.pixel(68, 28), qRgb(255, 255, 255)); // the end point stays out
+}
+
+void TestCanvas::linesEquallyApartStayEquallyApart_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<qreal>("offset");
+    QTest::addColumn<int>("penWidth");
+    QTest::newRow("300 dpi on A4: 3.24 pixels a unit") << 3.24 << 0.0 << 1;
+    QTest::newRow("3.24, the page 0.4 pixels in") << 3.24 << 0.4 << 1;
+    QTest::newRow("shrunk to 0.8") << 0.8 << 0.0 << 1;
+    QTest::newRow("1200 dpi: 13.65, pen 2 units") << 13.65 << 0.25 << 2;
+}
+
+// Rows 2.5 units apart, which alternate 2 and 3 pixels apart on the screen: on a scaled device
+// they keep equal distances to within one of its pixels, and every line is as thick as its pen
+// scaled once.
+void TestCanvas::linesEquallyApartStayEquallyApart()
+{
+    QFETCH(qreal, scale);
+    QFETCH(qreal, offset);
+    QFETCH(int, penWidth);
+    constexpr int kLines = 16;
+    constexpr double kApart = 2.5;
+    const QSize size(qCeil(20 * scale) + 2, qCeil((10 + kLines * kApart) * scale) + 2);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(offset, offset);
+        painter.scale(scale, scale);
+        TCanvas canvas;
+        canvas.Attach(painter);
+        canvas.SetPenColor(kRed);
+        canvas.SetPenWidth(penWidth);
+        for (int i = 0; i < kLines; ++i) {
+            canvas.MoveTo(5, 5 + i * kApart);
+            canvas.LineTo(15, 5 + i * kApart);
+        }
+        canvas.Detach();
+    }
+
+    const QRgb red = ColorToQColor(kRed).rgb();
+    const int column = qRound(10 * scale);
+    QList<int> starts;
+    QList<int> thicknesses;
+    for (int y = 0; y < image.height(); ++y) {
+        const bool inked = image.pixel(column, y) == red;
+        const bool above = y > 0 && image.pixel(column, y - 1) == red;
+        if (inked && !above) {
+            starts.append(y);
+            thicknesses.append(1);
+        } else if (inked) {
+            ++thicknesses.last();
+        }
+    }
+    const int thickness = std::max(1, qRound(penWidth * scale));
+    QCOMPARE(starts.size(), kLines);
+    QList<int> gaps;
+    for (int i = 1; i < starts.size(); ++i)
+        gaps.append(starts[i] - starts[i - 1]);
+    const auto [fewest, most] = std::minmax_element(gaps.begin(), gaps.end());
+    QVERIFY2(*most - *fewest <= 1, qPrintable(QString("gaps from %1 to %2").arg(*fewest).arg(*most)));
+    for (int t : thicknesses)
+        QCOMPARE(t, thickness);
 }
 
 QTEST_MAIN(TestCanvas)

@@ -1,5 +1,6 @@
 #include "GaugeFrame.h"
 #include "MeasuringCup.h"
+#include "RoundHalfAway.h"
 #include "ScaleRules.h"
 
 #include <QImage>
@@ -441,7 +442,7 @@ void TestGaugeDrawing::linesOfTheRuleTable()
 
     const TGaugeFrame frame = ComputeGaugeFrame(
         cup.height(), cup.Margin(), cup.ROutside(), cup.BelowFromTop(), cup.FontSizecc());
-    const int row = ValueToY(value, cup.ValueMin(), cup.ValueMax(), frame);
+    const int row = RoundHalfAway(ValueToY(value, cup.ValueMin(), cup.ValueMax(), frame));
     QCOMPARE(BlackRunAcross(image, 130, row), length);
     QCOMPARE(BlackRunAround(image, 130, row), width);
 }
@@ -476,8 +477,8 @@ void TestGaugeDrawing::captionsCentredInTheirBoxes()
 
     const TGaugeFrame frame = ComputeGaugeFrame(
         cup.height(), cup.Margin(), cup.ROutside(), cup.BelowFromTop(), fontSize);
-    for (const TRect& box : { LeftCaptionBox(cup.width(), fontSize, frame),
-             RightCaptionBox(cup.width(), fontSize, frame) }) {
+    for (const TRect& box : { RoundedToPixels(LeftCaptionBox(cup.width(), fontSize, frame)),
+             RoundedToPixels(RightCaptionBox(cup.width(), fontSize, frame)) }) {
         const QImage expected = CanvasText(image.size(), caption, box, fontSize, TCanvas::taCenter);
         const QString difference = Difference(image, expected, ToRect(box));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -506,8 +507,8 @@ void TestGaugeDrawing::captionsShowWhole()
     QFETCH(int, fontSize);
     const QSize size(260, 280);
     const TGaugeFrame frame = ComputeGaugeFrame(size.height(), 5, 10, 10, fontSize);
-    for (const TRect& box : { LeftCaptionBox(size.width(), fontSize, frame),
-             RightCaptionBox(size.width(), fontSize, frame) }) {
+    for (const TRect& box : { RoundedToPixels(LeftCaptionBox(size.width(), fontSize, frame)),
+             RoundedToPixels(RightCaptionBox(size.width(), fontSize, frame)) }) {
         const int spare = 2 * fontSize;
         const TRect wider { box.Left - spare, box.Top, box.Right + spare, box.Bottom };
         const QImage unclipped = CanvasText(size, kMilliliter, wider, fontSize, TCanvas::taCenter);
@@ -550,11 +551,12 @@ void TestGaugeDrawing::numbersAtTheFontSizeOnTheirExactRow()
 
     const TGaugeFrame frame = ComputeGaugeFrame(
         cup.height(), cup.Margin(), cup.ROutside(), cup.BelowFromTop(), fontSize);
-    const double row = ValueToYExact(value, cup.ValueMin(), cup.ValueMax(), frame);
-    const TRect right = RightNumberBox(cup.width(), fontSize, row);
-    const TRect left = LeftNumberBox(cup.width(), fontSize, row);
+    const double row = ValueToY(value, cup.ValueMin(), cup.ValueMax(), frame);
+    const TRect right = RoundedToPixels(RightNumberBox(cup.width(), fontSize, row));
+    const TRect left = RoundedToPixels(LeftNumberBox(cup.width(), fontSize, row));
     if (row != std::round(row)) // the case needs a box the rounded row would place elsewhere
-        QVERIFY(RightNumberBox(cup.width(), fontSize, std::round(row)).Top != right.Top);
+        QVERIFY(RoundedToPixels(RightNumberBox(cup.width(), fontSize, std::round(row))).Top
+            != right.Top);
     const QString number = QString::number(value);
     const int pixels = qRound(fontSize * 4.0 / 3.0);
     for (const auto& [box, compared] : { std::pair { left, ToRect(left) },

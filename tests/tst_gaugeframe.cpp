@@ -1,4 +1,5 @@
 #include "GaugeFrame.h"
+#include "RoundHalfAway.h"
 
 #include <QTest>
 
@@ -29,10 +30,10 @@ void TestGaugeFrame::frameValues()
     QFETCH(int, captionTop);
     QFETCH(int, captionBottom);
     const TGaugeFrame frame = ComputeGaugeFrame(280, 5, 10, 10, fontSize);
-    QCOMPARE(frame.CaptionTopY, captionTop);
-    QCOMPARE(frame.CaptionBottomY, captionBottom);
-    QCOMPARE(frame.ScaleBottomY, 275);
-    QCOMPARE(frame.ScaleTopY, 25);
+    QCOMPARE(RoundHalfAway(frame.CaptionTopY), captionTop);
+    QCOMPARE(RoundHalfAway(frame.CaptionBottomY), captionBottom);
+    QCOMPARE(frame.ScaleBottomY, 275.0);
+    QCOMPARE(frame.ScaleTopY, 25.0);
 }
 
 void TestGaugeFrame::valueToY_data()
@@ -60,7 +61,7 @@ void TestGaugeFrame::valueToY()
     QFETCH(int, value);
     QFETCH(int, row);
     const TGaugeFrame frame = ComputeGaugeFrame(280, 5, 10, 10, 12);
-    QCOMPARE(ValueToY(value, valueMin, valueMax, frame), row);
+    QCOMPARE(RoundHalfAway(ValueToY(value, valueMin, valueMax, frame)), row);
 }
 
 QTEST_MAIN(TestGaugeFrame)

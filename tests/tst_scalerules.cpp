@@ -112,18 +112,18 @@ void TestScaleRules::linesStayOnWholeMultiples()
 void TestScaleRules::labelBoxesOfTheWorkedExample()
 {
     const TGaugeFrame frame = ComputeGaugeFrame(280, 5, 10, 10, 12);
-    const double y10 = ValueToYExact(10, 0, 100, frame);
-    QCOMPARE(RightNumberBox(260, 12, y10), (TRect { 161, 242, 209, 258 }));
-    QCOMPARE(LeftNumberBox(260, 12, y10), (TRect { 27, 242, 75, 258 }));
-    const double y100 = ValueToYExact(100, 0, 100, frame);
-    QCOMPARE(RightNumberBox(260, 12, y100), (TRect { 161, 17, 209, 33 }));
-    QCOMPARE(LeftNumberBox(260, 12, y100), (TRect { 27, 17, 75, 33 }));
-    QCOMPARE(RightCaptionBox(260, 12, frame), (TRect { 164, 3, 236, 21 }));
-    QCOMPARE(LeftCaptionBox(260, 12, frame), (TRect { 30, 3, 102, 21 }));
+    const double y10 = ValueToY(10, 0, 100, frame);
+    QCOMPARE(RoundedToPixels(RightNumberBox(260, 12, y10)), (TRect { 161, 242, 209, 258 }));
+    QCOMPARE(RoundedToPixels(LeftNumberBox(260, 12, y10)), (TRect { 27, 242, 75, 258 }));
+    const double y100 = ValueToY(100, 0, 100, frame);
+    QCOMPARE(RoundedToPixels(RightNumberBox(260, 12, y100)), (TRect { 161, 17, 209, 33 }));
+    QCOMPARE(RoundedToPixels(LeftNumberBox(260, 12, y100)), (TRect { 27, 17, 75, 33 }));
+    QCOMPARE(RoundedToPixels(RightCaptionBox(260, 12, frame)), (TRect { 164, 3, 236, 21 }));
+    QCOMPARE(RoundedToPixels(LeftCaptionBox(260, 12, frame)), (TRect { 30, 3, 102, 21 }));
     // From the exact row, not the rounded one: 1 of 1000 lies at 274.75, its box at 267..283.
-    const double y1 = ValueToYExact(1, 0, 1000, frame);
-    QCOMPARE(RightNumberBox(260, 12, y1).Top, 267);
-    QCOMPARE(RightNumberBox(260, 12, y1).Bottom, 283);
+    const TRect y1Box = RoundedToPixels(RightNumberBox(260, 12, ValueToY(1, 0, 1000, frame)));
+    QCOMPARE(y1Box.Top, 267);
+    QCOMPARE(y1Box.Bottom, 283);
 }
 
 QTEST_MAIN(TestScaleRules)

@@ -3,6 +3,7 @@
 #include "Faces.h"
 #include "RoundHalfAway.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -10,24 +11,14 @@
 
 namespace {
 
-// Coordinates are held within this distance of the origin, far outside any sheet, so that
-// spans and their differences never overflow.
-constexpr qint32 kFar = 1 << 20;
+// Device coordinates are held within this distance of the origin, far outside any page, so
+// that spans and their differences never overflow.
+constexpr double kFar = 1 << 20;
 
-qint32 Near(qint32 v)
+// A coordinate of the drawing in whole device pixels, `scale` of them to a unit.
+qint32 DevicePixel(double coordinate, double scale)
 {
-    return std::clamp(v, -kFar, kFar);
-}
-
-QPoint Near(QPoint p)
-{
-    return QPoint(Near(p.x()), Near(p.y()));
-}
-
-// The first of `width` cells across a line, centred on `cell` with the odd one after it.
-qint32 ThickStart(qint32 cell, int width)
-{
-    return cell - (width - 1) / 2;
+    return RoundHalfAway(std::clamp(coordinate * scale, -kFar, kFar));
 }
 
 // numerator / denominator (denominator > 0) with halves going away from zero.
@@ -39,6 +30,12 @@ qint32 RoundedQuotient(qint64 numerator, qint64 denominator)
 }
 
 } // namespace
+
+TRect RoundedToPixels(const TRectF& box)
+{
+    return { RoundHalfAway(box.Left), RoundHalfAway(box.Top), RoundHalfAway(box.Right),
+        RoundHalfAway(box.Bottom) };
+}
 
 TCanvas::TCanvas()
 {
@@ -56,6 +53,7 @@ TCanvas::TCanvas()
 void TCanvas::Attach(QPainter& painter)
 {
     FPainter = &painter;
+    FScale = DeviceScale(painter);
     FPainter->save();
     FPainter->setRenderHint(QPainter::Antialiasing, false);
     FPainter->setBackgroundMode(Qt::TransparentMode);
@@ -66,6 +64,42 @@ void TCanvas::Detach()
     if (FPainter)
         FPainter->restore();
     FPainter = nullptr;
+}
+
+// A screen counts in its logical pixels whatever its pixel ratio, so the screen's drawing is the
+// same on every screen; a printer, a PDF writer or a scaled image counts in its own. A painter
+// that turns or mirrors the drawing gets the drawing's own pixels.
+TCanvas::TScale TCanvas::DeviceScale(const QPainter& painter)
+{
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxScale || transform.m11() <= 0 || transform.m22() <= 0)
+        return {};
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    const qreal ratio = device ? device->devicePixelRatio() : 1;
+    return { transform.m11() / ratio, transform.m22() / ratio };
+}
+
+QPoint TCanvas::ToDevice(QPointF point) const
+{
+    return QPoint(DevicePixel(point.x(), FScale.X), DevicePixel(point.y(), FScale.Y));
+}
+
+QRectF TCanvas::FromDevice(const QRect& cells) const
+{
+    return QRectF(cells.x() / FScale.X, cells.y() / FScale.Y, cells.width() / FScale.X,
+        cells.height() / FScale.Y);
+}
+
+qint32 TCanvas::PenCells(double scale) const
+{
+    return std::max(1, RoundHalfAway(FPenWidth * scale));
+}
+
+// Half of the others, in the drawing's units; the odd one goes after the line's own cell.
+qint32 TCanvas::PenCellsBefore(double scale) const
+{
+    return RoundHalfAway((FPenWidth - 1) / 2 * scale);
 }
 
 void TCanvas::SetPenColor(TColor color)
@@ -118,53 +152,56 @@ void TCanvas::FillCells(qint32 left, qint32 top, qint32 right, qint32 bottom, TC
 {
     if (!FPainter || right <= left || bottom <= top)
         return;
-    FPainter->fillRect(QRect(left, top, right - left, bottom - top), ColorToQColor(color));
+    FPainter->fillRect(
+        FromDevice(QRect(left, top, right - left, bottom - top)), ColorToQColor(color));
 }
 
-void TCanvas::Rectangle(qint32 x1, qint32 y1, qint32 x2, qint32 y2)
+void TCanvas::Rectangle(double x1, double y1, double x2, double y2)
 {
-    const qint32 left = Near(std::min(x1, x2));
-    const qint32 right = Near(std::max(x1, x2));
-    const qint32 top = Near(std::min(y1, y2));
-    const qint32 bottom = Near(std::max(y1, y2));
+    const QPoint corner1 = ToDevice({ x1, y1 });
+    const QPoint corner2 = ToDevice({ x2, y2 });
+    const qint32 left = std::min(corner1.x(), corner2.x());
+    const qint32 right = std::max(corner1.x(), corner2.x());
+    const qint32 top = std::min(corner1.y(), corner2.y());
+    const qint32 bottom = std::max(corner1.y(), corner2.y());
     if (right <= left || bottom <= top)
         return;
 
-    const qint32 border = FPenStyle == psSolid ? FPenWidth : 0;
-    if (2 * border >= right - left || 2 * border >= bottom - top) {
+    const bool bordered = FPenStyle == psSolid;
+    const qint32 borderX = bordered ? PenCells(FScale.X) : 0;
+    const qint32 borderY = bordered ? PenCells(FScale.Y) : 0;
+    if (2 * borderX >= right - left || 2 * borderY >= bottom - top) {
         FillCells(left, top, right, bottom, FPenColor);
         return;
     }
     if (FBrushStyle == bsSolid)
-        FillCells(left + border, top + border, right - border, bottom - border, FBrushColor);
-    if (border > 0) {
-        FillCells(left, top, right, top + border, FPenColor);
-        FillCells(left, bottom - border, right, bottom, FPenColor);
-        FillCells(left, top + border, left + border, bottom - border, FPenColor);
-        FillCells(right - border, top + border, right, bottom - border, FPenColor);
+        FillCells(left + borderX, top + borderY, right - borderX, bottom - borderY, FBrushColor);
+    if (bordered) {
+        FillCells(left, top, right, top + borderY, FPenColor);
+        FillCells(left, bottom - borderY, right, bottom, FPenColor);
+        FillCells(left, top + borderY, left + borderX, bottom - borderY, FPenColor);
+        FillCells(right - borderX, top + borderY, right, bottom - borderY, FPenColor);
     }
 }
 
-void TCanvas::MoveTo(qint32 x, qint32 y)
+void TCanvas::MoveTo(double x, double y)
 {
-    FPenPos = QPoint(x, y);
+    FPenPos = QPointF(x, y);
 }
 
-void TCanvas::LineTo(qint32 x, qint32 y)
+void TCanvas::LineTo(double x, double y)
 {
-    const QPoint to(x, y);
+    const QPointF to(x, y);
     if (FPenStyle == psSolid)
-        PaintLine(FPenPos, to);
+        PaintLine(ToDevice(FPenPos), ToDevice(to));
     FPenPos = to;
 }
 
-// The cells of the line from `from` towards `to`, the end cell left out: one cell per step
-// along the longer axis, the other coordinate rounded from the exact line. Cells in a row (or
-// column) are painted together as one run.
+// The device cells of the line from `from` towards `to`, the end cell left out: one cell per
+// step along the longer axis, the other coordinate rounded from the exact line. Cells in a row
+// (or column) are painted together as one run.
 void TCanvas::PaintLine(QPoint from, QPoint to)
 {
-    from = Near(from);
-    to = Near(to);
     const qint64 dx = to.x() - from.x();
     const qint64 dy = to.y() - from.y();
     const qint64 steps = std::max(std::llabs(dx), std::llabs(dy));
@@ -172,14 +209,18 @@ void TCanvas::PaintLine(QPoint from, QPoint to)
         return;
     const bool flat = std::llabs(dx) >= std::llabs(dy);
 
-    auto paintRun = [this, flat](qint32 along1, qint32 along2, qint32 across) {
+    const double acrossScale = flat ? FScale.Y : FScale.X;
+    const qint32 thickness = PenCells(acrossScale);
+    const qint32 before = PenCellsBefore(acrossScale);
+    auto paintRun = [this, flat, thickness, before](
+                        qint32 along1, qint32 along2, qint32 across) {
         const qint32 first = std::min(along1, along2);
         const qint32 last = std::max(along1, along2);
-        const qint32 start = ThickStart(across, FPenWidth);
+        const qint32 start = across - before;
         if (flat)
-            FillCells(first, start, last + 1, start + FPenWidth, FPenColor);
+            FillCells(first, start, last + 1, start + thickness, FPenColor);
         else
-            FillCells(start, first, start + FPenWidth, last + 1, FPenColor);
+            FillCells(start, first, start + thickness, last + 1, FPenColor);
     };
 
     const qint64 alongDelta = flat ? dx : dy;
@@ -207,17 +248,18 @@ void TCanvas::PaintLine(QPoint from, QPoint to)
     paintRun(runStart, alongLast, runAcross);
 }
 
-// Filled by rows: a cell belongs to the inside when its corner point lies between a pair of
-// edge crossings of its row (edges taken from their upper end, excluding the lower one, pairs
-// alternating). The outline is then drawn over it like LineTo from each point to the next.
-void TCanvas::Polygon(const std::vector<QPoint>& points)
+// Filled by rows of device cells: a cell belongs to the inside when its corner point lies
+// between a pair of edge crossings of its row (edges taken from their upper end, excluding the
+// lower one, pairs alternating). The outline is then drawn over it like LineTo from each point
+// to the next.
+void TCanvas::Polygon(const std::vector<QPointF>& points)
 {
     if (points.size() < 2)
         return;
     std::vector<QPoint> corners;
     corners.reserve(points.size());
-    for (const QPoint& p : points)
-        corners.push_back(Near(p));
+    for (const QPointF& p : points)
+        corners.push_back(ToDevice(p));
 
     if (FBrushStyle == bsSolid) {
         const auto [low, high] = std::minmax_element(corners.begin(), corners.end(),
@@ -250,12 +292,16 @@ void TCanvas::Polygon(const std::vector<QPoint>& points)
     }
 }
 
-void TCanvas::DrawText(const QString& text, const TRect& box, TAlignment alignment)
+// The box's edges fall on device pixels; the text itself is laid out by the painter at the
+// font's size in the drawing's units.
+void TCanvas::DrawText(const QString& text, const TRectF& box, TAlignment alignment)
 {
-    if (!FPainter || box.Right <= box.Left || box.Bottom <= box.Top)
+    const QPoint topLeft = ToDevice({ box.Left, box.Top });
+    const QPoint bottomRight = ToDevice({ box.Right, box.Bottom });
+    if (!FPainter || bottomRight.x() <= topLeft.x() || bottomRight.y() <= topLeft.y())
         return;
     constexpr Qt::Alignment kHorizontal[] = { Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter };
-    const QRect cells(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
+    const QRectF cells = FromDevice(QRect(topLeft, bottomRight - QPoint(1, 1)));
     FPainter->save();
     FPainter->setClipRect(cells, Qt::IntersectClip);
     FPainter->setFont(FFont);

@@ -3,7 +3,7 @@
 #include "Colors.h"
 
 #include <QFont>
-#include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <QtGlobal>
 #include <vector>
@@ -26,15 +26,41 @@ struct TRect
     friend bool operator!=(const TRect& a, const TRect& b) { return !(a == b); }
 };
 
+// A box by its edges in the drawing's units, which may fall between pixels.
+struct TRectF
+{
+    double Left = 0;
+    double Top = 0;
+    double Right = 0;
+    double Bottom = 0;
+
+    TRectF() = default;
+    TRectF(double left, double top, double right, double bottom)
+        : Left(left), Top(top), Right(right), Bottom(bottom)
+    { }
+    TRectF(const TRect& box) // NOLINT: a box of whole pixels is one of these
+        : TRectF(box.Left, box.Top, box.Right, box.Bottom)
+    { }
+};
+
+// The box at the drawing's own pixels: each edge rounded with halves away from zero.
+TRect RoundedToPixels(const TRectF& box);
+
 // A drawing surface with the pixel rules the gauge is laid out by: rectangles and lines leave
 // out their right/bottom edge and end point, pen, brush and font keep their settings from one
 // paint to the next. Every shape is turned into whole pixel cells and painted as filled
-// rectangles, so the screen shows exactly those pixels and a scaled painter (a printer) gets the
-// same shapes, scaled, as vectors.
+// rectangles.
 //
-// A pen wider than one pixel paints each cell of its line as a run `width` cells thick across
-// the line (rows for a flat line, columns for a steep one), centred on it with the odd cell
-// below or right; a rectangle's wide border lies inside the rectangle.
+// The cells are the device's: coordinates come in the drawing's units, may be fractional, and
+// are scaled to the device and rounded there with halves away from zero. On the screen a unit is
+// a pixel, so the cells are the drawing's own pixels; a page (a printer, a PDF writer, a scaled
+// image) gets the same shapes at its own resolution, so that values equally far apart in the
+// drawing stay equally far apart on paper to within a device pixel. A pen keeps its width in the
+// drawing's units: `width` units, rounded to device pixels once, the same for every line.
+//
+// A pen wider than one pixel paints each cell of its line as a run that thick across the line
+// (rows for a flat line, columns for a steep one), centred on it with the odd cell below or
+// right; a rectangle's wide border lies inside the rectangle.
 class TCanvas
 {
 public:
@@ -56,7 +82,7 @@ public:
     TBrushStyle BrushStyle() const { return FBrushStyle; }
     int FontSize() const { return FFontSize; }
     TColor FontColor() const { return FFontColor; }
-    QPoint PenPos() const { return FPenPos; }
+    QPointF PenPos() const { return FPenPos; }
 
     void SetPenColor(TColor color);
     void SetPenWidth(int width);
@@ -69,14 +95,29 @@ public:
     // The font as it is drawn: FontSize points are 4/3 as many pixels of the surface.
     QFont Font() const;
 
-    void Rectangle(qint32 x1, qint32 y1, qint32 x2, qint32 y2);
-    void MoveTo(qint32 x, qint32 y);
-    void LineTo(qint32 x, qint32 y);
-    void Polygon(const std::vector<QPoint>& points);
+    void Rectangle(double x1, double y1, double x2, double y2);
+    void MoveTo(double x, double y);
+    void LineTo(double x, double y);
+    void Polygon(const std::vector<QPointF>& points);
     // Laid out from the top of the box, cut at its edges, on a transparent background.
-    void DrawText(const QString& text, const TRect& box, TAlignment alignment);
+    void DrawText(const QString& text, const TRectF& box, TAlignment alignment);
 
 private:
+    // Device pixels to one unit of the drawing, across and down.
+    struct TScale
+    {
+        double X = 1;
+        double Y = 1;
+    };
+
+    static TScale DeviceScale(const QPainter& painter);
+    QPoint ToDevice(QPointF point) const;
+    QRectF FromDevice(const QRect& cells) const;
+    // The device cells a pen of the canvas's width covers across a line, and how many of them
+    // lie before the line's own cell.
+    qint32 PenCells(double scale) const;
+    qint32 PenCellsBefore(double scale) const;
+
     void FillCells(qint32 left, qint32 top, qint32 right, qint32 bottom, TColor color);
     void PaintLine(QPoint from, QPoint to);
 
@@ -89,5 +130,6 @@ private:
     int FFontSize = 8;
     TColor FFontColor = clWindowText;
     QFont FFont;
-    QPoint FPenPos;
+    QPointF FPenPos;
+    TScale FScale;
 };

@@ -20,37 +20,59 @@ QSize FitToPage(QSize client, QSize printable)
     return QSize(printable.width(), RoundHalfAway(h * printable.width() / w));
 }
 
+// The area inside the printer's margins, as a job sees it once it has set the printer so.
+QSize PrintableArea(const QPrinter& printer)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setMode(QPageLayout::StandardMode);
+    return layout.paintRectPixels(printer.resolution()).size();
+}
+
 namespace {
 
-// Plays a recorded page stretched to `size` device pixels from the painter's origin. A picture
-// played on a device of another resolution grows by the ratio of the two resolutions on its own;
-// the scale takes that back out.
-void DrawRecordedStretched(QPainter& painter, const TRecordedPage& page, QSize size)
+constexpr QWidget::RenderFlags kWholeWidget
+    = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+
+// Draws the widget through a painter that stretches it to `size` device pixels.
+void RenderStretched(QPainter& painter, QWidget* widget, QSize size)
 {
-    if (page.Size.isEmpty() || size.isEmpty())
-        return;
+    painter.save();
+    painter.scale(qreal(size.width()) / widget->width(), qreal(size.height()) / widget->height());
+    widget->render(&painter, QPoint(), QRegion(), kWholeWidget);
+    painter.restore();
+}
+
+// Plays a recorded page from the painter's origin. A picture played on a device of another
+// resolution grows by the ratio of the two resolutions on its own; the scale takes that back
+// out.
+void DrawRecorded(QPainter& painter, const TRecordedPage& page)
+{
     const QPaintDevice* device = painter.device();
     const QPicture& picture = page.Picture;
-    const qreal sx
-        = qreal(size.width()) / page.Size.width() * picture.logicalDpiX() / device->logicalDpiX();
-    const qreal sy
-        = qreal(size.height()) / page.Size.height() * picture.logicalDpiY() / device->logicalDpiY();
     painter.save();
-    painter.scale(sx, sy);
+    painter.scale(qreal(picture.logicalDpiX()) / device->logicalDpiX(),
+        qreal(picture.logicalDpiY()) / device->logicalDpiY());
     painter.drawPicture(0, 0, picture);
     painter.restore();
 }
 
 } // namespace
 
-// Records what the widget shows now: its own background and its visible children.
-TRecordedPage RecordPage(QWidget* widget)
+// Drawn in the page's device pixels, as the printer draws it.
+TRecordedPage RecordPage(QWidget* widget, QSize size)
 {
     TRecordedPage page;
-    page.Size = widget->size();
-    widget->render(
-        &page.Picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    page.Size = size;
+    if (widget->size().isEmpty() || size.isEmpty())
+        return page;
+    QPainter painter(&page.Picture);
+    RenderStretched(painter, widget, size);
     return page;
+}
+
+TRecordedPage RecordPageFor(QWidget* widget, const QPrinter& printer)
+{
+    return RecordPage(widget, FitToPage(widget->size(), PrintableArea(printer)));
 }
 
 // Qt renders a widget onto a printer through a bitmap of the whole page, so a printer gets the
@@ -61,15 +83,10 @@ void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size)
 {
     if (widget->size().isEmpty() || size.isEmpty())
         return;
-    if (painter.device()->devType() == QInternal::Printer) {
-        DrawRecordedStretched(painter, RecordPage(widget), size);
-        return;
-    }
-    painter.save();
-    painter.scale(qreal(size.width()) / widget->width(), qreal(size.height()) / widget->height());
-    widget->render(
-        &painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    painter.restore();
+    if (painter.device()->devType() == QInternal::Printer)
+        DrawRecorded(painter, RecordPage(widget, size));
+    else
+        RenderStretched(painter, widget, size);
 }
 
 QString PrintNotStartedMessage()
@@ -105,8 +122,7 @@ void TFitToPagePrintJob::AddPage(const TRecordedPage& page)
     if (FPageCount > 0 && !FDevice.newPage())
         throw EPrinterError(PrintNotStartedMessage());
     ++FPageCount;
-    DrawRecordedStretched(
-        FPainter, page, FitToPage(page.Size, QSize(FDevice.width(), FDevice.height())));
+    DrawRecorded(FPainter, page);
 }
 
 void TFitToPagePrintJob::AddPage(QWidget* page)

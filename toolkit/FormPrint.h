@@ -19,15 +19,23 @@ QSize FitToPage(QSize client, QSize printable);
 // so a printer or a PDF file gets vector output.
 void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size);
 
+// Where a page fit to the page (FitToPage) is drawn on a printer: its printable area, in device
+// pixels.
+QSize PrintableArea(const QPrinter& printer);
+
 // What a widget showed when it was recorded, to be printed later: its paint as a picture, which
-// keeps shapes and text, and its size.
+// keeps shapes and text, and the size in device pixels it fills. It is recorded at that size,
+// so that the drawing rounds to the pixels of the page and not to the widget's.
 struct TRecordedPage
 {
     QPicture Picture;
     QSize Size;
 };
 
-TRecordedPage RecordPage(QWidget* widget);
+// Records what `widget` shows now stretched to `size` device pixels.
+TRecordedPage RecordPage(QWidget* widget, QSize size);
+// Records what `widget` shows now fit to the printable area of `printer`.
+TRecordedPage RecordPageFor(QWidget* widget, const QPrinter& printer);
 
 // What the EPrinterError says when a print job or a page of it cannot be started.
 QString PrintNotStartedMessage();
@@ -47,6 +55,7 @@ public:
     // Prints what `page` shows now on a page of its own. Throws EPrinterError when no new page
     // can be started.
     void AddPage(QWidget* page);
+    // Prints a page recorded for this job's printer (RecordPageFor) as it was recorded.
     void AddPage(const TRecordedPage& page);
     void Finish();
 

@@ -61,7 +61,7 @@ bool PrintPages(TPrinter& printer, const QString& title, int count, const TPageS
     std::vector<TRecordedPage> recorded;
     recorded.reserve(std::size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
-        recorded.push_back(RecordPage(page(i)));
+        recorded.push_back(RecordPageFor(page(i), device));
         if (progress && !progress(i + 1))
             return false;
     }
