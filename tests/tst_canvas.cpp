@@ -344,7 +344,7 @@ void TestCanvas::textAlignsInItsBoxFromTheTop()
 }
 
 // At a whole scale, shapes along the axes are the same cells, each scaled to a block; a slanted
-// line steps one device pixel at a time, as thick as its pen scaled.
+// line is a band as thick as its pen scaled, rising one device pixel at a time, not a block.
 void TestCanvas::scaledPainterDrawsAtTheDevicesPixels()
 {
     const auto draw = [](TCanvas& canvas) {

@@ -1,10 +1,14 @@
 #include "AmountDraw.h"
 #include "CupsPdf.h"
+#include "FormPrint.h"
+#include "GaugeFrame.h"
 #include "MeasuringCup.h"
+#include "PageScan.h"
 #include "PdfPages.h"
 #include "Printer.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
+#include "ScaleRules.h"
 #include "SheetPrinting.h"
 #include "ShownWorksheet.h"
 #include "SpinEdit.h"
@@ -12,8 +16,11 @@
 #include "WindowSnapshot.h"
 
 #include <QGroupBox>
+#include <QBuffer>
 #include <QLabel>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -69,6 +76,41 @@ void CompareWords(const TPdfPage& actual, const TPdfPage& expected)
     }
 }
 
+// How a sheet of `client` pixels lands on a page that Qt wrote on `layout` at `resolution` dots
+// per inch, fit to the page: sheet pixels to pixels of the page rendered at `dpi`.
+QTransform SheetOnPage(const QPageLayout& layout, int resolution, QSize client, int dpi)
+{
+    const QSize printable = layout.paintRectPixels(resolution).size();
+    const QSize printed = FitToPage(client, printable);
+    const QPointF origin = layout.paintRect(QPageLayout::Point).topLeft();
+    const qreal toPage = qreal(dpi) / 72;
+    const qreal pointsPerDot = 72.0 / resolution;
+    QTransform transform;
+    transform.scale(toPage, toPage);
+    transform.translate(origin.x(), origin.y());
+    transform.scale(pointsPerDot * printed.width() / client.width(),
+        pointsPerDot * printed.height() / client.height());
+    return transform;
+}
+
+// Every value of a cup's scale that carries a line, from the top down, and the bottom line.
+QList<qint32> LinesFromTheTop(CupKinds::TTypeBeakerCapacity capacity,
+    CupKinds::TTypeScaleCount density, qint32 valueMax)
+{
+    QList<qint32> values { 0 };
+    for (const TScaleMark& mark : ScaleMarks(capacity, density, 0, valueMax))
+        if (mark.Value != values.last())
+            values.append(mark.Value);
+    std::reverse(values.begin(), values.end());
+    return values;
+}
+
+// The liquid's surface, navy, also where it is blended with the liquid or the paper.
+bool IsSurface(QRgb pixel)
+{
+    return qGreen(pixel) < 128 && qBlue(pixel) > qRed(pixel) + 40;
+}
+
 TSheet DrawnSheet(const TSheetSettings& settings, int seed)
 {
     TSheet sheet { settings,
@@ -89,6 +131,8 @@ private slots:
     void threeSheetsInOneFileLeaveTheWindowAsItWas();
     void drawsOntoAnImageAsTheWindowShowsIt();
     void stoppedPrintPrintsNothing();
+    void marksEvenlySpacedOnPaper_data();
+    void marksEvenlySpacedOnPaper();
 
 private:
     QString Pdf(const QString& name) const { return FDir.filePath(name + ".pdf"); }
@@ -253,6 +297,98 @@ void tst_SheetPrinting::stoppedPrintPrintsNothing()
     QVERIFY(!sent);
     QCOMPARE(pages, 1);
     QVERIFY(!QFile::exists(stopped) || ReadPdfPages(stopped).isEmpty());
+}
+
+void tst_SheetPrinting::marksEvenlySpacedOnPaper_data()
+{
+    QTest::addColumn<CupKinds::TTypeBeakerCapacity>("capacity");
+    QTest::addColumn<CupKinds::TTypeScaleCount>("density");
+    QTest::addColumn<bool>("printed");
+    const char* capacities[] = { "100 cc", "200 cc", "500 cc", "1000 cc" };
+    const char* densities[] = { "sparse", "medium", "dense" };
+    for (int capacity = 0; capacity < 4; ++capacity)
+        for (int density = 0; density < 3; ++density)
+            for (bool printed : { true, false })
+                QTest::addRow("%s %s, %s", capacities[capacity], densities[density],
+                    printed ? "printed" : "PDF file")
+                    << CupKinds::TTypeBeakerCapacity(capacity)
+                    << CupKinds::TTypeScaleCount(density) << printed;
+}
+
+// On paper at 300 dpi, a sheet pixel is 3.24 pixels wide: the lines of each cup's scale stand
+// evenly spaced, each as thick as the next, and the liquid's surface lies on the line of its
+// amount. Every amount is on a line of its scale.
+void tst_SheetPrinting::marksEvenlySpacedOnPaper()
+{
+    QFETCH(CupKinds::TTypeBeakerCapacity, capacity);
+    QFETCH(CupKinds::TTypeScaleCount, density);
+    QFETCH(bool, printed);
+    constexpr int kDpi = 300;
+
+    TSheet sheet;
+    sheet.Settings.Capacity = capacity;
+    sheet.Settings.Density = density;
+    constexpr qint32 kValueMax[] = { 100, 200, 500, 1000 };
+    const qint32 valueMax = kValueMax[capacity];
+    const QList<qint32> fifths = { 1, 2, 3, 4, 5, 3 };
+    for (int cup = 0; cup < SheetCups; ++cup)
+        sheet.Amounts[std::size_t(cup)] = valueMax * fifths[cup] / 5;
+
+    const QString pdf = Pdf(QStringLiteral("marks"));
+    QPageLayout layout;
+    int resolution = 0;
+    if (printed) {
+        TPrinter printer(pdf);
+        PrintSheets(printer, JobTitle, { { sheet } });
+        layout = printer.Device().pageLayout();
+        resolution = printer.Device().resolution();
+    } else {
+        TPrinter noPrinter;
+        layout = PdfPageLayout(noPrinter);
+        SaveSheetsAsPdf(pdf, layout, { { sheet } });
+        QBuffer unused;
+        resolution = QPdfWriter(&unused).resolution();
+    }
+    const QImage page = RenderPdfPage(pdf, 1, kDpi);
+    QVERIFY(!page.isNull());
+
+    TSheetRenderer renderer;
+    QWidget* view = renderer.LayOut({ sheet });
+    const QTransform onPage = SheetOnPage(layout, resolution, view->size(), kDpi);
+    const QList<qint32> lines = LinesFromTheTop(capacity, density, valueMax);
+    const QList<TMeasuringCup*> cups = view->findChildren<TMeasuringCup*>();
+    QCOMPARE(cups.size(), SheetCups);
+    for (const TMeasuringCup* cup : cups) {
+        const QPointF origin = cup->mapTo(view, QPoint(0, 0));
+        const TGaugeFrame frame = ComputeGaugeFrame(
+            cup->height(), cup->Margin(), cup->ROutside(), cup->BelowFromTop(), cup->FontSizecc());
+        const auto scan = [&](qreal x, TPixelTest test) {
+            return RunsAlong(page, onPage.map(origin + QPointF(x, frame.ScaleTopY - 4)),
+                onPage.map(origin + QPointF(x, frame.ScaleBottomY + 4)), test);
+        };
+        const QList<TPixelRun> marks = scan(cup->width() / 2.0, IsInk);
+        QCOMPARE(marks.size(), lines.size());
+        const QString uneven = UnevenSpacing(marks, 1);
+        QVERIFY2(uneven.isEmpty(), qPrintable(cup->objectName() + ": " + uneven));
+        const auto [thinnest, thickest] = std::minmax_element(marks.begin(), marks.end(),
+            [](const TPixelRun& a, const TPixelRun& b) { return a.Length < b.Length; });
+        QVERIFY2(thinnest->Length >= 2 && thickest->Length <= 4,
+            qPrintable(QStringLiteral("%1: lines %2 to %3 pixels thick")
+                           .arg(cup->objectName())
+                           .arg(thinnest->Length)
+                           .arg(thickest->Length)));
+
+        const QList<TPixelRun> surface = scan(cup->Margin() + cup->ROutside() + 4.0, IsSurface);
+        QCOMPARE(surface.size(), 1);
+        const int line = int(lines.indexOf(cup->Value()));
+        QVERIFY(line >= 0);
+        QVERIFY2(qAbs(surface[0].Start - marks[line].Start) <= 1,
+            qPrintable(QStringLiteral("%1: the surface at %2, the line of %3 at %4")
+                           .arg(cup->objectName())
+                           .arg(surface[0].Start)
+                           .arg(cup->Value())
+                           .arg(marks[line].Start)));
+    }
 }
 
 QTEST_MAIN(tst_SheetPrinting)

@@ -233,6 +233,22 @@ void TCanvas::PaintLine(QPoint from, QPoint to)
         paintRun(alongFrom, alongLast, acrossFrom);
         return;
     }
+    if (!OnOwnPixels()) {
+        // The band its cells cover, as one shape: the device fills a slanted edge at its full
+        // resolution, and a page keeps one shape a line instead of one per device pixel.
+        const qint32 shift = alongStep > 0 ? 0 : 1; // cells run back from the start's own
+        const qint32 alongEnd = alongFrom + qint32(alongDelta) + shift;
+        const qint32 acrossTo = acrossFrom + qint32(acrossDelta);
+        const auto corner = [flat](qint32 along, qint32 across) {
+            return flat ? QPoint(along, across) : QPoint(across, along);
+        };
+        FillArea({ corner(alongFrom + shift, acrossFrom - before),
+                     corner(alongEnd, acrossTo - before),
+                     corner(alongEnd, acrossTo - before + thickness),
+                     corner(alongFrom + shift, acrossFrom - before + thickness) },
+            FPenColor);
+        return;
+    }
 
     qint32 runStart = alongFrom;
     qint32 runAcross = acrossFrom;
@@ -248,48 +264,68 @@ void TCanvas::PaintLine(QPoint from, QPoint to)
     paintRun(runStart, alongLast, runAcross);
 }
 
-// Filled by rows of device cells: a cell belongs to the inside when its corner point lies
-// between a pair of edge crossings of its row (edges taken from their upper end, excluding the
-// lower one, pairs alternating). The outline is then drawn over it like LineTo from each point
-// to the next.
+// The inside is filled, then the outline drawn over it like LineTo from each point to the next.
 void TCanvas::Polygon(const std::vector<QPointF>& points)
 {
     if (points.size() < 2)
         return;
-    std::vector<QPoint> corners;
-    corners.reserve(points.size());
+    QPolygon corners;
+    corners.reserve(int(points.size()));
     for (const QPointF& p : points)
-        corners.push_back(ToDevice(p));
+        corners.append(ToDevice(p));
 
     if (FBrushStyle == bsSolid) {
-        const auto [low, high] = std::minmax_element(corners.begin(), corners.end(),
-            [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
-        const qint32 firstRow = low->y();
-        const qint32 endRow = high->y();
-        std::vector<double> crossings;
-        for (qint32 y = firstRow; y < endRow; ++y) {
-            crossings.clear();
-            for (size_t i = 0; i < corners.size(); ++i) {
-                const QPoint a = corners[i];
-                const QPoint b = corners[(i + 1) % corners.size()];
-                if (a.y() == b.y() || y < std::min(a.y(), b.y()) || y >= std::max(a.y(), b.y()))
-                    continue;
-                crossings.push_back(
-                    a.x() + double(y - a.y()) * double(b.x() - a.x()) / double(b.y() - a.y()));
-            }
-            std::sort(crossings.begin(), crossings.end());
-            for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
-                const auto left = qint32(std::ceil(crossings[i]));
-                const auto right = qint32(std::ceil(crossings[i + 1]));
-                FillCells(left, y, right, y + 1, FBrushColor);
-            }
-        }
+        if (OnOwnPixels())
+            FillRows(corners);
+        else
+            FillArea(corners, FBrushColor);
     }
-
     if (FPenStyle == psSolid) {
-        for (size_t i = 0; i < corners.size(); ++i)
+        for (int i = 0; i < corners.size(); ++i)
             PaintLine(corners[i], corners[(i + 1) % corners.size()]);
     }
+}
+
+// A cell belongs to the inside when its corner point lies between a pair of edge crossings of
+// its row (edges taken from their upper end, excluding the lower one, pairs alternating).
+void TCanvas::FillRows(const QPolygon& corners)
+{
+    const auto [low, high] = std::minmax_element(corners.begin(), corners.end(),
+        [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
+    const qint32 firstRow = low->y();
+    const qint32 endRow = high->y();
+    std::vector<double> crossings;
+    for (qint32 y = firstRow; y < endRow; ++y) {
+        crossings.clear();
+        for (int i = 0; i < corners.size(); ++i) {
+            const QPoint a = corners[i];
+            const QPoint b = corners[(i + 1) % corners.size()];
+            if (a.y() == b.y() || y < std::min(a.y(), b.y()) || y >= std::max(a.y(), b.y()))
+                continue;
+            crossings.push_back(
+                a.x() + double(y - a.y()) * double(b.x() - a.x()) / double(b.y() - a.y()));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            const auto left = qint32(std::ceil(crossings[i]));
+            const auto right = qint32(std::ceil(crossings[i + 1]));
+            FillCells(left, y, right, y + 1, FBrushColor);
+        }
+    }
+}
+
+void TCanvas::FillArea(const QPolygon& corners, TColor color)
+{
+    if (!FPainter)
+        return;
+    QPolygonF area;
+    for (const QPoint& corner : corners)
+        area.append(QPointF(corner.x() / FScale.X, corner.y() / FScale.Y));
+    FPainter->save();
+    FPainter->setPen(Qt::NoPen);
+    FPainter->setBrush(ColorToQColor(color));
+    FPainter->drawPolygon(area, Qt::OddEvenFill);
+    FPainter->restore();
 }
 
 // The box's edges fall on device pixels; the text itself is laid out by the painter at the

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPointF>
+#include <QPolygon>
 #include <QString>
 #include <QtGlobal>
 #include <vector>
@@ -48,15 +49,17 @@ TRect RoundedToPixels(const TRectF& box);
 
 // A drawing surface with the pixel rules the gauge is laid out by: rectangles and lines leave
 // out their right/bottom edge and end point, pen, brush and font keep their settings from one
-// paint to the next. Every shape is turned into whole pixel cells and painted as filled
-// rectangles.
+// paint to the next.
 //
-// The cells are the device's: coordinates come in the drawing's units, may be fractional, and
-// are scaled to the device and rounded there with halves away from zero. On the screen a unit is
-// a pixel, so the cells are the drawing's own pixels; a page (a printer, a PDF writer, a scaled
-// image) gets the same shapes at its own resolution, so that values equally far apart in the
-// drawing stay equally far apart on paper to within a device pixel. A pen keeps its width in the
-// drawing's units: `width` units, rounded to device pixels once, the same for every line.
+// Coordinates come in the drawing's units, may be fractional, and are scaled to the device and
+// rounded to its pixels with halves away from zero. On the screen a unit is a pixel: every
+// shape is turned into whole pixel cells and painted as filled rectangles, so the screen shows
+// exactly those pixels. A page (a printer, a PDF writer, a scaled image) gets the same shapes at
+// its own resolution, so that values equally far apart in the drawing stay equally far apart on
+// paper to within a device pixel: lines along the axes and rectangles as device cells, slanted
+// lines and a polygon's inside as shapes with their corners on device pixels, which the device
+// fills at its full resolution. A pen keeps its width in the drawing's units, rounded to device
+// pixels once, the same for every line.
 //
 // A pen wider than one pixel paints each cell of its line as a run that thick across the line
 // (rows for a flat line, columns for a steep one), centred on it with the odd cell below or
@@ -118,7 +121,13 @@ private:
     qint32 PenCells(double scale) const;
     qint32 PenCellsBefore(double scale) const;
 
+    // Whether a unit of the drawing is one pixel of the device, as on the screen.
+    bool OnOwnPixels() const { return FScale.X == 1 && FScale.Y == 1; }
+
     void FillCells(qint32 left, qint32 top, qint32 right, qint32 bottom, TColor color);
+    void FillRows(const QPolygon& corners);
+    // The area within device points, filled by the device as one shape.
+    void FillArea(const QPolygon& corners, TColor color);
     void PaintLine(QPoint from, QPoint to);
 
     QPainter* FPainter = nullptr;

@@ -53,16 +53,6 @@ QString ReadCupsPdfJob(const QString& title, TPrintedPage& page)
     return QString();
 }
 
-bool IsInk(QRgb pixel)
-{
-    return qGray(pixel) < 128;
-}
-
-bool IsMarked(QRgb pixel)
-{
-    return qGray(pixel) < 224;
-}
-
 QRect BoundsOf(const QImage& image, const QRect& window, TPixelTest test)
 {
     QRect bounds;

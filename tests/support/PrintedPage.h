@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageScan.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QRect>
@@ -50,13 +52,6 @@ struct TPrintedPage
 // Waits for cups-pdf to finish the job titled `title` and reads it into `page`, whose mapping
 // is already set. Gives why it could not, or an empty text.
 QString ReadCupsPdfJob(const QString& title, TPrintedPage& page);
-
-using TPixelTest = bool (*)(QRgb);
-
-// Ink: the dark half of the grey scale.
-bool IsInk(QRgb pixel);
-// Anything but blank paper: ink, its smoothed edges, colour.
-bool IsMarked(QRgb pixel);
 
 // The bounding box of the pixels inside `window` that pass `test`.
 QRect BoundsOf(const QImage& image, const QRect& window, TPixelTest test);

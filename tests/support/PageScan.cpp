@@ -1,0 +1,52 @@
+#include "PageScan.h"
+
+#include <QtMath>
+#include <algorithm>
+
+bool IsInk(QRgb pixel)
+{
+    return qGray(pixel) < 128;
+}
+
+bool IsMarked(QRgb pixel)
+{
+    return qGray(pixel) < 224;
+}
+
+QList<TPixelRun> RunsAlong(const QImage& image, QPointF from, QPointF to, TPixelTest test)
+{
+    const QPoint start(qFloor(from.x()), qFloor(from.y()));
+    const QPoint end(qFloor(to.x()), qFloor(to.y()));
+    const bool across = qAbs(end.x() - start.x()) >= qAbs(end.y() - start.y());
+    const int steps = across ? qAbs(end.x() - start.x()) : qAbs(end.y() - start.y());
+    const QPoint step = across ? QPoint(end.x() >= start.x() ? 1 : -1, 0)
+                               : QPoint(0, end.y() >= start.y() ? 1 : -1);
+    QList<TPixelRun> runs;
+    bool inRun = false;
+    for (int i = 0; i <= steps; ++i) {
+        const QPoint pixel = start + i * step;
+        const bool passes = image.rect().contains(pixel) && test(image.pixel(pixel));
+        if (passes && !inRun)
+            runs.append({ i, 0 });
+        if (passes)
+            ++runs.last().Length;
+        inRun = passes;
+    }
+    return runs;
+}
+
+QString UnevenSpacing(const QList<TPixelRun>& runs, int tolerance)
+{
+    QList<int> distances;
+    for (int i = 1; i < runs.size(); ++i)
+        distances.append(runs[i].Start - runs[i - 1].Start);
+    if (distances.isEmpty())
+        return QStringLiteral("fewer than two lines");
+    const auto [nearest, farthest] = std::minmax_element(distances.begin(), distances.end());
+    if (*farthest - *nearest <= tolerance)
+        return QString();
+    QStringList found;
+    for (int distance : distances)
+        found << QString::number(distance);
+    return QStringLiteral("lines apart by %1").arg(found.join(' '));
+}
