@@ -73,7 +73,7 @@ protected:
 // Presses "印刷(&P)" and reads back the page that cups-pdf made of the job, with the mapping of
 // the sheet onto it taken from the printer the window printed on. `farCupPaints` counts the
 // paints of the far cup while the button was pressed.
-void PrintByButton(Sheet& sheet, TPrintedPage& page, int& farCupPaints)
+void PrintByButton(Sheet& sheet, TPrintedPage& page, int& farCupPaints, int dpi = PageDpi)
 {
     QVERIFY(RemoveCupsPdfJobFiles(JobTitle));
     QCoreApplication::processEvents(); // the screen's pending paints, before counting
@@ -88,7 +88,7 @@ void PrintByButton(Sheet& sheet, TPrintedPage& page, int& farCupPaints)
     QCOMPARE(device.pageLayout().orientation(), QPageLayout::Landscape);
     const QSize client = sheet.Form->ClientArea()->size();
     const QSize printed = FitToPage(client, QSize(device.width(), device.height()));
-    page.Mapping = TPageMapping(device, client, printed, PageDpi);
+    page.Mapping = TPageMapping(device, client, printed, dpi);
 
     const QString unread = ReadCupsPdfJob(JobTitle, page);
     QVERIFY2(unread.isEmpty(), qPrintable(unread));
@@ -224,6 +224,7 @@ private slots:
     void printsTheSheetOnOneLandscapePage_data();
     void printsTheSheetOnOneLandscapePage();
     void portraitChosenInSetupStillPrintsLandscape();
+    void printedScaleIsEven();
 };
 
 void tst_PrintSheet::cleanupTestCase()
@@ -350,6 +351,37 @@ void tst_PrintSheet::portraitChosenInSetupStillPrintsLandscape()
     // Turned on the portrait sheet exactly as a landscape job: the cups are where the landscape
     // mapping puts them.
     CheckCups(page, sheet);
+}
+
+// 100 cc, dense: a line at every cc, 2.5 sheet pixels apart, which the screen can only show 2
+// and 3 pixels apart. Printed and rendered at 300 dpi, they stand evenly spaced on paper.
+void tst_PrintSheet::printedScaleIsEven()
+{
+    const QString unavailable = CupsPdfUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    sheet.ClickIndicator(sheet.Ui.RadioGroupCapacity->Button(0));
+    sheet.ClickIndicator(sheet.Ui.RadioGroupSparselyDensely->Button(2));
+    QVERIFY(sheet.Ui.LabelHyoudai1->text().startsWith(QStringLiteral("容量:100cc")));
+
+    TPrintedPage page;
+    int farCupPaints = 0;
+    PrintByButton(sheet, page, farCupPaints, 300);
+    if (QTest::currentTestFailed())
+        return;
+    for (TMeasuringCup* cup : sheet.Ui.MeasuringCup) {
+        const QPointF middle
+            = cup->mapTo(sheet.Form->ClientArea(), QPoint(cup->width() / 2, 0)) + QPointF(0.5, 0);
+        const QList<TPixelRun> lines = RunsAlong(page.Image,
+            page.Mapping.PagePoint(middle + QPointF(0, 20)),
+            page.Mapping.PagePoint(middle + QPointF(0, cup->height())), IsInk);
+        QCOMPARE(lines.size(), 101); // 100 down to 1, and the bottom line at 0
+        const QString uneven = UnevenSpacing(lines, 1);
+        QVERIFY2(uneven.isEmpty(), qPrintable(cup->objectName() + ": " + uneven));
+    }
 }
 
 // Run with CUPS_SERVER pointing at a socket that does not exist, so that there is no printer.
