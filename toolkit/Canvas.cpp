@@ -55,6 +55,8 @@ void TCanvas::Attach(QPainter& painter)
     FPainter = &painter;
     FScale = DeviceScale(painter);
     FPainter->save();
+    // From here on the painter counts in device pixels, and shapes are drawn in whole ones.
+    FPainter->scale(1 / FScale.X, 1 / FScale.Y);
     FPainter->setRenderHint(QPainter::Antialiasing, false);
     FPainter->setBackgroundMode(Qt::TransparentMode);
 }
@@ -152,8 +154,7 @@ void TCanvas::FillCells(qint32 left, qint32 top, qint32 right, qint32 bottom, TC
 {
     if (!FPainter || right <= left || bottom <= top)
         return;
-    FPainter->fillRect(
-        FromDevice(QRect(left, top, right - left, bottom - top)), ColorToQColor(color));
+    FPainter->fillRect(QRect(left, top, right - left, bottom - top), ColorToQColor(color));
 }
 
 void TCanvas::Rectangle(double x1, double y1, double x2, double y2)
@@ -318,18 +319,15 @@ void TCanvas::FillArea(const QPolygon& corners, TColor color)
 {
     if (!FPainter)
         return;
-    QPolygonF area;
-    for (const QPoint& corner : corners)
-        area.append(QPointF(corner.x() / FScale.X, corner.y() / FScale.Y));
     FPainter->save();
     FPainter->setPen(Qt::NoPen);
     FPainter->setBrush(ColorToQColor(color));
-    FPainter->drawPolygon(area, Qt::OddEvenFill);
+    FPainter->drawPolygon(corners, Qt::OddEvenFill);
     FPainter->restore();
 }
 
-// The box's edges fall on device pixels; the text itself is laid out by the painter at the
-// font's size in the drawing's units.
+// The box's edges fall on device pixels; the text itself is laid out in the drawing's units, at
+// the font's size there.
 void TCanvas::DrawText(const QString& text, const TRectF& box, TAlignment alignment)
 {
     const QPoint topLeft = ToDevice({ box.Left, box.Top });
@@ -337,8 +335,9 @@ void TCanvas::DrawText(const QString& text, const TRectF& box, TAlignment alignm
     if (!FPainter || bottomRight.x() <= topLeft.x() || bottomRight.y() <= topLeft.y())
         return;
     constexpr Qt::Alignment kHorizontal[] = { Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter };
-    const QRectF cells = FromDevice(QRect(topLeft, bottomRight - QPoint(1, 1)));
     FPainter->save();
+    FPainter->scale(FScale.X, FScale.Y);
+    const QRectF cells = FromDevice(QRect(topLeft, bottomRight - QPoint(1, 1)));
     FPainter->setClipRect(cells, Qt::IntersectClip);
     FPainter->setFont(FFont);
     FPainter->setPen(ColorToQColor(FFontColor));
