@@ -47,6 +47,8 @@ void RenderStretched(QPainter& painter, QWidget* widget, QSize size)
 // out.
 void DrawRecorded(QPainter& painter, const TRecordedPage& page)
 {
+    if (page.Size.isEmpty())
+        return;
     const QPaintDevice* device = painter.device();
     const QPicture& picture = page.Picture;
     painter.save();
