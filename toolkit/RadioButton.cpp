@@ -1,14 +1,12 @@
 #include "RadioButton.h"
 
 #include "ErrorBox.h"
-#include "RadioKeys.h"
 
 #include <QButtonGroup>
-#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 TRadioButton::TRadioButton(const QString& caption, QWidget* parent)
-    : QRadioButton(caption, parent)
+    : TKeyedRadioButton(caption, parent)
 {
     // Every way the user checks a button (mouse, Space, an arrow key, an assistive tool) ends in
     // Qt's setChecked; assignments in code are told apart by FAssigning and notify directly.
@@ -68,25 +66,6 @@ void TRadioButton::nextCheckState()
     // button must change nothing.
     if (!isChecked())
         QRadioButton::nextCheckState();
-}
-
-void TRadioButton::keyPressEvent(QKeyEvent* event)
-{
-    if (!RadioKeys::MoveByArrow(Siblings(), this, event))
-        QRadioButton::keyPressEvent(event);
-}
-
-void TRadioButton::focusInEvent(QFocusEvent* event)
-{
-    QRadioButton::focusInEvent(event);
-    RadioKeys::UpdateTabStop(Siblings());
-}
-
-void TRadioButton::changeEvent(QEvent* event)
-{
-    QRadioButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        RadioKeys::UpdateTabStop(Siblings());
 }
 
 // This button with the other radio buttons of its parent, in their order of creation.

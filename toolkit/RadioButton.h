@@ -1,8 +1,7 @@
 #pragma once
 
 #include "NotifyEvent.h"
-
-#include <QRadioButton>
+#include "RadioKeys.h"
 
 class QAbstractButton;
 
@@ -10,7 +9,7 @@ class QAbstractButton;
 // assignment of Checked, and unchecks the other radio buttons of its parent without a word.
 // The radio buttons of one parent meet the keyboard as one set (RadioKeys), in the order they
 // were created.
-class TRadioButton : public QRadioButton
+class TRadioButton : public TKeyedRadioButton
 {
     Q_OBJECT
     Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
@@ -29,9 +28,7 @@ public:
 
 protected:
     void nextCheckState() override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    QList<QRadioButton*> KeySet() const override { return Siblings(); }
 
 private:
     QList<QRadioButton*> Siblings() const;

@@ -6,7 +6,6 @@
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -18,31 +17,16 @@ constexpr int kItemIndent = 4;
 } // namespace
 
 // One item's button: its keys and its place in the tab order are those of the group's set.
-class TRadioGroup::Item : public QRadioButton
+class TRadioGroup::Item : public TKeyedRadioButton
 {
 public:
     Item(const QString& caption, TRadioGroup* group)
-        : QRadioButton(caption, group)
+        : TKeyedRadioButton(caption, group)
         , FGroup(group)
     { }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (!RadioKeys::MoveByArrow(FGroup->FButtons, this, event))
-            QRadioButton::keyPressEvent(event);
-    }
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QRadioButton::focusInEvent(event);
-        RadioKeys::UpdateTabStop(FGroup->FButtons);
-    }
-    void changeEvent(QEvent* event) override
-    {
-        QRadioButton::changeEvent(event);
-        if (event->type() == QEvent::EnabledChange)
-            RadioKeys::UpdateTabStop(FGroup->FButtons);
-    }
+    QList<QRadioButton*> KeySet() const override { return FGroup->FButtons; }
 
 private:
     TRadioGroup* FGroup;

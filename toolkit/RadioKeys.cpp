@@ -73,3 +73,22 @@ bool MoveByArrow(const QList<QRadioButton*>& set, QRadioButton* focused, QKeyEve
 }
 
 } // namespace RadioKeys
+
+void TKeyedRadioButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!RadioKeys::MoveByArrow(KeySet(), this, event))
+        QRadioButton::keyPressEvent(event);
+}
+
+void TKeyedRadioButton::focusInEvent(QFocusEvent* event)
+{
+    QRadioButton::focusInEvent(event);
+    RadioKeys::UpdateTabStop(KeySet());
+}
+
+void TKeyedRadioButton::changeEvent(QEvent* event)
+{
+    QRadioButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        RadioKeys::UpdateTabStop(KeySet());
+}

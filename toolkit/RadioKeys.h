@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QRadioButton>
 
 class QKeyEvent;
-class QRadioButton;
 
 // How a set of radio buttons meets the keyboard, the same for a radio group's items and for
 // radio buttons that share a parent: the set is one stop of the tab order, on its checked button
@@ -25,3 +25,18 @@ void UpdateTabStop(const QList<QRadioButton*>& set);
 bool MoveByArrow(const QList<QRadioButton*>& set, QRadioButton* focused, QKeyEvent* event);
 
 } // namespace RadioKeys
+
+// A radio button that meets the keyboard as one of the set KeySet() gives.
+class TKeyedRadioButton : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    // The set this button belongs to, itself included, in its order.
+    virtual QList<QRadioButton*> KeySet() const = 0;
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+};
