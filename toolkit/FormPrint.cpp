@@ -20,6 +20,8 @@ QSize FitToPage(QSize client, QSize printable)
     return QSize(printable.width(), RoundHalfAway(h * printable.width() / w));
 }
 
+namespace {
+
 // The area inside the printer's margins, as a job sees it once it has set the printer so.
 QSize PrintableArea(const QPrinter& printer)
 {
@@ -27,8 +29,6 @@ QSize PrintableArea(const QPrinter& printer)
     layout.setMode(QPageLayout::StandardMode);
     return layout.paintRectPixels(printer.resolution()).size();
 }
-
-namespace {
 
 constexpr QWidget::RenderFlags kWholeWidget
     = QWidget::DrawWindowBackground | QWidget::DrawChildren;
@@ -58,9 +58,8 @@ void DrawRecorded(QPainter& painter, const TRecordedPage& page)
     painter.restore();
 }
 
-} // namespace
-
-// Drawn in the page's device pixels, as the printer draws it.
+// What `widget` shows now, stretched to `size` device pixels and drawn in them, as the printer
+// draws it.
 TRecordedPage RecordPage(QWidget* widget, QSize size)
 {
     TRecordedPage page;
@@ -71,6 +70,8 @@ TRecordedPage RecordPage(QWidget* widget, QSize size)
     RenderStretched(painter, widget, size);
     return page;
 }
+
+} // namespace
 
 TRecordedPage RecordPageFor(QWidget* widget, const QPrinter& printer)
 {
@@ -119,19 +120,22 @@ TFitToPagePrintJob::TFitToPagePrintJob(QPagedPaintDevice& device)
         throw EPrinterError(PrintNotStartedMessage());
 }
 
-void TFitToPagePrintJob::AddPage(const TRecordedPage& page)
+void TFitToPagePrintJob::BeginPage()
 {
     if (FPageCount > 0 && !FDevice.newPage())
         throw EPrinterError(PrintNotStartedMessage());
     ++FPageCount;
+}
+
+void TFitToPagePrintJob::AddPage(const TRecordedPage& page)
+{
+    BeginPage();
     DrawRecorded(FPainter, page);
 }
 
 void TFitToPagePrintJob::AddPage(QWidget* page)
 {
-    if (FPageCount > 0 && !FDevice.newPage())
-        throw EPrinterError(PrintNotStartedMessage());
-    ++FPageCount;
+    BeginPage();
     const QSize printed = FitToPage(page->size(), QSize(FDevice.width(), FDevice.height()));
     DrawWidgetStretched(FPainter, page, printed);
 }

@@ -19,10 +19,6 @@ QSize FitToPage(QSize client, QSize printable);
 // so a printer or a PDF file gets vector output.
 void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size);
 
-// Where a page fit to the page (FitToPage) is drawn on a printer: its printable area, in device
-// pixels.
-QSize PrintableArea(const QPrinter& printer);
-
 // What a widget showed when it was recorded, to be printed later: its paint as a picture, which
 // keeps shapes and text, and the size in device pixels it fills. It is recorded at that size,
 // so that the drawing rounds to the pixels of the page and not to the widget's.
@@ -32,8 +28,6 @@ struct TRecordedPage
     QSize Size;
 };
 
-// Records what `widget` shows now stretched to `size` device pixels.
-TRecordedPage RecordPage(QWidget* widget, QSize size);
 // Records what `widget` shows now fit to the printable area of `printer`.
 TRecordedPage RecordPageFor(QWidget* widget, const QPrinter& printer);
 
@@ -62,6 +56,9 @@ public:
     int PageCount() const { return FPageCount; }
 
 private:
+    // Starts a page of its own; throws EPrinterError when it cannot.
+    void BeginPage();
+
     QPagedPaintDevice& FDevice;
     QPainter FPainter;
     int FPageCount = 0;
