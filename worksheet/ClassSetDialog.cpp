@@ -80,9 +80,10 @@ int TClassSetDialog::Sheets() const
     return FSheets->value();
 }
 
-TClassSetDialog::TKeys TClassSetDialog::Keys() const
+// The choices are in the order of TClassSetKeys.
+TClassSetKeys TClassSetDialog::Keys() const
 {
-    return TKeys(FKeys->checkedId());
+    return TClassSetKeys(FKeys->checkedId());
 }
 
 TClassSetDialog::TOutput TClassSetDialog::Output() const

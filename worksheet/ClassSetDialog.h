@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClassSet.h"
+
 #include <QDialog>
 
 class QButtonGroup;
@@ -13,7 +15,6 @@ class TClassSetDialog : public QDialog
     Q_OBJECT
 
 public:
-    enum TKeys { NoKeys, KeyAfterEachSheet, KeysAtTheEnd };
     enum TOutput { ToPrinter, ToPdfFile };
 
     static constexpr int DefaultSheets = 30;
@@ -22,7 +23,7 @@ public:
     explicit TClassSetDialog(bool settingsCanDraw, QWidget* parent = nullptr);
 
     int Sheets() const;
-    TKeys Keys() const;
+    TClassSetKeys Keys() const;
     TOutput Output() const;
 
 private:

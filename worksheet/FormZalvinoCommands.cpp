@@ -5,6 +5,7 @@
 #include "UnitZalvino.h"
 
 #include "AmountDraw.h"
+#include "ClassSet.h"
 #include "ClassSetDialog.h"
 #include "ErrorBox.h"
 #include "Errors.h"
@@ -32,10 +33,6 @@
 namespace {
 
 const QString InvalidNumberText = QStringLiteral("シート番号が正しくありません。");
-
-// Seeds of a class set's sheets lie this far apart, so that sixty of them never meet.
-constexpr int ClassSetSeedStride = 1009;
-constexpr int SeedsPerDay = 86'400'000;
 
 } // namespace
 
@@ -200,38 +197,13 @@ bool TFormZalvino::SettingsCanDraw() const
     return DrawAmounts(SpinEditMin->Value(), SpinEditMax->Value(), FDivisionStep, 0).Succeeded();
 }
 
-// Each sheet its own draw with the settings shown, so each has its own number; the keys in the
-// order of their sheets.
-std::vector<TSheetPage> TFormZalvino::ClassSet(int sheets, int keys) const
-{
-    const TSheetSettings settings = CurrentSheet().Settings;
-    const int firstSeed = FClock();
-    std::vector<TSheetPage> pupils;
-    for (int i = 0; i < sheets; ++i) {
-        const int seed = int((qint64(firstSeed) + qint64(i) * ClassSetSeedStride) % SeedsPerDay);
-        const TAmountDraw draw
-            = DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, seed);
-        pupils.push_back({ { settings, draw.Amounts, seed }, false });
-    }
-    std::vector<TSheetPage> pages;
-    for (const TSheetPage& pupil : pupils) {
-        pages.push_back(pupil);
-        if (keys == TClassSetDialog::KeyAfterEachSheet)
-            pages.push_back({ pupil.Sheet, true });
-    }
-    if (keys == TClassSetDialog::KeysAtTheEnd) {
-        for (const TSheetPage& pupil : pupils)
-            pages.push_back({ pupil.Sheet, true });
-    }
-    return pages;
-}
-
 void TFormZalvino::MenuClassSetClick(QObject*)
 {
     TClassSetDialog dialog(SettingsCanDraw(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::vector<TSheetPage> pages = ClassSet(dialog.Sheets(), dialog.Keys());
+    const std::vector<TSheetPage> pages
+        = ClassSetPages(CurrentSheet().Settings, FClock(), dialog.Sheets(), dialog.Keys());
     QString path;
     if (dialog.Output() == TClassSetDialog::ToPdfFile) {
         path = AskForPdfFile(QStringLiteral("クラス分_%1枚.pdf").arg(dialog.Sheets()));

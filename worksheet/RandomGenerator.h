@@ -4,8 +4,10 @@
 #include <functional>
 #include <random>
 
-// Milliseconds since midnight (UTC) of the system clock; tests put a fixed clock in its place.
+// Milliseconds since midnight (UTC) of the system clock, 0 … MillisecondsPerDay - 1; tests put a
+// fixed clock in its place.
 using TClock = std::function<int()>;
+constexpr int MillisecondsPerDay = 86'400'000;
 int SystemMillisecondsSinceMidnight();
 
 // Uniform whole numbers, reseeded from the clock before every draw, so that two draws started

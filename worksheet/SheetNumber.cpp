@@ -1,6 +1,7 @@
 #include "SheetNumber.h"
 
 #include "AmountDraw.h"
+#include "RandomGenerator.h"
 #include "SettingsTables.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ static_assert(
     CapacityBits + DensityBits + UnitBits + StepBits + SeedBits == SettingsSymbols1 * SymbolBits);
 static_assert(Capacities1.size() <= 1u << CapacityBits && Densities1.size() <= 1u << DensityBits
     && Units1.size() <= 1u << UnitBits && Steps1.size() <= 1u << StepBits);
-constexpr int SeedEnd = 86'400'000; // milliseconds in a day: seeds are 0 … SeedEnd - 1
+constexpr int SeedEnd = MillisecondsPerDay; // seeds are the clock's: 0 … SeedEnd - 1
 static_assert(SeedEnd <= 1 << SeedBits);
 
 constexpr int EndDataBits = 4;

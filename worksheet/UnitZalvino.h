@@ -23,7 +23,6 @@ class TRadioGroup;
 class TSheetView;
 class TSpinEdit;
 struct TAmountDraw;
-struct TSheetPage;
 
 // The worksheet window: the sheet a teacher prints and the panel that sets it up.
 //
@@ -37,11 +36,11 @@ struct TSheetPage;
 // run other handlers in between. An error raised in them (a draw from fewer than six candidates)
 // ends the whole chain and is shown in the error box by Dispatch.
 //
-// The sheet itself is a TSheetView; CurrentSheet() gives it as a value that can be drawn and
-// printed apart from the window: as a PDF file, a preview, a class set of sheets, each with its
-// number and, while "答えを表示" is checked, as its answer key. A sheet number opened sets the
-// panel through the same handlers as the teacher's clicks. Controls carry their layout names as
-// object names.
+// The sheet itself is a TSheetView. Print, preview and PDF file draw that view alone, with its
+// answer key while "答えを表示" is checked; CurrentSheet() gives it as a value, which names its
+// sheet number and whose settings a class set draws its own sheets with. A sheet number opened
+// sets the panel through the same handlers as the teacher's clicks. Controls carry their layout
+// names as object names.
 class TFormZalvino : public QMainWindow
 {
     Q_OBJECT
@@ -141,7 +140,6 @@ private:
     QString AskForPdfFile(const QString& fileName);
     // Runs `draw` with the button row and the settings panel hidden, as the sheet prints.
     void WithSheetAlone(const std::function<void()>& draw);
-    std::vector<TSheetPage> ClassSet(int sheets, int keys) const;
 
     void ChooseRandomValues();
     QString SummaryLine() const;
