@@ -13,7 +13,7 @@ TSheetNumberDialog::TSheetNumberDialog(QWidget* parent)
     setObjectName(QStringLiteral("SheetNumberDialog"));
     setWindowTitle(QStringLiteral("シート番号から開く"));
     FNumberEdit->setObjectName(QStringLiteral("EditSheetNumber"));
-    FNumberEdit->setPlaceholderText(QStringLiteral("例: 7K3Q-M2XA-4F"));
+    FNumberEdit->setPlaceholderText(QStringLiteral("例: 1AH9-6BG0-009W"));
     FNumberEdit->setMinimumWidth(220);
 
     auto* form = new QFormLayout;

@@ -66,10 +66,9 @@ bool SavePagesAsPdf(const QString& path, const QPageLayout& layout, int count,
 // The sheets' pages in their order, printed or saved as PrintPages and SavePagesAsPdf do.
 bool PrintSheets(TPrinter& printer, const QString& title, const std::vector<TSheetPage>& pages,
     const TPageProgress& progress = {});
+bool SaveSheetsAsPdf(const QString& path, const QPageLayout& layout,
+    const std::vector<TSheetPage>& pages, const TPageProgress& progress = {});
 
 // The paper a PDF file of sheets is written on: the printer's, or A4 when there is none; always
 // landscape.
 QPageLayout PdfPageLayout(TPrinter& printer);
-
-bool SaveSheetsAsPdf(const QString& path, const QPageLayout& layout,
-    const std::vector<TSheetPage>& pages, const TPageProgress& progress = {});

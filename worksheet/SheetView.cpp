@@ -33,7 +33,7 @@ constexpr QPoint AnswerOffset(20, 280 + 6);
 // the sheet number ending where the right column of cups ends.
 constexpr QPoint AnswerKeyPlace(352, 16);
 constexpr int FooterY = 720;
-constexpr int SheetNumberRight = 736 + 260;
+constexpr int SheetNumberRight = CupPlaces[SheetCups - 1].x() + CupSize.width();
 
 QLabel* MakeRedLabel(QWidget* parent, const QString& name, int pixelSize)
 {
@@ -81,7 +81,7 @@ void TSheetView::CreateLabelsAndCups()
     MakeLabel(
         this, "LabelMondai", QStringLiteral("いくら入っているでしょう。"), 24, 16, SheetFont(24));
     FSummaryLabel = MakeLabel(this, "LabelHyoudai1", QStringLiteral("容量、疎密、刻み、範囲、単位"),
-        240, 720, SheetFont(12));
+        240, FooterY, SheetFont(12));
     MakeLabel(this, "LabelGappiNamae",
         QStringLiteral("\u3000月\u3000日（\u3000）名前\u3000\u3000\u3000\u3000    \u3000\u3000"),
         520, 14, SheetFont(27, true));
@@ -96,7 +96,7 @@ void TSheetView::CreateLabelsAndCups()
             place.x(), place.y(), SheetFont(24, true));
         FAnswerLabels[i]->setAccessibleName(QStringLiteral("解答欄%1").arg(i + 1));
     }
-    FProjectNameLabel = MakeLabel(this, "LabelProjectName", QString(), 16, 720, SheetFont(12));
+    FProjectNameLabel = MakeLabel(this, "LabelProjectName", QString(), 16, FooterY, SheetFont(12));
 
     for (int i = 0; i < SheetCups; ++i) {
         auto* cup = new TMeasuringCup(this);
@@ -115,7 +115,6 @@ void TSheetView::CreateAnswerKeyAndNumber()
     FAnswerKeyLabel = MakeRedLabel(this, QStringLiteral("LabelAnswerKey"), 24);
     FAnswerKeyLabel->move(AnswerKeyPlace);
     SetCaption(FAnswerKeyLabel, QStringLiteral("こたえ"));
-    FAnswerKeyLabel->hide();
     for (int i = 0; i < SheetCups; ++i) {
         FKeyAmountLabels[i] = MakeRedLabel(this, QStringLiteral("LabelKeyAmount%1").arg(i + 1), 24);
         connect(FCups[i], &TMeasuringCup::OnChange, this, [this, i] {

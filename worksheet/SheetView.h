@@ -8,8 +8,8 @@ class TMeasuringCup;
 struct TSheet;
 
 // The sheet as the pupils get it: the question with its reading aid, the date-and-name line, six
-// measuring cups with an answer blank under each, and the footer with the program name and the
-// summary line. The window shows one with its own controls on top; a page is drawn from another
+// measuring cups with an answer blank under each, and the footer with the program name, the
+// summary line and the sheet number; as its answer key, also "こたえ" and the amounts in red. The window shows one with its own controls on top; a page is drawn from another
 // one, off the screen, so that what prints is what the teacher sees.
 class TSheetView : public QWidget
 {
