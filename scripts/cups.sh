@@ -52,9 +52,14 @@ instance_config() {
     echo "/etc/cups/cups-pdf-$1.conf"
 }
 
+# A run's two queues: its printer, and a second one for the printer-setup dialog to choose.
+queues() {
+    echo "Zalvino-PDF-$1" "Zalvino-PDF-$1-2"
+}
+
 remove_printers() {
     local queue
-    for queue in "Zalvino-PDF-$1" "Zalvino-PDF-$1-2"; do
+    for queue in $(queues "$1"); do
         if lpstat -p "$queue" >/dev/null 2>&1; then
             lpadmin -x "$queue"
         fi
@@ -98,7 +103,7 @@ start() {
         grep -v -e '^Out[[:space:]]' -e '^#' -e '^[[:space:]]*$' "$cups_pdf_config" 2>/dev/null || true
         echo "Out $dir"
     } >"$(instance_config "$name")"
-    for queue in "Zalvino-PDF-$name" "Zalvino-PDF-$name-2"; do
+    for queue in $(queues "$name"); do
         # lpadmin warns that printer drivers are deprecated; the PDF driver still works.
         lpadmin -p "$queue" -E -v "cups-pdf:/$name" -m "$model" 2>/dev/null
     done
