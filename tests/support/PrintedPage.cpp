@@ -1,6 +1,7 @@
 #include "PrintedPage.h"
 
 #include "CupsPdf.h"
+#include "PdfPages.h"
 
 #include <QPrinter>
 #include <QtMath>
@@ -46,8 +47,7 @@ QString ReadCupsPdfJob(const QString& title, TPrintedPage& page)
     if (page.Pdf.isEmpty())
         return "no PDF of the job appeared in " + CupsPdfDir() + " within 60 s";
     page.Info = RunTool("pdfinfo", { page.Pdf }).Output;
-    page.Image
-        = RenderFirstPage(page.Pdf, page.Mapping.Dpi()).convertToFormat(QImage::Format_RGB32);
+    page.Image = RenderPdfPage(page.Pdf, 1, page.Mapping.Dpi());
     if (page.Image.isNull())
         return "pdftoppm rendered no page of " + page.Pdf;
     return QString();
