@@ -1,3 +1,4 @@
+#include "ControlInput.h"
 #include "CupsPdf.h"
 #include "ErrorBox.h"
 #include "FormPrint.h"
@@ -46,11 +47,6 @@ class Sheet : public TShownWorksheet
 {
 public:
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    // On the indicator: a radio button takes clicks on its indicator and caption only.
-    void ClickIndicator(QAbstractButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-    }
 };
 
 // Counts the paints a widget receives, for the screen or for a print.
@@ -251,7 +247,7 @@ void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
     TFormZalvino& form = *sheet.Form;
     const TWorksheetControls& ui = sheet.Ui;
     // Another capacity than at start-up, so that the footer shows a summary line of this run.
-    sheet.ClickIndicator(ui.RadioGroupCapacity->Button(3));
+    ClickIndicator(ui.RadioGroupCapacity->Button(3));
     QVERIFY(ui.LabelHyoudai1->text().startsWith(QStringLiteral("容量:1000cc")));
     if (!panelOpen)
         sheet.Click(ui.ButtonRadioGroupStartClose);
@@ -333,7 +329,7 @@ void tst_PrintSheet::portraitChosenInSetupStillPrintsLandscape()
     const TWorksheetControls& ui = sheet.Ui;
     {
         TDialogDriver driver([&sheet](TPrinterSetupDialog& dialog) {
-            sheet.ClickIndicator(dialog.RadioButtonPortrait());
+            ClickIndicator(dialog.RadioButtonPortrait());
             sheet.Click(dialog.ButtonOK());
         });
         sheet.Click(ui.ButtonPrinterSetup);
@@ -363,8 +359,8 @@ void tst_PrintSheet::printedScaleIsEven()
 
     Sheet sheet;
     QVERIFY(sheet.Exposed);
-    sheet.ClickIndicator(sheet.Ui.RadioGroupCapacity->Button(0));
-    sheet.ClickIndicator(sheet.Ui.RadioGroupSparselyDensely->Button(2));
+    ClickIndicator(sheet.Ui.RadioGroupCapacity->Button(0));
+    ClickIndicator(sheet.Ui.RadioGroupSparselyDensely->Button(2));
     QVERIFY(sheet.Ui.LabelHyoudai1->text().startsWith(QStringLiteral("容量:100cc")));
 
     TPrintedPage page;

@@ -1,3 +1,4 @@
+#include "ControlInput.h"
 #include "CupsPdf.h"
 #include "Errors.h"
 #include "MeasuringCup.h"
@@ -80,15 +81,6 @@ private:
     QPointer<QDialog> FLast;
     QTimer FTimer;
 };
-
-QAction* MenuCommand(const TFormZalvino& form, const QString& caption)
-{
-    for (QAction* action : form.findChildren<QAction*>()) {
-        if (action->text() == caption)
-            return action;
-    }
-    return nullptr;
-}
 
 // Answers a file dialog with `path`, checking where it started and what it suggested.
 TDialogAnswers::TAnswer SaveAs(const QString& path, QString* suggested)
@@ -230,7 +222,7 @@ void tst_SheetCommands::answerKeyShowsTheAmountsInRed()
     TShownWorksheet window(FixedClock);
     QVERIFY(window.Exposed);
     const QImage before = window.Form->ClientArea()->grab().toImage();
-    QAction* key = MenuCommand(*window.Form, QStringLiteral("答えを表示(&A)"));
+    QAction* key = window.MenuCommand(QStringLiteral("答えを表示(&A)"));
     QVERIFY(key);
 
     const auto checkKey = [&] {
@@ -270,7 +262,7 @@ void tst_SheetCommands::savesTheSheetAsOnePdfPage()
 {
     TShownWorksheet window(FixedClock);
     QVERIFY(window.Exposed);
-    MenuCommand(*window.Form, QStringLiteral("答えを表示(&A)"))->trigger();
+    window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
     const TWindowSnapshot before(window);
     const QString number = window.Form->CurrentSheetNumber();
     QVERIFY(!number.isEmpty());
@@ -347,7 +339,7 @@ void tst_SheetCommands::failedOrStoppedSaveKeepsTheFileThatWasThere()
     QVERIFY(window.Exposed);
     {
         TDialogAnswers answers({ SaveAs(path + QStringLiteral("/sheet.pdf"), nullptr) });
-        MenuCommand(*window.Form, QStringLiteral("PDFに保存(&D)..."))->trigger();
+        window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
         QTRY_COMPARE(answers.Seen.size(), 1);
     }
     QCOMPARE(window.Errors.size(), 1);
@@ -384,7 +376,7 @@ void tst_SheetCommands::classSetIntoOnePdfFile()
             dialog.accept();
         };
         TDialogAnswers answers({ chooseSet, SaveAs(path, nullptr) });
-        MenuCommand(*window.Form, QStringLiteral("クラス分を作成(&K)..."))->trigger();
+        window.MenuCommand(QStringLiteral("クラス分を作成(&K)..."))->trigger();
         QTRY_COMPARE(answers.Seen, (QStringList { "ClassSetDialog", "PdfFileDialog" }));
     }
     QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
@@ -417,11 +409,11 @@ void tst_SheetCommands::classSetSaysWhenSixAmountsCannotBeDrawn()
     TShownWorksheet window(FixedClock);
     QVERIFY(window.Exposed);
     // Step 10 cc, the upper end down to 60, then 20 cc: the range 0 … 60 holds four amounts.
-    QTest::mouseClick(window.Ui.RadioButtonDivision10cc, Qt::LeftButton, {}, QPoint(8, 8));
+    ClickIndicator(window.Ui.RadioButtonDivision10cc);
     window.Ui.SpinEditMax->setFocus();
     for (int i = 0; i < 14; ++i)
         QTest::keyClick(window.Ui.SpinEditMax, Qt::Key_Down);
-    QTest::mouseClick(window.Ui.RadioButtonDivision20cc, Qt::LeftButton, {}, QPoint(8, 8));
+    ClickIndicator(window.Ui.RadioButtonDivision20cc);
     QCOMPARE(window.Ui.SpinEditMin->Value(), 0);
     QCOMPARE(window.Ui.SpinEditMax->Value(), 60);
     QCOMPARE(window.Errors.size(), 1); // the failed draw
@@ -439,7 +431,7 @@ void tst_SheetCommands::classSetSaysWhenSixAmountsCannotBeDrawn()
             }
             dialog.reject();
         } });
-        MenuCommand(*window.Form, QStringLiteral("クラス分を作成(&K)..."))->trigger();
+        window.MenuCommand(QStringLiteral("クラス分を作成(&K)..."))->trigger();
         QTRY_COMPARE(answers.Seen.size(), 1);
     }
     QVERIFY(said);
@@ -451,11 +443,10 @@ void tst_SheetCommands::openingANumberSetsThePanelAndTheAmounts()
 {
     TShownWorksheet made([] { return 12'345'678; });
     QVERIFY(made.Exposed);
-    QTest::mouseClick(made.Ui.RadioGroupCapacity->Button(3), Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(
-        made.Ui.RadioGroupSparselyDensely->Button(0), Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(made.Ui.RadioGroupUnit->Button(0), Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(made.Ui.RadioButtonDivision50cc, Qt::LeftButton, {}, QPoint(8, 8));
+    ClickIndicator(made.Ui.RadioGroupCapacity->Button(3));
+    ClickIndicator(made.Ui.RadioGroupSparselyDensely->Button(0));
+    ClickIndicator(made.Ui.RadioGroupUnit->Button(0));
+    ClickIndicator(made.Ui.RadioButtonDivision50cc);
     const TWindowSnapshot madeState(made);
     QVERIFY(!madeState.Number.isEmpty());
 
@@ -535,7 +526,7 @@ void tst_SheetCommands::previewShowsTheSheetAndChangesNothing()
             QVERIFY(qobject_cast<QPrintPreviewDialog*>(&dialog));
             dialog.reject();
         } });
-        MenuCommand(*window.Form, QStringLiteral("印刷プレビュー(&V)..."))->trigger();
+        window.MenuCommand(QStringLiteral("印刷プレビュー(&V)..."))->trigger();
         QTRY_COMPARE(answers.Seen, QStringList { "PrintPreviewDialog" });
     }
     QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));

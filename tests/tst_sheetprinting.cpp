@@ -1,4 +1,5 @@
 #include "AmountDraw.h"
+#include "ControlInput.h"
 #include "CupsPdf.h"
 #include "FormPrint.h"
 #include "GaugeFrame.h"
@@ -33,12 +34,6 @@ const QString JobTitle = QStringLiteral("Zalvino");
 int FixedClock()
 {
     return 43'200'000;
-}
-
-// On the indicator: a radio button takes clicks on its indicator and caption only.
-void Click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
 int DifferentPixels(const QImage& a, const QImage& b)
@@ -169,9 +164,9 @@ void tst_SheetPrinting::currentSheetPrintsAsTheWindowPrints()
     const QString byButton = Pdf(QStringLiteral("button"));
     TShownWorksheet window(FixedClock, byButton);
     QVERIFY(window.Exposed);
-    Click(window.Ui.RadioGroupCapacity->Button(capacity));
-    Click(window.Ui.RadioGroupSparselyDensely->Button(density));
-    Click(window.Ui.RadioGroupUnit->Button(unit));
+    ClickIndicator(window.Ui.RadioGroupCapacity->Button(capacity));
+    ClickIndicator(window.Ui.RadioGroupSparselyDensely->Button(density));
+    ClickIndicator(window.Ui.RadioGroupUnit->Button(unit));
     if (!panelOpen)
         QTest::mouseClick(window.Ui.ButtonRadioGroupStartClose, Qt::LeftButton);
     QTest::mouseClick(window.Ui.ButtonPrintOut, Qt::LeftButton);
