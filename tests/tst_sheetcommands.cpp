@@ -8,6 +8,7 @@
 #include "RadioGroup.h"
 #include "SheetNumber.h"
 #include "SheetPrinting.h"
+#include "SheetView.h"
 #include "ShownWorksheet.h"
 #include "SpinEdit.h"
 #include "WindowSnapshot.h"
@@ -97,25 +98,14 @@ TDialogAnswers::TAnswer SaveAs(const QString& path, QString* suggested)
     };
 }
 
-// Where a sheet pixel lands on a page written by the program itself, in points.
-class TSheetOnPage
+// From the points of a page that the program saved on `layout` to the pixels of its sheet.
+QTransform PageToSheet(const QPageLayout& layout)
 {
-public:
-    explicit TSheetOnPage(const QPageLayout& layout)
-    {
-        const QRectF paint = layout.paintRectPoints();
-        FScale = std::min(paint.width() / 1028.0, paint.height() / 740.0);
-        FOrigin = paint.topLeft();
-    }
-    QPointF SheetPoint(QPointF page) const { return (page - FOrigin) / FScale; }
-
-private:
-    qreal FScale = 1;
-    QPointF FOrigin;
-};
+    return SheetOnPage(layout, PdfWriterResolution(), TSheetView::SheetSize, 72).inverted();
+}
 
 // The whole numbers in each cup's answer blank on a page, cup 1 first; empty where none.
-QStringList AmountsInBlanks(const TPdfPage& page, const TSheetOnPage& mapping)
+QStringList AmountsInBlanks(const TPdfPage& page, const QTransform& toSheet)
 {
     static constexpr std::array<QPoint, 6> Blanks { { { 84, 342 }, { 84, 686 }, { 420, 342 },
         { 420, 686 }, { 756, 342 }, { 756, 686 } } };
@@ -125,7 +115,7 @@ QStringList AmountsInBlanks(const TPdfPage& page, const TSheetOnPage& mapping)
         word.Text.toInt(&number);
         if (!number)
             continue;
-        const QPointF centre = mapping.SheetPoint(word.Box.center());
+        const QPointF centre = toSheet.map(word.Box.center());
         for (int i = 0; i < 6; ++i) {
             if (QRectF(Blanks[i], QSizeF(228, 24)).contains(centre))
                 amounts[i] += word.Text;
@@ -286,8 +276,8 @@ void tst_SheetCommands::savesTheSheetAsOnePdfPage()
     QCOMPARE(pages.size(), 1);
     QVERIFY(pages[0].Size.width() > pages[0].Size.height());
     QCOMPARE(NumberOnPage(pages[0]), number);
-    const TSheetOnPage mapping(PdfPageLayout(*window.Printer));
-    QCOMPARE(AmountsInBlanks(pages[0], mapping), AmountTexts(before.Sheet.Amounts));
+    const QTransform toSheet = PageToSheet(PdfPageLayout(*window.Printer));
+    QCOMPARE(AmountsInBlanks(pages[0], toSheet), AmountTexts(before.Sheet.Amounts));
     // Vectors with embedded fonts: every font embedded (the first of pdffonts' emb, sub and uni
     // columns), no picture.
     const QStringList fonts = PdfFonts(path);
@@ -385,7 +375,7 @@ void tst_SheetCommands::classSetIntoOnePdfFile()
     QVERIFY2(QFile::exists(path), qPrintable(path + " was not written"));
     const QList<TPdfPage> pages = ReadPdfPages(path);
     QCOMPARE(pages.size(), sheetOfPage.size());
-    const TSheetOnPage mapping(PdfPageLayout(*window.Printer));
+    const QTransform toSheet = PageToSheet(PdfPageLayout(*window.Printer));
     QMap<int, QString> numbers;
     for (int i = 0; i < pages.size(); ++i) {
         const int sheet = sheetOfPage[i];
@@ -396,10 +386,10 @@ void tst_SheetCommands::classSetIntoOnePdfFile()
         if (sheet > 0) {
             QVERIFY2(!numbers.values().contains(number), "two sheets with one number");
             numbers[sheet] = number;
-            QCOMPARE(AmountsInBlanks(pages[i], mapping), QStringList(6));
+            QCOMPARE(AmountsInBlanks(pages[i], toSheet), QStringList(6));
         } else {
             QCOMPARE(number, numbers.value(-sheet));
-            QCOMPARE(AmountsInBlanks(pages[i], mapping), AmountTexts(opened->Amounts));
+            QCOMPARE(AmountsInBlanks(pages[i], toSheet), AmountTexts(opened->Amounts));
         }
     }
 }

@@ -17,10 +17,8 @@
 #include "WindowSnapshot.h"
 
 #include <QGroupBox>
-#include <QBuffer>
 #include <QLabel>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -69,23 +67,6 @@ void CompareWords(const TPdfPage& actual, const TPdfPage& expected)
                 && qAbs(a.right() - e.right()) < 0.01 && qAbs(a.bottom() - e.bottom()) < 0.01,
             qPrintable(actual.Words[i].Text + " stands elsewhere"));
     }
-}
-
-// How a sheet of `client` pixels lands on a page that Qt wrote on `layout` at `resolution` dots
-// per inch, fit to the page: sheet pixels to pixels of the page rendered at `dpi`.
-QTransform SheetOnPage(const QPageLayout& layout, int resolution, QSize client, int dpi)
-{
-    const QSize printable = layout.paintRectPixels(resolution).size();
-    const QSize printed = FitToPage(client, printable);
-    const QPointF origin = layout.paintRect(QPageLayout::Point).topLeft();
-    const qreal toPage = qreal(dpi) / 72;
-    const qreal pointsPerDot = 72.0 / resolution;
-    QTransform transform;
-    transform.scale(toPage, toPage);
-    transform.translate(origin.x(), origin.y());
-    transform.scale(pointsPerDot * printed.width() / client.width(),
-        pointsPerDot * printed.height() / client.height());
-    return transform;
 }
 
 // Every value of a cup's scale that carries a line, from the top down, and the bottom line.
@@ -341,8 +322,7 @@ void tst_SheetPrinting::marksEvenlySpacedOnPaper()
         TPrinter noPrinter;
         layout = PdfPageLayout(noPrinter);
         SaveSheetsAsPdf(pdf, layout, { { sheet } });
-        QBuffer unused;
-        resolution = QPdfWriter(&unused).resolution();
+        resolution = PdfWriterResolution();
     }
     const QImage page = RenderPdfPage(pdf, 1, kDpi);
     QVERIFY(!page.isNull());
