@@ -211,7 +211,6 @@ void tst_SheetCommands::answerKeyShowsTheAmountsInRed()
 {
     TShownWorksheet window(FixedClock);
     QVERIFY(window.Exposed);
-    const QImage before = window.Form->ClientArea()->grab().toImage();
     QAction* key = window.MenuCommand(QStringLiteral("答えを表示(&A)"));
     QVERIFY(key);
 
@@ -245,7 +244,6 @@ void tst_SheetCommands::answerKeyShowsTheAmountsInRed()
     QVERIFY(!window.Ui.LabelAnswer[0]->accessibleDescription().contains(
         QString::number(window.Ui.MeasuringCup[0]->Value())));
     QVERIFY(window.Errors.isEmpty());
-    Q_UNUSED(before);
 }
 
 void tst_SheetCommands::savesTheSheetAsOnePdfPage()
