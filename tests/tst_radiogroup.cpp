@@ -136,10 +136,7 @@ void TestRadioGroup::userInput()
             { "up", Qt::Key_Up }, { "right", Qt::Key_Right }, { "left", Qt::Key_Left } };
         QTest::keyClick(button, keys.value(action));
         // The focus goes with the selection, and stays where nothing moved.
-        QVERIFY(group->Button(action == "space" ? target
-                             : expected >= 0    ? expected
-                                                : target)
-                    ->hasFocus());
+        QVERIFY(group->Button(expected)->hasFocus());
     }
 
     QCOMPARE(group->ItemIndex(), expected);
