@@ -67,16 +67,17 @@ protected:
 };
 
 // Presses "印刷(&P)" and reads back the page that cups-pdf made of the job, with the mapping of
-// the sheet onto it taken from the printer the window printed on. `farCupPaints` counts the
-// paints of the far cup while the button was pressed.
-void PrintByButton(Sheet& sheet, TPrintedPage& page, int& farCupPaints, int dpi = PageDpi)
+// the sheet onto it taken from the printer the window printed on. `farCupPaints`, if given, counts
+// the paints of the far cup while the button was pressed.
+void PrintByButton(Sheet& sheet, TPrintedPage& page, int* farCupPaints = nullptr, int dpi = PageDpi)
 {
     QVERIFY(RemoveCupsPdfJobFiles(JobTitle));
     QCoreApplication::processEvents(); // the screen's pending paints, before counting
     {
         TPaintCounter paints(sheet.Ui.MeasuringCup[FarCup]);
         sheet.Click(sheet.Ui.ButtonPrintOut);
-        farCupPaints = paints.Count;
+        if (farCupPaints)
+            *farCupPaints = paints.Count;
     }
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
 
@@ -255,7 +256,7 @@ void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
 
     TPrintedPage page;
     int farCupPaints = 0;
-    PrintByButton(sheet, page, farCupPaints);
+    PrintByButton(sheet, page, &farCupPaints);
     if (QTest::currentTestFailed())
         return;
     // The print drew the sheet while the button was pressed: the counterpart of the failed print
@@ -339,8 +340,7 @@ void tst_PrintSheet::portraitChosenInSetupStillPrintsLandscape()
     QCOMPARE(sheet.Printer->Orientation(), QPageLayout::Portrait);
 
     TPrintedPage page;
-    int farCupPaints = 0;
-    PrintByButton(sheet, page, farCupPaints);
+    PrintByButton(sheet, page);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(PdfInfoField(page.Info, "Pages"), QStringLiteral("1"));
@@ -364,8 +364,7 @@ void tst_PrintSheet::printedScaleIsEven()
     QVERIFY(sheet.Ui.LabelHyoudai1->text().startsWith(QStringLiteral("容量:100cc")));
 
     TPrintedPage page;
-    int farCupPaints = 0;
-    PrintByButton(sheet, page, farCupPaints, 300);
+    PrintByButton(sheet, page, nullptr, 300);
     if (QTest::currentTestFailed())
         return;
     for (TMeasuringCup* cup : sheet.Ui.MeasuringCup) {
