@@ -405,6 +405,12 @@ void TestFormLayout::accessKeys_data()
                                                     << ""
                                                     << "RadioGroupUnit:ミリリットル"
                                                     << "";
+    QTest::newRow("Alt+Y with the panel closed does nothing: its box is hidden")
+        << QChar('Y') << false << "ButtonNew"
+        << ""
+        << ""
+        << ""
+        << "";
 }
 
 // Each access key pressed as a teacher presses it: Alt held, the letter, where the focus is.
