@@ -7,7 +7,6 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QThread>
 
 TToolResult RunTool(const QString& program, const QStringList& arguments)
@@ -121,15 +120,4 @@ QString WaitForCupsPdfJob(const QString& title)
         QThread::msleep(1000);
     }
     return QString();
-}
-
-QImage RenderFirstPage(const QString& pdf, int dpi)
-{
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return QImage();
-    const QString base = scratch.filePath(QStringLiteral("page"));
-    const TToolResult rendered = RunTool(QStringLiteral("pdftoppm"),
-        { "-r", QString::number(dpi), "-png", "-singlefile", pdf, base });
-    return rendered.ExitCode == 0 ? QImage(base + QStringLiteral(".png")) : QImage();
 }

@@ -2,7 +2,6 @@
 
 // Reading back the jobs that the cups-pdf printer writes as PDF files, with poppler's tools.
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +42,3 @@ bool RemoveCupsPdfJobFiles(const QString& title);
 // Waits up to a minute for cups-pdf to finish the file of a job titled `title` and gives its
 // path, or an empty text.
 QString WaitForCupsPdfJob(const QString& title);
-
-// The first page of `pdf` rendered by pdftoppm at `dpi`, or a null image.
-QImage RenderFirstPage(const QString& pdf, int dpi);

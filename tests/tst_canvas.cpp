@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "PageScan.h"
 
 #include <QImage>
 #include <QPainter>
@@ -28,6 +29,12 @@ QImage Draw(const std::function<void(TCanvas&)>& draw, QSize size = { 40, 40 }, 
 {
     TCanvas canvas;
     return Draw(draw, canvas, size, scale);
+}
+
+// A pixel of kRed, exactly.
+bool IsRed(QRgb pixel)
+{
+    return pixel == ColorToQColor(kRed).rgb();
 }
 
 int Count(const QImage& image, TColor color)
@@ -411,29 +418,15 @@ void TestCanvas::linesEquallyApartStayEquallyApart()
         canvas.Detach();
     }
 
-    const QRgb red = ColorToQColor(kRed).rgb();
     const int column = qRound(10 * scale);
-    QList<int> starts;
-    QList<int> thicknesses;
-    for (int y = 0; y < image.height(); ++y) {
-        const bool inked = image.pixel(column, y) == red;
-        const bool above = y > 0 && image.pixel(column, y - 1) == red;
-        if (inked && !above) {
-            starts.append(y);
-            thicknesses.append(1);
-        } else if (inked) {
-            ++thicknesses.last();
-        }
-    }
+    const QList<TPixelRun> lines
+        = RunsAlong(image, QPointF(column, 0), QPointF(column, image.height() - 1), IsRed);
     const int thickness = std::max(1, qRound(penWidth * scale));
-    QCOMPARE(starts.size(), kLines);
-    QList<int> gaps;
-    for (int i = 1; i < starts.size(); ++i)
-        gaps.append(starts[i] - starts[i - 1]);
-    const auto [fewest, most] = std::minmax_element(gaps.begin(), gaps.end());
-    QVERIFY2(*most - *fewest <= 1, qPrintable(QString("gaps from %1 to %2").arg(*fewest).arg(*most)));
-    for (int t : thicknesses)
-        QCOMPARE(t, thickness);
+    QCOMPARE(lines.size(), kLines);
+    const QString uneven = UnevenSpacing(lines, 1);
+    QVERIFY2(uneven.isEmpty(), qPrintable(uneven));
+    for (const TPixelRun& line : lines)
+        QCOMPARE(line.Length, thickness);
 }
 
 QTEST_MAIN(TestCanvas)

@@ -41,12 +41,6 @@ public:
         : TShownWorksheet(SystemMillisecondsSinceMidnight, pdfPath)
     { }
 
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-    {
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : Form.get(), key, modifiers);
-    }
-
     // Focus by Tab from the button row until `name` has it, so that Qt's memory of the last
     // focused control inside a box is that control's.
     bool TabTo(const QString& name)
@@ -411,6 +405,12 @@ void TestFormLayout::accessKeys_data()
                                                     << ""
                                                     << "RadioGroupUnit:ミリリットル"
                                                     << "";
+    QTest::newRow("Alt+Y with the panel closed does nothing: its box is hidden")
+        << QChar('Y') << false << "ButtonNew"
+        << ""
+        << ""
+        << ""
+        << "";
 }
 
 // Each access key pressed as a teacher presses it: Alt held, the letter, where the focus is.
@@ -429,11 +429,9 @@ void TestFormLayout::accessKeys()
     window.SetPanelOpen(panelOpen);
     QVERIFY2(window.TabTo(before), qPrintable(FocusName()));
     if (!setup.isEmpty()) {
-        auto* group = window.Form->findChild<QGroupBox*>(setup.section(':', 0, 0));
-        for (auto* item : group->findChildren<QAbstractButton*>()) {
-            if (item->text() == setup.section(':', 1))
-                QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
-        }
+        auto* item = qobject_cast<QAbstractButton*>(ControlNamed(*window.Form, setup));
+        QVERIFY2(item, qPrintable(setup));
+        ClickIndicator(item);
     }
     QList<QAbstractButton*> buttons = window.Form->findChildren<QAbstractButton*>();
     std::vector<std::unique_ptr<QSignalSpy>> clicks;

@@ -1,5 +1,6 @@
 #include "GaugeFrame.h"
 #include "MeasuringCup.h"
+#include "PageScan.h"
 #include "RoundHalfAway.h"
 #include "ScaleRules.h"
 
@@ -38,25 +39,16 @@ const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kAqua = qRgb(0, 255, 255);
 const QRgb kNavy = qRgb(0, 0, 128);
 
-QRect InkBounds(const QImage& image, const QRect& area)
+// The dark pixels of text, its faint smoothed edges left out.
+bool IsTextInk(QRgb pixel)
 {
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 160)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
+    return qGray(pixel) < 160;
 }
 
-// The bounding box of every pixel inside `area` that is not white, the faintest edge included.
-QRect PaintedBounds(const QImage& image, const QRect& area)
+// Any pixel that is not white, the faintest edge included.
+bool IsPainted(QRgb pixel)
 {
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) != kWhite)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
+    return pixel != kWhite;
 }
 
 // The rows of `column` painted black around `row`, as one run.
@@ -124,8 +116,8 @@ QString Difference(const QImage& actual, const QImage& expected, const QRect& ar
                 return QString("(%1, %2) differs; ink %3 where %4 is expected")
                     .arg(x)
                     .arg(y)
-                    .arg(
-                        Describe(InkBounds(actual, inside)), Describe(InkBounds(expected, inside)));
+                    .arg(Describe(BoundsOf(actual, inside, IsTextInk)),
+                        Describe(BoundsOf(expected, inside, IsTextInk)));
     return QString();
 }
 
@@ -268,8 +260,8 @@ void TestGaugeDrawing::numbersStandInTheirBoxes()
     TSheet sheet;
     const QImage image = Render(*sheet.Cup);
     // Beside the long line at 10, away from every line: the number "10" in each box.
-    const QRect right = InkBounds(image, QRect(172, 236, 73, 27));
-    const QRect left = InkBounds(image, QRect(16, 236, 73, 27));
+    const QRect right = BoundsOf(image, QRect(172, 236, 73, 27), IsTextInk);
+    const QRect left = BoundsOf(image, QRect(16, 236, 73, 27), IsTextInk);
     QVERIFY2(
         QRect(QPoint(161, 242), QPoint(208, 257)).contains(right), qPrintable(Describe(right)));
     QVERIFY2(QRect(QPoint(27, 242), QPoint(74, 257)).contains(left), qPrintable(Describe(left)));
@@ -286,8 +278,8 @@ void TestGaugeDrawing::captionsStandInTheirBoxes()
     for (auto kind : { CupKinds::ukJapanese, CupKinds::ukSign }) {
         sheet.Cup->SetTypeUnitKind(kind);
         const QImage image = Render(*sheet.Cup);
-        const QRect right = InkBounds(image, QRect(140, 0, 105, 25));
-        const QRect left = InkBounds(image, QRect(16, 0, 124, 25));
+        const QRect right = BoundsOf(image, QRect(140, 0, 105, 25), IsTextInk);
+        const QRect left = BoundsOf(image, QRect(16, 0, 124, 25), IsTextInk);
         QVERIFY(!right.isEmpty() && !left.isEmpty());
         QVERIFY2(
             QRect(QPoint(164, 3), QPoint(235, 20)).contains(right), qPrintable(Describe(right)));
@@ -323,8 +315,8 @@ void TestGaugeDrawing::negativeRangeDrawsZeroAndNegativeNumbers()
         QCOMPARE(image.pixel(88, row), kWhite);
     }
     // "-10" is wider than "0": both right-aligned in their boxes.
-    const QRect zero = InkBounds(image, QRect(172, 222, 73, 20));
-    const QRect minusTen = InkBounds(image, QRect(172, 243, 73, 20));
+    const QRect zero = BoundsOf(image, QRect(172, 222, 73, 20), IsTextInk);
+    const QRect minusTen = BoundsOf(image, QRect(172, 243, 73, 20), IsTextInk);
     QVERIFY(!zero.isEmpty() && !minusTen.isEmpty());
     QVERIFY(minusTen.width() > 2 * zero.width());
     QVERIFY(qAbs(minusTen.right() - zero.right()) <= 2);
@@ -353,7 +345,7 @@ void TestGaugeDrawing::rangeThatIsNotPositiveDrawsOutlineAndCaptionOnly()
             QCOMPARE(image.pixel(x, y), kWhite);
     QCOMPARE(image.pixel(15, 100), kBlack);
     QCOMPARE(image.pixel(130, 275), kBlack);
-    QVERIFY(!InkBounds(image, QRect(16, 0, 229, 22)).isEmpty());
+    QVERIFY(!BoundsOf(image, QRect(16, 0, 229, 22), IsTextInk).isEmpty());
 }
 
 void TestGaugeDrawing::valueAboveTheRangeFillsToTheTopEdge()
@@ -482,7 +474,7 @@ void TestGaugeDrawing::captionsCentredInTheirBoxes()
         const QImage expected = CanvasText(image.size(), caption, box, fontSize, TCanvas::taCenter);
         const QString difference = Difference(image, expected, ToRect(box));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        const QRect ink = InkBounds(image, ToRect(box) & image.rect());
+        const QRect ink = BoundsOf(image, ToRect(box), IsTextInk);
         QVERIFY(!ink.isEmpty());
         if (unit == CupKinds::ukSign) {
             const int leftMargin = ink.left() - box.Left;
@@ -512,7 +504,7 @@ void TestGaugeDrawing::captionsShowWhole()
         const int spare = 2 * fontSize;
         const TRect wider { box.Left - spare, box.Top, box.Right + spare, box.Bottom };
         const QImage unclipped = CanvasText(size, kMilliliter, wider, fontSize, TCanvas::taCenter);
-        const QRect ink = PaintedBounds(unclipped, ToRect(wider) & unclipped.rect());
+        const QRect ink = BoundsOf(unclipped, ToRect(wider), IsPainted);
         QVERIFY2(ToRect(box).contains(ink),
             qPrintable(Describe(ink) + " outside the box " + Describe(ToRect(box))));
     }
@@ -565,7 +557,7 @@ void TestGaugeDrawing::numbersAtTheFontSizeOnTheirExactRow()
             = CanvasText(image.size(), number, box, fontSize, TCanvas::taRightJustify);
         const QString difference = Difference(image, expected, compared);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        const QRect ink = InkBounds(image, compared);
+        const QRect ink = BoundsOf(image, compared, IsTextInk);
         QVERIFY2(ink.height() >= pixels * 0.55 && ink.height() <= pixels * 0.85,
             qPrintable(QString("digits %1 high at %2 pixels").arg(ink.height()).arg(pixels)));
     }

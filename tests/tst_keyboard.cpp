@@ -28,38 +28,14 @@ void ForgetAccessibilityEvents()
     QTestAccessibility::clearEvents();
 }
 
-// The window with a clock that moves on a second with every draw, so that two windows given the
-// same actions draw the same amounts.
-class Sheet : public TShownWorksheet
+// The window with its controls found by their names and a script of actions.
+class Sheet : public TSteppingWorksheet
 {
 public:
-    Sheet()
-        : TShownWorksheet([this] { return 36'000'000 + 1000 * Draws; })
-    { }
-
-    // A key pressed where the focus is, as on the keyboard.
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-    {
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : Form.get(), key, modifiers);
-    }
-
-    // On the indicator: a radio button takes clicks on its indicator and caption only.
-    void Click(QAbstractButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-    }
-
     QAbstractButton* Item(const QString& name)
     {
-        if (!name.contains(':'))
-            return Form->findChild<QAbstractButton*>(name);
-        const QString group = name.section(':', 0, 0);
-        const QString caption = name.section(':', 1);
-        for (auto* button : Form->findChild<QWidget*>(group)->findChildren<QAbstractButton*>()) {
-            if (button->text() == caption)
-                return button;
-        }
+        if (auto* button = qobject_cast<QAbstractButton*>(ControlNamed(*Form, name)))
+            return button;
         qFatal("no item %s", qPrintable(name));
     }
 
@@ -74,7 +50,7 @@ public:
             const QString verb = action.trimmed().section(' ', 0, 0);
             const QString argument = action.trimmed().section(' ', 1);
             if (verb == "click")
-                Click(Item(argument));
+                ClickIndicator(Item(argument));
             else if (verb == "focus")
                 Form->findChild<QWidget*>(argument)->setFocus(Qt::OtherFocusReason);
             else if (verb == "press")
@@ -82,16 +58,6 @@ public:
             else
                 qFatal("unknown action %s", qPrintable(action));
         }
-    }
-
-    QStringList EnabledSteps() const
-    {
-        QStringList steps;
-        for (TRadioButton* button : Ui.StepButtons()) {
-            if (button->isEnabled())
-                steps << button->text();
-        }
-        return steps;
     }
 };
 
@@ -293,7 +259,7 @@ void TestKeyboard::arrowKeysAreClicks()
     }
     QVERIFY(byKey.Item(clicked)->isChecked());
     const TWindowSnapshot afterKey(byKey);
-    const QStringList enabled = byKey.EnabledSteps();
+    const QStringList enabled = byKey.Ui.EnabledSteps();
     const int drawn = byKey.Draws;
     byKey.Form->hide();
 
@@ -302,7 +268,7 @@ void TestKeyboard::arrowKeysAreClicks()
     byClick.Run(setup);
     byClick.Run("click " + clicked);
     QVERIFY(TWindowSnapshot(byClick) == afterKey);
-    QCOMPARE(byClick.EnabledSteps(), enabled);
+    QCOMPARE(byClick.Ui.EnabledSteps(), enabled);
     QCOMPARE(byClick.Draws, drawn);
 }
 
@@ -378,10 +344,9 @@ void TestKeyboard::answerBlanksTellTheirUnit()
     Sheet sheet;
     sheet.Run("click " + unit);
     if (answerKey) {
-        for (QAction* action : sheet.Form->findChildren<QAction*>()) {
-            if (action->text() == QStringLiteral("答えを表示(&A)"))
-                action->trigger();
-        }
+        QAction* key = sheet.MenuCommand(QStringLiteral("答えを表示(&A)"));
+        QVERIFY(key);
+        key->trigger();
         QVERIFY(sheet.Form->AnswerKey());
     }
     for (int i = 0; i < 6; ++i) {

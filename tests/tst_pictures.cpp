@@ -100,10 +100,9 @@ void TestPictures::writesTheWindow()
     QCOMPARE(closed.pixel(1020, 5), qRgb(255, 255, 255));
 
     // The answer key: red amounts in the blanks, red "こたえ" beside the question.
-    for (QAction* action : form.findChildren<QAction*>()) {
-        if (action->text() == QStringLiteral("答えを表示(&A)"))
-            action->trigger();
-    }
+    QAction* key = sheet.MenuCommand(QStringLiteral("答えを表示(&A)"));
+    QVERIFY(key);
+    key->trigger();
     QVERIFY(form.AnswerKey());
     write(form.ClientArea(), QStringLiteral("window-answer-key.png"));
 

@@ -1,3 +1,4 @@
+#include "ControlInput.h"
 #include "CupsPdf.h"
 #include "ErrorBox.h"
 #include "FormPrint.h"
@@ -46,11 +47,6 @@ class Sheet : public TShownWorksheet
 {
 public:
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    // On the indicator: a radio button takes clicks on its indicator and caption only.
-    void ClickIndicator(QAbstractButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-    }
 };
 
 // Counts the paints a widget receives, for the screen or for a print.
@@ -71,16 +67,17 @@ protected:
 };
 
 // Presses "印刷(&P)" and reads back the page that cups-pdf made of the job, with the mapping of
-// the sheet onto it taken from the printer the window printed on. `farCupPaints` counts the
-// paints of the far cup while the button was pressed.
-void PrintByButton(Sheet& sheet, TPrintedPage& page, int& farCupPaints, int dpi = PageDpi)
+// the sheet onto it taken from the printer the window printed on. `farCupPaints`, if given, counts
+// the paints of the far cup while the button was pressed.
+void PrintByButton(Sheet& sheet, TPrintedPage& page, int* farCupPaints = nullptr, int dpi = PageDpi)
 {
     QVERIFY(RemoveCupsPdfJobFiles(JobTitle));
     QCoreApplication::processEvents(); // the screen's pending paints, before counting
     {
         TPaintCounter paints(sheet.Ui.MeasuringCup[FarCup]);
         sheet.Click(sheet.Ui.ButtonPrintOut);
-        farCupPaints = paints.Count;
+        if (farCupPaints)
+            *farCupPaints = paints.Count;
     }
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
 
@@ -251,7 +248,7 @@ void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
     TFormZalvino& form = *sheet.Form;
     const TWorksheetControls& ui = sheet.Ui;
     // Another capacity than at start-up, so that the footer shows a summary line of this run.
-    sheet.ClickIndicator(ui.RadioGroupCapacity->Button(3));
+    ClickIndicator(ui.RadioGroupCapacity->Button(3));
     QVERIFY(ui.LabelHyoudai1->text().startsWith(QStringLiteral("容量:1000cc")));
     if (!panelOpen)
         sheet.Click(ui.ButtonRadioGroupStartClose);
@@ -259,7 +256,7 @@ void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
 
     TPrintedPage page;
     int farCupPaints = 0;
-    PrintByButton(sheet, page, farCupPaints);
+    PrintByButton(sheet, page, &farCupPaints);
     if (QTest::currentTestFailed())
         return;
     // The print drew the sheet while the button was pressed: the counterpart of the failed print
@@ -333,7 +330,7 @@ void tst_PrintSheet::portraitChosenInSetupStillPrintsLandscape()
     const TWorksheetControls& ui = sheet.Ui;
     {
         TDialogDriver driver([&sheet](TPrinterSetupDialog& dialog) {
-            sheet.ClickIndicator(dialog.RadioButtonPortrait());
+            ClickIndicator(dialog.RadioButtonPortrait());
             sheet.Click(dialog.ButtonOK());
         });
         sheet.Click(ui.ButtonPrinterSetup);
@@ -343,8 +340,7 @@ void tst_PrintSheet::portraitChosenInSetupStillPrintsLandscape()
     QCOMPARE(sheet.Printer->Orientation(), QPageLayout::Portrait);
 
     TPrintedPage page;
-    int farCupPaints = 0;
-    PrintByButton(sheet, page, farCupPaints);
+    PrintByButton(sheet, page);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(PdfInfoField(page.Info, "Pages"), QStringLiteral("1"));
@@ -363,13 +359,12 @@ void tst_PrintSheet::printedScaleIsEven()
 
     Sheet sheet;
     QVERIFY(sheet.Exposed);
-    sheet.ClickIndicator(sheet.Ui.RadioGroupCapacity->Button(0));
-    sheet.ClickIndicator(sheet.Ui.RadioGroupSparselyDensely->Button(2));
+    ClickIndicator(sheet.Ui.RadioGroupCapacity->Button(0));
+    ClickIndicator(sheet.Ui.RadioGroupSparselyDensely->Button(2));
     QVERIFY(sheet.Ui.LabelHyoudai1->text().startsWith(QStringLiteral("容量:100cc")));
 
     TPrintedPage page;
-    int farCupPaints = 0;
-    PrintByButton(sheet, page, farCupPaints, 300);
+    PrintByButton(sheet, page, nullptr, 300);
     if (QTest::currentTestFailed())
         return;
     for (TMeasuringCup* cup : sheet.Ui.MeasuringCup) {

@@ -158,7 +158,7 @@ void TestRadioButton::userInput()
 
     TRadioButton* button = buttons.at(target);
     if (action == "click") {
-        QTest::mouseClick(button, Qt::LeftButton, {}, IndicatorCenter(button));
+        ClickIndicator(button);
     } else {
         button->setFocus();
         QTest::keyClick(button, action == "space" ? Qt::Key_Space : Qt::Key_Down);

@@ -128,7 +128,7 @@ void TestRadioGroup::userInput()
 
     QRadioButton* button = group->Button(target);
     if (action == "click") {
-        QTest::mouseClick(button, Qt::LeftButton, {}, IndicatorCenter(button));
+        ClickIndicator(button);
     } else {
         button->setFocus();
         QVERIFY(button->hasFocus());
@@ -136,10 +136,7 @@ void TestRadioGroup::userInput()
             { "up", Qt::Key_Up }, { "right", Qt::Key_Right }, { "left", Qt::Key_Left } };
         QTest::keyClick(button, keys.value(action));
         // The focus goes with the selection, and stays where nothing moved.
-        QVERIFY(group->Button(action == "space" ? target
-                             : expected >= 0    ? expected
-                                                : target)
-                    ->hasFocus());
+        QVERIFY(group->Button(expected)->hasFocus());
     }
 
     QCOMPARE(group->ItemIndex(), expected);
@@ -159,7 +156,7 @@ void TestRadioGroup::loneItemStaysSelected()
     int clicks = 0;
     group->SetOnClick([&](QObject*) { ++clicks; });
 
-    QTest::mouseClick(group->Button(0), Qt::LeftButton, {}, IndicatorCenter(group->Button(0)));
+    ClickIndicator(group->Button(0));
 
     QCOMPARE(group->ItemIndex(), 0);
     QVERIFY(group->Button(0)->isChecked());
@@ -186,7 +183,7 @@ void TestRadioGroup::handlerReassigns()
     QCOMPARE(seen, (QList<int> { 0, 3 }));
 
     seen.clear();
-    QTest::mouseClick(group->Button(0), Qt::LeftButton, {}, IndicatorCenter(group->Button(0)));
+    ClickIndicator(group->Button(0));
     QCOMPARE(group->ItemIndex(), 3);
     QCOMPARE(seen, (QList<int> { 0, 3 }));
     for (int index = 0; index < kCapacities.size(); ++index)
@@ -194,7 +191,7 @@ void TestRadioGroup::handlerReassigns()
 
     // The group still knows item 3 as its checked one: a click on it changes nothing.
     seen.clear();
-    QTest::mouseClick(group->Button(3), Qt::LeftButton, {}, IndicatorCenter(group->Button(3)));
+    ClickIndicator(group->Button(3));
     QVERIFY(seen.isEmpty());
     QVERIFY(group->Button(3)->isChecked());
 }
@@ -225,11 +222,11 @@ void TestRadioGroup::userErrorIsReported()
             throw EToolkitError("候補がありません");
     });
 
-    QTest::mouseClick(group->Button(2), Qt::LeftButton, {}, IndicatorCenter(group->Button(2)));
+    ClickIndicator(group->Button(2));
     QCOMPARE(catcher.Errors, QStringList { "候補がありません" });
     QCOMPARE(group->ItemIndex(), 2);
 
-    QTest::mouseClick(group->Button(1), Qt::LeftButton, {}, IndicatorCenter(group->Button(1)));
+    ClickIndicator(group->Button(1));
     QCOMPARE(group->ItemIndex(), 1);
     QCOMPARE(clicks, 2);
     QCOMPARE(catcher.Errors.size(), 1);

@@ -1,3 +1,4 @@
+#include "ControlInput.h"
 #include "CupKinds.h"
 #include "ErrorBox.h"
 #include "Errors.h"
@@ -169,10 +170,7 @@ private:
         snapshot.MaxText = Ui.SpinEditMax->Text();
         for (TMeasuringCup* cup : Ui.MeasuringCup)
             snapshot.Amounts << cup->Value();
-        for (TRadioButton* button : Ui.StepButtons()) {
-            if (button->Checked())
-                snapshot.CheckedSteps << button->text();
-        }
+        snapshot.CheckedSteps = Ui.CheckedSteps();
         snapshot.Focus = QApplication::focusWidget();
         snapshot.Draws = Draws;
         snapshot.Errors = Errors.size();
@@ -230,21 +228,12 @@ private:
 
     void Click(QWidget* widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); }
 
-    // A radio button takes clicks on its indicator and caption only.
-    void ClickButton(QAbstractButton* button) { Click(button, QPoint(8, button->height() / 2)); }
-
-    void Key(int key, Qt::KeyboardModifiers modifiers = {})
-    {
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : Form.get(), Qt::Key(key), modifiers);
-    }
-
     void ChooseCapacity()
     {
         const int index = Pick(4);
         FAction = QStringLiteral("capacity %1 cc").arg(CapacitySettings[index].Capacity);
         const bool selected = Ui.RadioGroupCapacity->ItemIndex() == index;
-        ClickButton(Ui.RadioGroupCapacity->Button(index));
+        ClickIndicator(Ui.RadioGroupCapacity->Button(index));
         if (selected)
             QVERIFY2(Draws == FDrawsBefore, qPrintable(Where() + ": the chosen item drew again"));
     }
@@ -253,7 +242,7 @@ private:
     {
         const int index = Pick(3);
         FAction = QStringLiteral("density %1").arg(QString::fromUtf8(DensitySettings[index].Item));
-        ClickButton(Ui.RadioGroupSparselyDensely->Button(index));
+        ClickIndicator(Ui.RadioGroupSparselyDensely->Button(index));
         QVERIFY2(Draws == FDrawsBefore, qPrintable(Where() + ": a density drew"));
     }
 
@@ -262,7 +251,7 @@ private:
         const int index = Pick(2);
         FAction = QStringLiteral("unit %1").arg(
             QString::fromUtf8(CupKinds::UnitDescriptions[index].Item));
-        ClickButton(Ui.RadioGroupUnit->Button(index));
+        ClickIndicator(Ui.RadioGroupUnit->Button(index));
         QVERIFY2(Draws == FDrawsBefore, qPrintable(Where() + ": a unit drew"));
     }
 
@@ -275,7 +264,7 @@ private:
         FAction = QStringLiteral("step %1 cc%2")
                       .arg(StepSettings[index].Step)
                       .arg(enabled ? QString() : QStringLiteral(" (disabled)"));
-        ClickButton(button);
+        ClickIndicator(button);
         QCoreApplication::processEvents();
         FDisabledClicks += enabled ? 0 : 1;
         if (!enabled)
@@ -299,13 +288,13 @@ private:
         Click(field, QPoint(field->width() / 2, field->height() / 2));
         switch (Pick(3)) {
         case 0:
-            Key(Qt::Key_A, Qt::ControlModifier);
+            Press(Qt::Key_A, Qt::ControlModifier);
             return QStringLiteral("selected");
         case 1:
-            Key(Qt::Key_End);
+            Press(Qt::Key_End);
             return QStringLiteral("at the end");
         default:
-            Key(Qt::Key_Home);
+            Press(Qt::Key_Home);
             return QStringLiteral("at the start");
         }
     }
@@ -354,8 +343,8 @@ private:
         const QString text = AnyText();
         FAction = QStringLiteral("type \"%1\" into the %2, %3").arg(text, EditName(edit), where);
         if (text.isEmpty()) {
-            Key(Qt::Key_A, Qt::ControlModifier);
-            Key(Qt::Key_Backspace);
+            Press(Qt::Key_A, Qt::ControlModifier);
+            Press(Qt::Key_Backspace);
         } else
             QTest::keyClicks(QApplication::focusWidget(), text);
     }
@@ -371,7 +360,7 @@ private:
                       .arg(count)
                       .arg(EditName(edit), where);
         for (int i = 0; i < count; ++i)
-            Key(key);
+            Press(Qt::Key(key));
     }
 
     void Paste()
@@ -388,7 +377,7 @@ private:
         }
         FAction = QStringLiteral("paste \"%1\" into the %2, %3").arg(text, EditName(edit), where);
         QGuiApplication::clipboard()->setText(text);
-        Key(Qt::Key_V, Qt::ControlModifier);
+        Press(Qt::Key_V, Qt::ControlModifier);
     }
 
     void StepKeys()
@@ -415,7 +404,7 @@ private:
             = QStringLiteral("%1 × %2 in the %3").arg(names[key]).arg(count).arg(EditName(edit));
         Click(edit, QPoint(3, edit->height() / 2));
         for (int i = 0; i < count; ++i)
-            Key(keys[key]);
+            Press(Qt::Key(keys[key]));
     }
 
     void LeaveEdits()
@@ -423,11 +412,11 @@ private:
         switch (Pick(3)) {
         case 0:
             FAction = QStringLiteral("Tab");
-            Key(Qt::Key_Tab);
+            Press(Qt::Key_Tab);
             break;
         case 1:
             FAction = QStringLiteral("Shift+Tab");
-            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            Press(Qt::Key_Backtab, Qt::ShiftModifier);
             break;
         default:
             FAction = QStringLiteral("focus to the button row");
@@ -447,7 +436,7 @@ private:
         } else {
             // The access key presses the button a moment later, with the focus where it was.
             FAction = QStringLiteral("Alt+N");
-            Key(Qt::Key_N, Qt::AltModifier);
+            Press(Qt::Key_N, Qt::AltModifier);
             QTRY_VERIFY2(!Ui.ButtonNew->isDown(), qPrintable(Where()));
         }
         QVERIFY2(Draws > FDrawsBefore, qPrintable(Where() + ": 更新 did not draw"));
@@ -480,20 +469,20 @@ private:
     {
         FAction = QStringLiteral("on the way to a failing draw");
         if (Ui.RadioGroupCapacity->ItemIndex() == 0) {
-            ClickButton(Ui.RadioGroupCapacity->Button(1 + Pick(3)));
+            ClickIndicator(Ui.RadioGroupCapacity->Button(1 + Pick(3)));
             Checkpoint();
         }
-        ClickButton(Ui.RadioButtonDivision10cc);
+        ClickIndicator(Ui.RadioButtonDivision10cc);
         Checkpoint();
         if (Chance(50)) {
             const QString lower = QString::number(30 + Pick(200));
             FAction = QStringLiteral("via step 10 cc and lower end %1 to 100 cc").arg(lower);
             Click(Ui.SpinEditMin, QPoint(3, Ui.SpinEditMin->height() / 2));
-            Key(Qt::Key_A, Qt::ControlModifier);
+            Press(Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(QApplication::focusWidget(), lower);
-            Key(Qt::Key_Tab);
+            Press(Qt::Key_Tab);
             Checkpoint();
-            ClickButton(Ui.RadioGroupCapacity->Button(0));
+            ClickIndicator(Ui.RadioGroupCapacity->Button(0));
         } else {
             const int downs = 10 + Pick(40);
             const int coarser = 4 + Pick(3);
@@ -502,9 +491,9 @@ private:
                           .arg(StepSettings[coarser].Step);
             Click(Ui.SpinEditMax, QPoint(3, Ui.SpinEditMax->height() / 2));
             for (int i = 0; i < downs; ++i)
-                Key(Qt::Key_Down);
+                Press(Qt::Key_Down);
             Checkpoint();
-            ClickButton(Ui.StepButtons()[coarser]);
+            ClickIndicator(Ui.StepButtons()[coarser]);
         }
     }
 
@@ -519,7 +508,7 @@ private:
             Click(Ui.ButtonPrintOut, Ui.ButtonPrintOut->rect().center());
         } else {
             FAction = QStringLiteral("Alt+P");
-            Key(Qt::Key_P, Qt::AltModifier);
+            Press(Qt::Key_P, Qt::AltModifier);
             QTRY_VERIFY2(!Ui.ButtonPrintOut->isDown(), qPrintable(Where()));
         }
         if (systemPrinter)

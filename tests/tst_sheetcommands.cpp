@@ -1,3 +1,4 @@
+#include "ControlInput.h"
 #include "CupsPdf.h"
 #include "Errors.h"
 #include "MeasuringCup.h"
@@ -7,6 +8,7 @@
 #include "RadioGroup.h"
 #include "SheetNumber.h"
 #include "SheetPrinting.h"
+#include "SheetView.h"
 #include "ShownWorksheet.h"
 #include "SpinEdit.h"
 #include "WindowSnapshot.h"
@@ -81,15 +83,6 @@ private:
     QTimer FTimer;
 };
 
-QAction* MenuCommand(const TFormZalvino& form, const QString& caption)
-{
-    for (QAction* action : form.findChildren<QAction*>()) {
-        if (action->text() == caption)
-            return action;
-    }
-    return nullptr;
-}
-
 // Answers a file dialog with `path`, checking where it started and what it suggested.
 TDialogAnswers::TAnswer SaveAs(const QString& path, QString* suggested)
 {
@@ -105,25 +98,14 @@ TDialogAnswers::TAnswer SaveAs(const QString& path, QString* suggested)
     };
 }
 
-// Where a sheet pixel lands on a page written by the program itself, in points.
-class TSheetOnPage
+// From the points of a page that the program saved on `layout` to the pixels of its sheet.
+QTransform PageToSheet(const QPageLayout& layout)
 {
-public:
-    explicit TSheetOnPage(const QPageLayout& layout)
-    {
-        const QRectF paint = layout.paintRectPoints();
-        FScale = std::min(paint.width() / 1028.0, paint.height() / 740.0);
-        FOrigin = paint.topLeft();
-    }
-    QPointF SheetPoint(QPointF page) const { return (page - FOrigin) / FScale; }
-
-private:
-    qreal FScale = 1;
-    QPointF FOrigin;
-};
+    return SheetOnPage(layout, PdfWriterResolution(), TSheetView::SheetSize, 72).inverted();
+}
 
 // The whole numbers in each cup's answer blank on a page, cup 1 first; empty where none.
-QStringList AmountsInBlanks(const TPdfPage& page, const TSheetOnPage& mapping)
+QStringList AmountsInBlanks(const TPdfPage& page, const QTransform& toSheet)
 {
     static constexpr std::array<QPoint, 6> Blanks { { { 84, 342 }, { 84, 686 }, { 420, 342 },
         { 420, 686 }, { 756, 342 }, { 756, 686 } } };
@@ -133,7 +115,7 @@ QStringList AmountsInBlanks(const TPdfPage& page, const TSheetOnPage& mapping)
         word.Text.toInt(&number);
         if (!number)
             continue;
-        const QPointF centre = mapping.SheetPoint(word.Box.center());
+        const QPointF centre = toSheet.map(word.Box.center());
         for (int i = 0; i < 6; ++i) {
             if (QRectF(Blanks[i], QSizeF(228, 24)).contains(centre))
                 amounts[i] += word.Text;
@@ -229,8 +211,7 @@ void tst_SheetCommands::answerKeyShowsTheAmountsInRed()
 {
     TShownWorksheet window(FixedClock);
     QVERIFY(window.Exposed);
-    const QImage before = window.Form->ClientArea()->grab().toImage();
-    QAction* key = MenuCommand(*window.Form, QStringLiteral("答えを表示(&A)"));
+    QAction* key = window.MenuCommand(QStringLiteral("答えを表示(&A)"));
     QVERIFY(key);
 
     const auto checkKey = [&] {
@@ -263,14 +244,13 @@ void tst_SheetCommands::answerKeyShowsTheAmountsInRed()
     QVERIFY(!window.Ui.LabelAnswer[0]->accessibleDescription().contains(
         QString::number(window.Ui.MeasuringCup[0]->Value())));
     QVERIFY(window.Errors.isEmpty());
-    Q_UNUSED(before);
 }
 
 void tst_SheetCommands::savesTheSheetAsOnePdfPage()
 {
     TShownWorksheet window(FixedClock);
     QVERIFY(window.Exposed);
-    MenuCommand(*window.Form, QStringLiteral("答えを表示(&A)"))->trigger();
+    window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
     const TWindowSnapshot before(window);
     const QString number = window.Form->CurrentSheetNumber();
     QVERIFY(!number.isEmpty());
@@ -294,8 +274,8 @@ void tst_SheetCommands::savesTheSheetAsOnePdfPage()
     QCOMPARE(pages.size(), 1);
     QVERIFY(pages[0].Size.width() > pages[0].Size.height());
     QCOMPARE(NumberOnPage(pages[0]), number);
-    const TSheetOnPage mapping(PdfPageLayout(*window.Printer));
-    QCOMPARE(AmountsInBlanks(pages[0], mapping), AmountTexts(before.Sheet.Amounts));
+    const QTransform toSheet = PageToSheet(PdfPageLayout(*window.Printer));
+    QCOMPARE(AmountsInBlanks(pages[0], toSheet), AmountTexts(before.Sheet.Amounts));
     // Vectors with embedded fonts: every font embedded (the first of pdffonts' emb, sub and uni
     // columns), no picture.
     const QStringList fonts = PdfFonts(path);
@@ -347,7 +327,7 @@ void tst_SheetCommands::failedOrStoppedSaveKeepsTheFileThatWasThere()
     QVERIFY(window.Exposed);
     {
         TDialogAnswers answers({ SaveAs(path + QStringLiteral("/sheet.pdf"), nullptr) });
-        MenuCommand(*window.Form, QStringLiteral("PDFに保存(&D)..."))->trigger();
+        window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
         QTRY_COMPARE(answers.Seen.size(), 1);
     }
     QCOMPARE(window.Errors.size(), 1);
@@ -384,7 +364,7 @@ void tst_SheetCommands::classSetIntoOnePdfFile()
             dialog.accept();
         };
         TDialogAnswers answers({ chooseSet, SaveAs(path, nullptr) });
-        MenuCommand(*window.Form, QStringLiteral("クラス分を作成(&K)..."))->trigger();
+        window.MenuCommand(QStringLiteral("クラス分を作成(&K)..."))->trigger();
         QTRY_COMPARE(answers.Seen, (QStringList { "ClassSetDialog", "PdfFileDialog" }));
     }
     QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
@@ -393,7 +373,7 @@ void tst_SheetCommands::classSetIntoOnePdfFile()
     QVERIFY2(QFile::exists(path), qPrintable(path + " was not written"));
     const QList<TPdfPage> pages = ReadPdfPages(path);
     QCOMPARE(pages.size(), sheetOfPage.size());
-    const TSheetOnPage mapping(PdfPageLayout(*window.Printer));
+    const QTransform toSheet = PageToSheet(PdfPageLayout(*window.Printer));
     QMap<int, QString> numbers;
     for (int i = 0; i < pages.size(); ++i) {
         const int sheet = sheetOfPage[i];
@@ -404,10 +384,10 @@ void tst_SheetCommands::classSetIntoOnePdfFile()
         if (sheet > 0) {
             QVERIFY2(!numbers.values().contains(number), "two sheets with one number");
             numbers[sheet] = number;
-            QCOMPARE(AmountsInBlanks(pages[i], mapping), QStringList(6));
+            QCOMPARE(AmountsInBlanks(pages[i], toSheet), QStringList(6));
         } else {
             QCOMPARE(number, numbers.value(-sheet));
-            QCOMPARE(AmountsInBlanks(pages[i], mapping), AmountTexts(opened->Amounts));
+            QCOMPARE(AmountsInBlanks(pages[i], toSheet), AmountTexts(opened->Amounts));
         }
     }
 }
@@ -417,11 +397,11 @@ void tst_SheetCommands::classSetSaysWhenSixAmountsCannotBeDrawn()
     TShownWorksheet window(FixedClock);
     QVERIFY(window.Exposed);
     // Step 10 cc, the upper end down to 60, then 20 cc: the range 0 … 60 holds four amounts.
-    QTest::mouseClick(window.Ui.RadioButtonDivision10cc, Qt::LeftButton, {}, QPoint(8, 8));
+    ClickIndicator(window.Ui.RadioButtonDivision10cc);
     window.Ui.SpinEditMax->setFocus();
     for (int i = 0; i < 14; ++i)
         QTest::keyClick(window.Ui.SpinEditMax, Qt::Key_Down);
-    QTest::mouseClick(window.Ui.RadioButtonDivision20cc, Qt::LeftButton, {}, QPoint(8, 8));
+    ClickIndicator(window.Ui.RadioButtonDivision20cc);
     QCOMPARE(window.Ui.SpinEditMin->Value(), 0);
     QCOMPARE(window.Ui.SpinEditMax->Value(), 60);
     QCOMPARE(window.Errors.size(), 1); // the failed draw
@@ -439,7 +419,7 @@ void tst_SheetCommands::classSetSaysWhenSixAmountsCannotBeDrawn()
             }
             dialog.reject();
         } });
-        MenuCommand(*window.Form, QStringLiteral("クラス分を作成(&K)..."))->trigger();
+        window.MenuCommand(QStringLiteral("クラス分を作成(&K)..."))->trigger();
         QTRY_COMPARE(answers.Seen.size(), 1);
     }
     QVERIFY(said);
@@ -451,11 +431,10 @@ void tst_SheetCommands::openingANumberSetsThePanelAndTheAmounts()
 {
     TShownWorksheet made([] { return 12'345'678; });
     QVERIFY(made.Exposed);
-    QTest::mouseClick(made.Ui.RadioGroupCapacity->Button(3), Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(
-        made.Ui.RadioGroupSparselyDensely->Button(0), Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(made.Ui.RadioGroupUnit->Button(0), Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(made.Ui.RadioButtonDivision50cc, Qt::LeftButton, {}, QPoint(8, 8));
+    ClickIndicator(made.Ui.RadioGroupCapacity->Button(3));
+    ClickIndicator(made.Ui.RadioGroupSparselyDensely->Button(0));
+    ClickIndicator(made.Ui.RadioGroupUnit->Button(0));
+    ClickIndicator(made.Ui.RadioButtonDivision50cc);
     const TWindowSnapshot madeState(made);
     QVERIFY(!madeState.Number.isEmpty());
 
@@ -535,7 +514,7 @@ void tst_SheetCommands::previewShowsTheSheetAndChangesNothing()
             QVERIFY(qobject_cast<QPrintPreviewDialog*>(&dialog));
             dialog.reject();
         } });
-        MenuCommand(*window.Form, QStringLiteral("印刷プレビュー(&V)..."))->trigger();
+        window.MenuCommand(QStringLiteral("印刷プレビュー(&V)..."))->trigger();
         QTRY_COMPARE(answers.Seen, QStringList { "PrintPreviewDialog" });
     }
     QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));

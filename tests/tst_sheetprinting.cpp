@@ -1,4 +1,5 @@
 #include "AmountDraw.h"
+#include "ControlInput.h"
 #include "CupsPdf.h"
 #include "FormPrint.h"
 #include "GaugeFrame.h"
@@ -16,10 +17,8 @@
 #include "WindowSnapshot.h"
 
 #include <QGroupBox>
-#include <QBuffer>
 #include <QLabel>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -33,12 +32,6 @@ const QString JobTitle = QStringLiteral("Zalvino");
 int FixedClock()
 {
     return 43'200'000;
-}
-
-// On the indicator: a radio button takes clicks on its indicator and caption only.
-void Click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
 int DifferentPixels(const QImage& a, const QImage& b)
@@ -74,23 +67,6 @@ void CompareWords(const TPdfPage& actual, const TPdfPage& expected)
                 && qAbs(a.right() - e.right()) < 0.01 && qAbs(a.bottom() - e.bottom()) < 0.01,
             qPrintable(actual.Words[i].Text + " stands elsewhere"));
     }
-}
-
-// How a sheet of `client` pixels lands on a page that Qt wrote on `layout` at `resolution` dots
-// per inch, fit to the page: sheet pixels to pixels of the page rendered at `dpi`.
-QTransform SheetOnPage(const QPageLayout& layout, int resolution, QSize client, int dpi)
-{
-    const QSize printable = layout.paintRectPixels(resolution).size();
-    const QSize printed = FitToPage(client, printable);
-    const QPointF origin = layout.paintRect(QPageLayout::Point).topLeft();
-    const qreal toPage = qreal(dpi) / 72;
-    const qreal pointsPerDot = 72.0 / resolution;
-    QTransform transform;
-    transform.scale(toPage, toPage);
-    transform.translate(origin.x(), origin.y());
-    transform.scale(pointsPerDot * printed.width() / client.width(),
-        pointsPerDot * printed.height() / client.height());
-    return transform;
 }
 
 // Every value of a cup's scale that carries a line, from the top down, and the bottom line.
@@ -169,9 +145,9 @@ void tst_SheetPrinting::currentSheetPrintsAsTheWindowPrints()
     const QString byButton = Pdf(QStringLiteral("button"));
     TShownWorksheet window(FixedClock, byButton);
     QVERIFY(window.Exposed);
-    Click(window.Ui.RadioGroupCapacity->Button(capacity));
-    Click(window.Ui.RadioGroupSparselyDensely->Button(density));
-    Click(window.Ui.RadioGroupUnit->Button(unit));
+    ClickIndicator(window.Ui.RadioGroupCapacity->Button(capacity));
+    ClickIndicator(window.Ui.RadioGroupSparselyDensely->Button(density));
+    ClickIndicator(window.Ui.RadioGroupUnit->Button(unit));
     if (!panelOpen)
         QTest::mouseClick(window.Ui.ButtonRadioGroupStartClose, Qt::LeftButton);
     QTest::mouseClick(window.Ui.ButtonPrintOut, Qt::LeftButton);
@@ -346,8 +322,7 @@ void tst_SheetPrinting::marksEvenlySpacedOnPaper()
         TPrinter noPrinter;
         layout = PdfPageLayout(noPrinter);
         SaveSheetsAsPdf(pdf, layout, { { sheet } });
-        QBuffer unused;
-        resolution = QPdfWriter(&unused).resolution();
+        resolution = PdfWriterResolution();
     }
     const QImage page = RenderPdfPage(pdf, 1, kDpi);
     QVERIFY(!page.isNull());

@@ -1,3 +1,4 @@
+#include "ControlInput.h"
 #include "ErrorBox.h"
 #include "MeasuringCup.h"
 #include "RadioButton.h"
@@ -21,13 +22,9 @@ const QString CcAnswer = QStringLiteral("\u3000     \u3000        cc");
 const QStringList StepCaptions { "1cc", "2cc", "5cc", "10cc", "20cc", "50cc", "100cc" };
 
 // The window as a teacher meets it, with a clock that moves on a second with every draw.
-class Sheet : public TShownWorksheet
+class Sheet : public TSteppingWorksheet
 {
 public:
-    Sheet()
-        : TShownWorksheet([this] { return 36'000'000 + 1000 * Draws; })
-    { }
-
     QList<int> Amounts() const
     {
         QList<int> amounts;
@@ -43,31 +40,6 @@ public:
             row << Form->StringGrid1Cell(column, 1);
         return row;
     }
-    QStringList EnabledSteps() const
-    {
-        QStringList steps;
-        for (TRadioButton* button : Ui.StepButtons()) {
-            if (button->isEnabled())
-                steps << button->text();
-        }
-        return steps;
-    }
-    QStringList CheckedSteps() const
-    {
-        QStringList steps;
-        for (TRadioButton* button : Ui.StepButtons()) {
-            if (button->Checked())
-                steps << button->text();
-        }
-        return steps;
-    }
-
-    // On the indicator: a radio button takes clicks on its indicator and caption only.
-    void Click(QAbstractButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-    }
-
     // Replaces the whole text of an edit by typing, as a teacher does after selecting it.
     void TypeInto(TSpinEdit* edit, const QString& text)
     {
@@ -88,13 +60,13 @@ public:
             const QString verb = action.trimmed().section(' ', 0, 0);
             const QString argument = action.trimmed().section(' ', 1);
             if (verb == "capacity")
-                Click(Ui.RadioGroupCapacity->Button(argument.toInt()));
+                ClickIndicator(Ui.RadioGroupCapacity->Button(argument.toInt()));
             else if (verb == "density")
-                Click(Ui.RadioGroupSparselyDensely->Button(argument.toInt()));
+                ClickIndicator(Ui.RadioGroupSparselyDensely->Button(argument.toInt()));
             else if (verb == "unit")
-                Click(Ui.RadioGroupUnit->Button(argument.toInt()));
+                ClickIndicator(Ui.RadioGroupUnit->Button(argument.toInt()));
             else if (verb == "step")
-                Click(Ui.StepButtons()[StepCaptions.indexOf(argument + "cc")]);
+                ClickIndicator(Ui.StepButtons()[StepCaptions.indexOf(argument + "cc")]);
             else if (verb == "min")
                 TypeInto(Ui.SpinEditMin, argument);
             else if (verb == "max")
@@ -167,8 +139,8 @@ void tst_UnitZalvino::startUpState()
     }
 
     QCOMPARE(form.DivisionStep(), 20);
-    QCOMPARE(sheet.CheckedSteps(), QStringList { "20cc" });
-    QCOMPARE(sheet.EnabledSteps(), (QStringList { "1cc", "2cc", "5cc", "10cc", "20cc" }));
+    QCOMPARE(ui.CheckedSteps(), QStringList { "20cc" });
+    QCOMPARE(ui.EnabledSteps(), (QStringList { "1cc", "2cc", "5cc", "10cc", "20cc" }));
 
     QCOMPARE(ui.SpinEditMin->Value(), 20);
     QCOMPARE(ui.SpinEditMin->MinValue(), 0);
@@ -335,8 +307,8 @@ void tst_UnitZalvino::settings()
     QCOMPARE(ui.SpinEditMin->Increment(), increment);
     QCOMPARE(ui.SpinEditMax->Increment(), increment);
     QCOMPARE(form.DivisionStep(), increment);
-    QCOMPARE(sheet.EnabledSteps(), enabled);
-    QCOMPARE(sheet.CheckedSteps(), QStringList { checked });
+    QCOMPARE(ui.EnabledSteps(), enabled);
+    QCOMPARE(ui.CheckedSteps(), QStringList { checked });
     QCOMPARE(sheet.Line(), line);
     QCOMPARE(sheet.Draws - drawsBefore, draws);
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
@@ -502,12 +474,12 @@ void tst_UnitZalvino::settingsPanelOpensAndCloses()
     QVERIFY(ui.GroupBoxStart->isVisible());
     QVERIFY(ui.ButtonStart->isHidden());
 
-    sheet.Click(ui.ButtonRadioGroupStartClose);
+    QTest::mouseClick(ui.ButtonRadioGroupStartClose, Qt::LeftButton);
     QVERIFY(ui.GroupBoxStart->isHidden());
     QVERIFY(ui.ButtonRadioGroupStartClose->isHidden());
     QVERIFY(ui.ButtonStart->isVisible());
 
-    sheet.Click(ui.ButtonStart);
+    QTest::mouseClick(ui.ButtonStart, Qt::LeftButton);
     QVERIFY(ui.GroupBoxStart->isVisible());
     QVERIFY(ui.ButtonRadioGroupStartClose->isVisible());
     QVERIFY(ui.ButtonStart->isHidden());

@@ -2,9 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-
-#include <QApplication>
-#include <QRadioButton>
 #include <QSpontaneKeyEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -12,13 +9,18 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-QPoint IndicatorCenter(QRadioButton* button)
+QPoint IndicatorCenter(QAbstractButton* button)
 {
     QStyleOptionButton option;
     option.initFrom(button);
     return button->style()
         ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button)
         .center();
+}
+
+void ClickIndicator(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, IndicatorCenter(button));
 }
 
 bool ShowActive(QWidget& window)
@@ -51,6 +53,17 @@ QString NameOf(const QWidget* widget)
             return widget->parentWidget()->objectName() + QLatin1Char(':') + button->text();
     }
     return widget->objectName();
+}
+
+QWidget* ControlNamed(const QWidget& window, const QString& name)
+{
+    if (!name.contains(QLatin1Char(':')))
+        return window.findChild<QWidget*>(name);
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (NameOf(button) == name)
+            return button;
+    }
+    return nullptr;
 }
 
 QString FocusName()

@@ -13,6 +13,24 @@ bool IsMarked(QRgb pixel)
     return qGray(pixel) < 224;
 }
 
+QRect BoundsOf(const QImage& image, const QRect& window, TPixelTest test)
+{
+    QRect bounds;
+    const QRect inside = window & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (test(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+bool AnyWithin(const QImage& image, QPointF centre, int reach, TPixelTest test)
+{
+    const QPoint pixel(qFloor(centre.x()), qFloor(centre.y()));
+    return !BoundsOf(image, QRect(pixel, pixel).adjusted(-reach, -reach, reach, reach), test)
+                .isEmpty();
+}
+
 QList<TPixelRun> RunsAlong(const QImage& image, QPointF from, QPointF to, TPixelTest test)
 {
     const QPoint start(qFloor(from.x()), qFloor(from.y()));

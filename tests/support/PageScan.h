@@ -1,11 +1,13 @@
 #pragma once
 
-// Lines found on a rendered page: the runs of marked pixels met along a straight path, such as
-// the graduation lines met going down the middle of a cup.
+// What is drawn on a rendered page or picture: the box of the pixels that pass a test, and lines
+// found as the runs of marked pixels met along a straight path, such as the graduation lines met
+// going down the middle of a cup.
 
 #include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 
 using TPixelTest = bool (*)(QRgb);
@@ -14,6 +16,12 @@ using TPixelTest = bool (*)(QRgb);
 bool IsInk(QRgb pixel);
 // Anything but blank paper: ink, its smoothed edges, colour.
 bool IsMarked(QRgb pixel);
+
+// The bounding box of the pixels inside `window` that pass `test`.
+QRect BoundsOf(const QImage& image, const QRect& window, TPixelTest test);
+
+// Whether a pixel within `reach` of the one holding `centre` passes `test`.
+bool AnyWithin(const QImage& image, QPointF centre, int reach, TPixelTest test);
 
 // A run of pixels that pass a test, counted from the path's start.
 struct TPixelRun

@@ -1,7 +1,10 @@
 #include "PdfPages.h"
 
 #include "CupsPdf.h"
+#include "FormPrint.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -48,6 +51,27 @@ QImage RenderPdfPage(const QString& pdf, int page, int dpi)
     if (rendered.ExitCode != 0)
         return QImage();
     return QImage(base + QStringLiteral(".ppm")).convertToFormat(QImage::Format_RGB32);
+}
+
+QTransform SheetOnPage(const QPageLayout& layout, int resolution, QSize client, int dpi)
+{
+    const QSize printable = layout.paintRectPixels(resolution).size();
+    const QSize printed = FitToPage(client, printable);
+    const QPointF origin = layout.paintRect(QPageLayout::Point).topLeft();
+    const qreal toPage = qreal(dpi) / 72;
+    const qreal pointsPerDot = 72.0 / resolution;
+    QTransform transform;
+    transform.scale(toPage, toPage);
+    transform.translate(origin.x(), origin.y());
+    transform.scale(pointsPerDot * printed.width() / client.width(),
+        pointsPerDot * printed.height() / client.height());
+    return transform;
+}
+
+int PdfWriterResolution()
+{
+    QBuffer unused;
+    return QPdfWriter(&unused).resolution();
 }
 
 QStringList PdfFonts(const QString& pdf)

@@ -1,6 +1,7 @@
 #include "PrintedPage.h"
 
 #include "CupsPdf.h"
+#include "PdfPages.h"
 
 #include <QPrinter>
 #include <QtMath>
@@ -46,29 +47,10 @@ QString ReadCupsPdfJob(const QString& title, TPrintedPage& page)
     if (page.Pdf.isEmpty())
         return "no PDF of the job appeared in " + CupsPdfDir() + " within 60 s";
     page.Info = RunTool("pdfinfo", { page.Pdf }).Output;
-    page.Image
-        = RenderFirstPage(page.Pdf, page.Mapping.Dpi()).convertToFormat(QImage::Format_RGB32);
+    page.Image = RenderPdfPage(page.Pdf, 1, page.Mapping.Dpi());
     if (page.Image.isNull())
         return "pdftoppm rendered no page of " + page.Pdf;
     return QString();
-}
-
-QRect BoundsOf(const QImage& image, const QRect& window, TPixelTest test)
-{
-    QRect bounds;
-    const QRect inside = window & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (test(image.pixel(x, y)))
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
-bool AnyWithin(const QImage& image, QPointF centre, int reach, TPixelTest test)
-{
-    const QPoint pixel(qFloor(centre.x()), qFloor(centre.y()));
-    return !BoundsOf(image, QRect(pixel, pixel).adjusted(-reach, -reach, reach, reach), test)
-                .isEmpty();
 }
 
 namespace {

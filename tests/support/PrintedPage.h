@@ -53,12 +53,6 @@ struct TPrintedPage
 // is already set. Gives why it could not, or an empty text.
 QString ReadCupsPdfJob(const QString& title, TPrintedPage& page);
 
-// The bounding box of the pixels inside `window` that pass `test`.
-QRect BoundsOf(const QImage& image, const QRect& window, TPixelTest test);
-
-// Whether a pixel within `reach` of the one holding `centre` passes `test`.
-bool AnyWithin(const QImage& image, QPointF centre, int reach, TPixelTest test);
-
 // Empty when `actual` (page pixels) covers `expected` to within `tolerance` on every side;
 // otherwise says where it lies.
 QString BoundsDifference(const QRect& actual, const QRectF& expected, qreal tolerance);

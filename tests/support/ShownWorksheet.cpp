@@ -1,5 +1,7 @@
 #include "ShownWorksheet.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QTest>
 
 TShownWorksheet::TShownWorksheet(TClock clock, const QString& pdfPath)
@@ -22,4 +24,19 @@ TShownWorksheet::TShownWorksheet(TClock clock, const QString& pdfPath)
 TShownWorksheet::~TShownWorksheet()
 {
     Form.reset();
+}
+
+void TShownWorksheet::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : Form.get(), key, modifiers);
+}
+
+QAction* TShownWorksheet::MenuCommand(const QString& caption) const
+{
+    for (QAction* action : Form->findChildren<QAction*>()) {
+        if (action->text() == caption)
+            return action;
+    }
+    return nullptr;
 }

@@ -62,3 +62,23 @@ TWorksheetControls::TWorksheetControls(const TFormZalvino& form)
         MeasuringCup[i] = Find<TMeasuringCup>(form, QStringLiteral("MeasuringCup%1").arg(i + 1));
     }
 }
+
+QStringList TWorksheetControls::EnabledSteps() const
+{
+    QStringList steps;
+    for (TRadioButton* button : StepButtons()) {
+        if (button->isEnabled())
+            steps << button->text();
+    }
+    return steps;
+}
+
+QStringList TWorksheetControls::CheckedSteps() const
+{
+    QStringList steps;
+    for (TRadioButton* button : StepButtons()) {
+        if (button->Checked())
+            steps << button->text();
+    }
+    return steps;
+}

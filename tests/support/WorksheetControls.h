@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <array>
 
 class QGroupBox;
@@ -57,4 +59,7 @@ struct TWorksheetControls
             RadioButtonDivision10cc, RadioButtonDivision20cc, RadioButtonDivision50cc,
             RadioButtonDivision100cc };
     }
+    // The captions of the step buttons that are enabled, and of those that are checked.
+    QStringList EnabledSteps() const;
+    QStringList CheckedSteps() const;
 };
