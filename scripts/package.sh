@@ -25,7 +25,7 @@ rm -f "$build"/zalvino_*.deb
 cpack --config "$build/CPackConfig.cmake" -B "$build" >/dev/null
 deb=$(echo "$build"/zalvino_*.deb)
 id=$(basename packaging/*.desktop .desktop)
-bash tests/package_contents.sh "$deb" "$build" "$id"
+bash tests/packaging/package_contents.sh "$deb" "$build" "$id"
 echo "package.sh: made $deb"
 
 if $install; then

@@ -4,7 +4,6 @@
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FormPrint.h"
-#include "MeasuringCup.h"
 #include "Printer.h"
 #include "PrinterSetupDialog.h"
 #include "RadioButton.h"
@@ -23,11 +22,6 @@
 #include <limits>
 
 namespace {
-
-void SetCaption(QLabel* label, const QString& text)
-{
-    TSheetView::SetCaption(label, text);
-}
 
 // A corrected range end may leave the 32-bit range only far outside the edits' bounds, where
 // the edit limits it anyway.
@@ -91,17 +85,6 @@ TPrinter& TFormZalvino::Printer() const
     return FPrinter ? *FPrinter : ::Printer();
 }
 
-TSheet TFormZalvino::CurrentSheet() const
-{
-    TSheet sheet;
-    const TMeasuringCup* cup = MeasuringCup[0];
-    sheet.Settings = { cup->TypeBeakerCapacity(), cup->TypeScaleCount(), FDivisionStep,
-        SpinEditMin->Value(), SpinEditMax->Value(), cup->TypeUnitKind() };
-    sheet.Amounts = FDrawnAmounts;
-    sheet.Seed = FDrawnSeed;
-    return sheet;
-}
-
 TRadioButton* TFormZalvino::StepButton(int step) const
 {
     const int row = RowOf(StepSettings, &TStepSetting::Step, step);
@@ -110,8 +93,7 @@ TRadioButton* TFormZalvino::StepButton(int step) const
 
 void TFormZalvino::FormCreate(QObject* Sender)
 {
-    SetCaption(LabelProjectName, QStringLiteral("Zalvino"));
-    FDivisionStep = 10;
+    FSheet.Settings.Step = 10;
     // Each choice runs its handler inside the assignment: the capacity sets the step, the range
     // and the density on its way, and draws.
     RadioGroupCapacity->SetItemIndex(1);
@@ -184,8 +166,7 @@ void TFormZalvino::RadioGroupCapacityClick(QObject* Sender)
     const int index = RadioGroupCapacity->ItemIndex();
     if (index >= 0 && index < int(CapacitySettings.size())) {
         const TCapacitySetting& setting = CapacitySettings[index];
-        for (TMeasuringCup* cup : MeasuringCup)
-            cup->SetTypeBeakerCapacity(setting.BeakerCapacity);
+        FSheet.Settings.Capacity = setting.BeakerCapacity;
 
         SpinEditMax->SetMaxValue(setting.Capacity);
         SpinEditMax->SetMinValue(0);
@@ -201,7 +182,6 @@ void TFormZalvino::RadioGroupCapacityClick(QObject* Sender)
         StepButton(setting.OwnStep)->SetChecked(true);
 
         RadioGroupSparselyDensely->SetItemIndex(1);
-        FSummary.CapacityText = QString::fromUtf8(setting.Text);
     }
     ReDisplay(Sender);
     New(Sender);
@@ -210,26 +190,16 @@ void TFormZalvino::RadioGroupCapacityClick(QObject* Sender)
 void TFormZalvino::RadioGroupSparselyDenselyClick(QObject* Sender)
 {
     const int index = RadioGroupSparselyDensely->ItemIndex();
-    if (index >= 0 && index < int(DensitySettings.size())) {
-        const TDensitySetting& setting = DensitySettings[index];
-        for (TMeasuringCup* cup : MeasuringCup)
-            cup->SetTypeScaleCount(setting.ScaleCount);
-        FSummary.DensityText = QString::fromUtf8(setting.Text);
-    }
+    if (index >= 0 && index < int(DensitySettings.size()))
+        FSheet.Settings.Density = DensitySettings[index].ScaleCount;
     ReDisplay(Sender);
 }
 
 void TFormZalvino::RadioGroupUnitClick(QObject* Sender)
 {
     const int index = RadioGroupUnit->ItemIndex();
-    if (index >= 0 && index < int(CupKinds::UnitDescriptions.size())) {
-        const CupKinds::TUnitDescription& unit = CupKinds::UnitDescriptions[index];
-        for (TMeasuringCup* cup : MeasuringCup)
-            cup->SetTypeUnitKind(unit.Kind);
-        for (QLabel* answer : LabelAnswer)
-            SetCaption(answer, QString::fromUtf8(unit.AnswerCaption));
-        FSummary.UnitText = QString::fromUtf8(unit.SummaryText);
-    }
+    if (index >= 0 && index < int(CupKinds::UnitDescriptions.size()))
+        FSheet.Settings.Unit = CupKinds::UnitDescriptions[index].Kind;
     ReDisplay(Sender);
 }
 
@@ -262,8 +232,9 @@ void TFormZalvino::CorrectRangeEnd(TSpinEdit* end, int direction, QObject* Sende
         FEndChangedAgain = false;
         if (end->Value() > end->MaxValue())
             end->SetValue(end->MaxValue());
-        if (SpansTooFewSteps(SpinEditMin->Value(), SpinEditMax->Value(), FDivisionStep))
-            end->SetValue(ToInt(qint64(end->Value()) + direction * qint64(FDivisionStep)));
+        const int step = DivisionStep();
+        if (SpansTooFewSteps(SpinEditMin->Value(), SpinEditMax->Value(), step))
+            end->SetValue(ToInt(qint64(end->Value()) + direction * qint64(step)));
         ReDisplay(Sender);
     } while (FEndChangedAgain);
 }
@@ -311,8 +282,7 @@ void TFormZalvino::DivisionStepClick(int stepIndex)
             if (other != own)
                 other->SetChecked(false);
         }
-        FDivisionStep = step;
-        FSummary.DivisionText = QString::fromUtf8(StepSettings[stepIndex].Text);
+        FSheet.Settings.Step = step;
 
         SpinEditMin->SetValue(SpinEditMin->Value() / step * step);
         SpinEditMax->SetValue(SpinEditMax->Value() / step * step);
@@ -331,22 +301,32 @@ void TFormZalvino::DivisionStepClick(int stepIndex)
 
 // Problems and the summary line.
 
-QString TFormZalvino::SummaryLine() const
+// The range as the edits read now: an edit's value may change without a change of its text,
+// when its bounds move past a text that is not a number.
+void TFormZalvino::ReadRange()
 {
-    return ComposeSummaryLine(FSummary, SpinEditMin->Value(), SpinEditMax->Value());
+    FSheet.Settings.LowerEnd = SpinEditMin->Value();
+    FSheet.Settings.UpperEnd = SpinEditMax->Value();
 }
 
 void TFormZalvino::ReDisplay(QObject*)
 {
-    SetCaption(LabelHyoudai1, SummaryLine());
-    UpdateSheetNumber();
+    ReadRange();
+    ShowSheet();
 }
 
-// The line is written before the draw too, so that it shows the new settings even when the
-// draw fails.
+// The sheet keeps its number while its amounts are the draw of the settings shown.
+void TFormZalvino::ShowSheet()
+{
+    FSheet.HasNumber = FDrawnSettings && DrawSameAmounts(*FDrawnSettings, FSheet.Settings);
+    FSheetView->Display(FSheet, FAnswerKey);
+}
+
+// The sheet is shown before the draw too, so that its summary line shows the new settings even
+// when the draw fails.
 void TFormZalvino::New(QObject* Sender)
 {
-    SetCaption(LabelHyoudai1, SummaryLine());
+    ReDisplay(Sender);
     ChooseRandomValues();
     ReDisplay(Sender);
 }
@@ -356,10 +336,10 @@ void TFormZalvino::New(QObject* Sender)
 // the columns written so far, and the gauges keep their amounts.
 void TFormZalvino::ChooseRandomValues()
 {
-    const qint32 lowerEnd = SpinEditMin->Value();
-    const qint32 upperEnd = SpinEditMax->Value();
+    ReadRange();
     const int seed = FClock();
-    ShowDraw(DrawAmounts(lowerEnd, upperEnd, FDivisionStep, seed), seed);
+    ShowDraw(DrawAmounts(FSheet.Settings.LowerEnd, FSheet.Settings.UpperEnd, DivisionStep(), seed),
+        seed);
 }
 
 // The grid and the list keep what the draw wrote; the cups take the amounts in their order, and
@@ -372,13 +352,11 @@ void TFormZalvino::ShowDraw(const TAmountDraw& draw, int seed)
         FStringGrid1[1][column] = QString::number(draw.Amounts[column - 1]);
     if (!draw.Succeeded()) {
         FDrawnSettings.reset();
-        UpdateSheetNumber();
+        ShowSheet();
         throw EListError(0);
     }
-    for (int i = 0; i < SheetCups; ++i)
-        MeasuringCup[i]->SetValue(draw.Amounts[i]);
-    FDrawnAmounts = draw.Amounts;
-    FDrawnSeed = seed;
-    FDrawnSettings = CurrentSheet().Settings;
-    UpdateSheetNumber();
+    FSheet.Amounts = draw.Amounts;
+    FSheet.Seed = seed;
+    FDrawnSettings = FSheet.Settings;
+    ShowSheet();
 }

@@ -277,6 +277,8 @@ std::optional<TSymbols> SymbolsOf(const QString& typed)
 
 QString SheetNumber(const TSheet& sheet)
 {
+    if (!sheet.HasNumber)
+        return QString();
     TSymbols symbols = WriteVersion1(sheet);
     if (symbols.empty())
         return QString();

@@ -194,8 +194,6 @@ void TSheetView::ApplyStoredGaugeSettings()
     }
 }
 
-// The capacity comes before the amount, so that each cup limits its amount to the capacity as
-// the window's draw does.
 void TSheetView::Display(const TSheet& sheet, bool answerKey)
 {
     SetCaption(FProjectNameLabel, QStringLiteral("Zalvino"));
@@ -203,13 +201,26 @@ void TSheetView::Display(const TSheet& sheet, bool answerKey)
     const CupKinds::TUnitDescription& unit = CupKinds::UnitDescription(sheet.Settings.Unit);
     for (QLabel* answer : FAnswerLabels)
         SetCaption(answer, QString::fromUtf8(unit.AnswerCaption));
-    for (int i = 0; i < SheetCups; ++i) {
-        TMeasuringCup* cup = FCups[i];
-        cup->SetTypeBeakerCapacity(sheet.Settings.Capacity);
-        cup->SetTypeScaleCount(sheet.Settings.Density);
-        cup->SetTypeUnitKind(sheet.Settings.Unit);
-        cup->SetValue(sheet.Amounts[i]);
-    }
+    ShowCups(sheet);
+    FShown = sheet;
     SetSheetNumber(::SheetNumber(sheet));
     SetAnswerKey(answerKey);
+}
+
+// The capacity comes before the amount, so that each cup limits a new amount to its capacity.
+// A new capacity alone leaves an amount as it was, above the capacity if it was: the amounts
+// are only assigned anew when they change, as a draw assigns them.
+void TSheetView::ShowCups(const TSheet& sheet)
+{
+    const TSheetSettings& settings = sheet.Settings;
+    for (int i = 0; i < SheetCups; ++i) {
+        TMeasuringCup* cup = FCups[i];
+        // The capacity's setter repaints even for the capacity the cup has.
+        if (!FShown || FShown->Settings.Capacity != settings.Capacity)
+            cup->SetTypeBeakerCapacity(settings.Capacity);
+        cup->SetTypeScaleCount(settings.Density);
+        cup->SetTypeUnitKind(settings.Unit);
+        if (!FShown || FShown->Amounts[i] != sheet.Amounts[i])
+            cup->SetValue(sheet.Amounts[i]);
+    }
 }

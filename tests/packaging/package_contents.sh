@@ -17,7 +17,7 @@ if [[ "$1" == --make ]]; then
 else
     readonly deb=$1 build=$2 id=$3
 fi
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 readonly source_dir
 . "$(dirname "$0")/checks.sh"
 

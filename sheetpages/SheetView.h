@@ -1,16 +1,20 @@
 #pragma once
 
+#include "Sheet.h"
+
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QLabel;
 class TMeasuringCup;
-struct TSheet;
 
-// The sheet as the pupils get it: the question with its reading aid, the date-and-name line, six
-// measuring cups with an answer blank under each, and the footer with the program name, the
-// summary line and the sheet number; as its answer key, also "こたえ" and the amounts in red. The window shows one with its own controls on top; a page is drawn from another
-// one, off the screen, so that what prints is what the teacher sees.
+// A sheet value drawn as the pupils get it: the question with its reading aid, the
+// date-and-name line, six measuring cups with an answer blank under each, and the footer with the
+// program name, the summary line and the sheet number; as its answer key, also "こたえ" and the
+// amounts in red. It shows the value it is given and nothing else: the window shows its sheet in
+// one, with its own controls on top, and every page is drawn from another (TSheetRenderer), so
+// that what prints is what the teacher sees.
 class TSheetView : public QWidget
 {
     Q_OBJECT
@@ -23,27 +27,25 @@ public:
 
     // Cup 1 first; cups are numbered down each column, then across.
     const std::array<TMeasuringCup*, 6>& Cups() const { return FCups; }
-    const std::array<QLabel*, 6>& AnswerLabels() const { return FAnswerLabels; }
-    QLabel* SummaryLabel() const { return FSummaryLabel; }
-    QLabel* ProjectNameLabel() const { return FProjectNameLabel; }
 
-    // Shows `sheet` as the window shows it once its settings are chosen and its amounts drawn,
-    // with its number in the footer, as an answer key or not.
+    // Shows `sheet`, with its number in the footer when it has one, as its answer key or not.
+    // Only what differs from the sheet shown before is assigned again, so each cup repaints and
+    // notifies only for what changed.
     void Display(const TSheet& sheet, bool answerKey = false);
 
     // An answer key shows each cup's amount in red in its blank, just left of the unit, and
-    // "こたえ" in red beside the question. The amounts follow the cups while it is shown.
+    // "こたえ" in red beside the question.
     bool AnswerKey() const { return FAnswerKey; }
-    void SetAnswerKey(bool answerKey);
-
-    // The sheet's number in the footer; an empty number leaves the footer without one.
+    // The number in the footer; empty while the sheet shown has none.
     QString SheetNumber() const { return FSheetNumber; }
-    void SetSheetNumber(const QString& number);
 
     // A label on the sheet is as wide as its text.
     static void SetCaption(QLabel* label, const QString& text);
 
 private:
+    void ShowCups(const TSheet& sheet);
+    void SetAnswerKey(bool answerKey);
+    void SetSheetNumber(const QString& number);
     void CreateLabelsAndCups();
     void CreateAnswerKeyAndNumber();
     void ApplyStoredGaugeSettings();
@@ -59,4 +61,5 @@ private:
     QLabel* FSheetNumberLabel = nullptr;
     bool FAnswerKey = false;
     QString FSheetNumber;
+    std::optional<TSheet> FShown; // none until the first Display
 };

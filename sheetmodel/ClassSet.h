@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SheetPrinting.h"
+#include "Sheet.h"
 
 #include <vector>
 

@@ -3,7 +3,6 @@
 #include "CandidateList.h"
 #include "RandomGenerator.h"
 #include "Sheet.h"
-#include "SummaryLine.h"
 
 #include <QMainWindow>
 #include <array>
@@ -12,11 +11,9 @@
 #include <vector>
 
 class QAction;
-class QLabel;
 class QPushButton;
 class QGroupBox;
 class QScrollArea;
-class TMeasuringCup;
 class TPrinter;
 class TRadioButton;
 class TRadioGroup;
@@ -29,18 +26,21 @@ struct TAmountDraw;
 // How a setting flows: the teacher changes a control of the panel → the control raises its
 // handler inside the change (TRadioGroup, TRadioButton, TSpinEdit) → the handler sets the six
 // gauges and the other settings, whose own handlers run nested inside those assignments → it
-// rewrites the summary line (ReDisplay) and, for a new capacity or step, draws six new amounts
-// (New) → each gauge repaints once, later, from Qt's event loop.
+// writes its setting into the sheet the window shows (FSheet) and shows it (ReDisplay), and for
+// a new capacity or step draws six new amounts (New) → the sheet view gives the gauges what
+// changed, and each repaints once, later, from Qt's event loop.
 //
 // The handlers read every control afresh after each assignment, since any assignment may have
 // run other handlers in between. An error raised in them (a draw from fewer than six candidates)
 // ends the whole chain and is shown in the error box by Dispatch.
 //
-// The sheet itself is a TSheetView. Print, preview and PDF file draw that view alone, with its
-// answer key while "答えを表示" is checked; CurrentSheet() gives it as a value, which names its
-// sheet number and whose settings a class set draws its own sheets with. A sheet number opened
-// sets the panel through the same handlers as the teacher's clicks. Controls carry their layout
-// names as object names.
+// The window keeps one sheet value, the one it shows (CurrentSheet()): its summary line, its
+// number, its answer key and what a screen reader hears all come from it. A TSheetView shows it;
+// the preview and the PDF file draw the same value off the screen at the sheet's own size, with
+// its answer key while "答えを表示" is checked, and a class set draws its own sheets with its
+// settings. Only the print button prints what the client area shows. A sheet number opened sets
+// the panel through the same handlers as the teacher's clicks. Controls carry their layout names
+// as object names.
 class TFormZalvino : public QMainWindow
 {
     Q_OBJECT
@@ -55,9 +55,9 @@ public:
 
     // The sheet, as the window's client area shows it and the printer prints it.
     QWidget* ClientArea() const;
-    // The sheet shown now: the cups' settings, the range and step in the panel, and the amounts
-    // and seed of the last draw that succeeded.
-    TSheet CurrentSheet() const;
+    // The sheet shown now: the settings chosen in the panel, and the amounts and seed of the last
+    // draw that succeeded.
+    const TSheet& CurrentSheet() const { return FSheet; }
     // The printer the window prints on and sets up.
     TPrinter& Printer() const;
     // The number of the sheet shown, or an empty text when the cups keep amounts that were not
@@ -112,8 +112,7 @@ public:
     void OpenSheetNumber(const QString& number);
 
     // State the handlers keep between events.
-    int DivisionStep() const { return FDivisionStep; }
-    const TSummaryTexts& SummaryTexts() const { return FSummary; }
+    int DivisionStep() const { return FSheet.Settings.Step; }
     const TCandidateList& ListBoxCapacity() const { return FListBoxCapacity; }
     // The hidden grid of the last draw: row 0 holds the captions, row 1 the six amounts.
     QString StringGrid1Cell(int column, int row) const;
@@ -134,7 +133,8 @@ private:
     void SetTabOrder();
     QWidget* FirstInTabOrder(const QWidget* box) const;
 
-    void UpdateSheetNumber();
+    void ReadRange();
+    void ShowSheet();
     void ShowDraw(const TAmountDraw& draw, int seed);
     bool SettingsCanDraw() const;
     QString AskForPdfFile(const QString& fileName);
@@ -142,7 +142,6 @@ private:
     void WithSheetAlone(const std::function<void()>& draw);
 
     void ChooseRandomValues();
-    QString SummaryLine() const;
     void DivisionStepClick(int stepIndex);
     TRadioButton* StepButton(int step) const;
     void CorrectRangeEnd(TSpinEdit* end, int direction, QObject* Sender);
@@ -154,10 +153,6 @@ private:
     TSheetView* FSheetView = nullptr;
 
     // The controls of the layout. The sheet's labels and cups belong to FSheetView.
-    QLabel* LabelHyoudai1 = nullptr;
-    std::array<QLabel*, 6> LabelAnswer {};
-    QLabel* LabelProjectName = nullptr;
-    std::array<TMeasuringCup*, 6> MeasuringCup {};
     QWidget* PanelButtons = nullptr;
     QPushButton* ButtonPrinterSetup = nullptr;
     QPushButton* ButtonPrintOut = nullptr;
@@ -172,15 +167,14 @@ private:
     TRadioGroup* RadioGroupCapacity = nullptr;
     TRadioGroup* RadioGroupSparselyDensely = nullptr;
 
-    int FDivisionStep = 0;
-    TSummaryTexts FSummary;
+    // The sheet shown: the settings as the handlers set them, and the last draw's amounts.
+    TSheet FSheet;
+    // What the amounts shown were drawn with; none after a failed draw.
+    std::optional<TSheetSettings> FDrawnSettings;
+    bool FAnswerKey = false;
     TCandidateList FListBoxCapacity;
     std::array<std::array<QString, 7>, 2> FStringGrid1 {};
     TClock FClock;
-    std::array<qint32, SheetCups> FDrawnAmounts {};
-    int FDrawnSeed = 0;
-    // What the amounts the cups show were drawn with; none after a failed draw.
-    std::optional<TSheetSettings> FDrawnSettings;
     QAction* FActionShowAnswers = nullptr;
     // Every control that Tab can reach, in its order; a radio set stops at one of its buttons.
     std::vector<QWidget*> FTabOrder;

@@ -5,43 +5,12 @@
 #include <QPageLayout>
 #include <QSize>
 #include <functional>
-#include <memory>
 #include <vector>
 
-class QPainter;
+class QPrinter;
 class QString;
 class QWidget;
 class TPrinter;
-class TSheetView;
-
-// One page of a print: a sheet, as the pupils get it or as its answer key.
-struct TSheetPage
-{
-    TSheet Sheet;
-    bool AnswerKey = false;
-};
-
-// Draws sheets off the screen, each exactly as the window shows it: one sheet laid out like the
-// window's, filled afresh for every page. Nothing of the window is touched.
-class TSheetRenderer
-{
-public:
-    TSheetRenderer();
-    ~TSheetRenderer();
-    TSheetRenderer(const TSheetRenderer&) = delete;
-    TSheetRenderer& operator=(const TSheetRenderer&) = delete;
-
-    // The page laid out at the window's client size, ready to be drawn; it shows `page` until
-    // the next call.
-    QWidget* LayOut(const TSheetPage& page);
-
-    // Draws `page` onto any painter from its origin, stretched to fill `size` in one dimension
-    // with its proportions kept, as a page is printed.
-    void Draw(QPainter& painter, const TSheetPage& page, QSize size);
-
-private:
-    std::unique_ptr<TSheetView> FView;
-};
 
 // Told after each page how many are done; answers false to stop the job.
 using TPageProgress = std::function<bool(int pagesDone)>;
@@ -68,6 +37,11 @@ bool PrintSheets(TPrinter& printer, const QString& title, const std::vector<TShe
     const TPageProgress& progress = {});
 bool SaveSheetsAsPdf(const QString& path, const QPageLayout& layout,
     const std::vector<TSheetPage>& pages, const TPageProgress& progress = {});
+
+// Draws the sheets' pages on `device` as one job named `title`, each fit to its page, as they
+// are drawn for the printer or the PDF file: a preview shows them so. Throws EPrinterError when
+// the job or a page cannot be started.
+void DrawSheetsOn(QPrinter& device, const QString& title, const std::vector<TSheetPage>& pages);
 
 // The paper a PDF file of sheets is written on: the printer's, or A4 when there is none; always
 // landscape.

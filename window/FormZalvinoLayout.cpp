@@ -86,10 +86,6 @@ void TFormZalvino::CreateLayout()
     FSheetView = new TSheetView;
     FScrollArea->setWidget(FSheetView);
     FScrollArea->viewport()->setPalette(FSheetView->palette());
-    LabelHyoudai1 = FSheetView->SummaryLabel();
-    LabelAnswer = FSheetView->AnswerLabels();
-    LabelProjectName = FSheetView->ProjectNameLabel();
-    MeasuringCup = FSheetView->Cups();
     CreateButtonRow();
     CreateSettingsPanel();
 

@@ -11,6 +11,7 @@
 #include "RadioGroup.h"
 #include "ScaleRules.h"
 #include "SheetPrinting.h"
+#include "SheetRenderer.h"
 #include "ShownWorksheet.h"
 #include "SpinEdit.h"
 #include "SummaryLine.h"
@@ -235,7 +236,7 @@ void tst_SheetPrinting::drawsOntoAnImageAsTheWindowShowsIt()
     drawn.fill(Qt::red);
     {
         QPainter painter(&drawn);
-        renderer.Draw(painter, { window.Form->CurrentSheet() }, drawn.size());
+        renderer.Paint(painter, drawn.rect(), { window.Form->CurrentSheet() });
     }
     QCOMPARE(DifferentPixels(drawn, shown), 0);
 
@@ -243,7 +244,7 @@ void tst_SheetPrinting::drawsOntoAnImageAsTheWindowShowsIt()
     half.fill(Qt::red);
     {
         QPainter painter(&half);
-        renderer.Draw(painter, { window.Form->CurrentSheet() }, shown.size() / 2);
+        renderer.Paint(painter, QRect(QPoint(), shown.size() / 2), { window.Form->CurrentSheet() });
     }
     const QRect fit(QPoint(0, 0), shown.size() / 2);
     int liquid = 0;

@@ -10,7 +10,6 @@
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FormPrint.h"
-#include "MeasuringCup.h"
 #include "Printer.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
@@ -71,20 +70,7 @@ void TFormZalvino::CreateMenus()
 
 QString TFormZalvino::CurrentSheetNumber() const
 {
-    if (!FDrawnSettings)
-        return QString();
-    const TSheet sheet = CurrentSheet();
-    // Density and unit change the drawing, not the amounts.
-    const TSheetSettings& drawn = *FDrawnSettings;
-    if (drawn.Capacity != sheet.Settings.Capacity || drawn.Step != sheet.Settings.Step
-        || drawn.LowerEnd != sheet.Settings.LowerEnd || drawn.UpperEnd != sheet.Settings.UpperEnd)
-        return QString();
-    return SheetNumber(sheet);
-}
-
-void TFormZalvino::UpdateSheetNumber()
-{
-    FSheetView->SetSheetNumber(CurrentSheetNumber());
+    return SheetNumber(FSheet);
 }
 
 void TFormZalvino::MenuOpenSheetNumberClick(QObject*)
@@ -126,12 +112,13 @@ void TFormZalvino::OpenSheetNumber(const QString& number)
 
 bool TFormZalvino::AnswerKey() const
 {
-    return FSheetView->AnswerKey();
+    return FAnswerKey;
 }
 
 void TFormZalvino::MenuShowAnswersClick(QObject*)
 {
-    FSheetView->SetAnswerKey(FActionShowAnswers->isChecked());
+    FAnswerKey = FActionShowAnswers->isChecked();
+    ShowSheet();
 }
 
 // Files and other pages.
@@ -157,7 +144,7 @@ void TFormZalvino::MenuSavePdfClick(QObject*)
 {
     const int capacity
         = CapacitySettings[std::size_t(RowOf(CapacitySettings, &TCapacitySetting::BeakerCapacity,
-                               MeasuringCup[0]->TypeBeakerCapacity()))]
+                               FSheet.Settings.Capacity))]
               .Capacity;
     QString name = QStringLiteral("計量カップ%1cc").arg(capacity);
     if (const QString number = CurrentSheetNumber(); !number.isEmpty())
@@ -167,9 +154,7 @@ void TFormZalvino::MenuSavePdfClick(QObject*)
     const QString path = AskForPdfFile(name + QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
-    const QPageLayout layout = PdfPageLayout(Printer());
-    WithSheetAlone(
-        [&] { SavePagesAsPdf(path, layout, 1, [this](int) -> QWidget* { return FSheetView; }); });
+    SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { { FSheet, FAnswerKey } });
 }
 
 void TFormZalvino::MenuPrintPreviewClick(QObject*)
@@ -179,13 +164,7 @@ void TFormZalvino::MenuPrintPreviewClick(QObject*)
     preview.setObjectName(QStringLiteral("PrintPreviewDialog"));
     preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* device) {
-        Dispatch([&] {
-            WithSheetAlone([&] {
-                TFitToPagePrintJob job(*device, windowTitle());
-                job.AddPage(FSheetView);
-                job.Finish();
-            });
-        });
+        Dispatch([&] { DrawSheetsOn(*device, windowTitle(), { { FSheet, FAnswerKey } }); });
     });
     preview.exec();
 }
@@ -194,7 +173,8 @@ void TFormZalvino::MenuPrintPreviewClick(QObject*)
 
 bool TFormZalvino::SettingsCanDraw() const
 {
-    return DrawAmounts(SpinEditMin->Value(), SpinEditMax->Value(), FDivisionStep, 0).Succeeded();
+    const TSheetSettings& settings = FSheet.Settings;
+    return DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, 0).Succeeded();
 }
 
 void TFormZalvino::MenuClassSetClick(QObject*)
@@ -203,7 +183,7 @@ void TFormZalvino::MenuClassSetClick(QObject*)
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::vector<TSheetPage> pages
-        = ClassSetPages(CurrentSheet().Settings, FClock(), dialog.Sheets(), dialog.Keys());
+        = ClassSetPages(FSheet.Settings, FClock(), dialog.Sheets(), dialog.Keys());
     QString path;
     if (dialog.Output() == TClassSetDialog::ToPdfFile) {
         path = AskForPdfFile(QStringLiteral("クラス分_%1枚.pdf").arg(dialog.Sheets()));

@@ -8,7 +8,7 @@
 set -euo pipefail
 
 readonly cmake=$1 build=$2 id=$3
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 readonly source_dir
 . "$(dirname "$0")/checks.sh"
 

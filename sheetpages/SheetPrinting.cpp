@@ -3,7 +3,7 @@
 #include "Errors.h"
 #include "FormPrint.h"
 #include "Printer.h"
-#include "SheetView.h"
+#include "SheetRenderer.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -33,24 +33,6 @@ EToolkitError SaveError(const QString& path, const QString& reason)
 
 } // namespace
 
-TSheetRenderer::TSheetRenderer()
-    : FView(std::make_unique<TSheetView>())
-{ }
-
-TSheetRenderer::~TSheetRenderer() = default;
-
-QWidget* TSheetRenderer::LayOut(const TSheetPage& page)
-{
-    FView->Display(page.Sheet, page.AnswerKey);
-    return FView.get();
-}
-
-void TSheetRenderer::Draw(QPainter& painter, const TSheetPage& page, QSize size)
-{
-    QWidget* laidOut = LayOut(page);
-    DrawWidgetStretched(painter, laidOut, FitToPage(laidOut->size(), size));
-}
-
 // A print job cannot be taken back once it has begun: the pages are recorded first, while the
 // teacher may still stop, and the job only starts when every page is there.
 bool PrintPages(TPrinter& printer, const QString& title, int count, const TPageSource& page,
@@ -79,6 +61,15 @@ bool PrintSheets(TPrinter& printer, const QString& title, const std::vector<TShe
     return PrintPages(
         printer, title, int(pages.size()),
         [&](int index) { return renderer.LayOut(pages[std::size_t(index)]); }, progress);
+}
+
+void DrawSheetsOn(QPrinter& device, const QString& title, const std::vector<TSheetPage>& pages)
+{
+    TSheetRenderer renderer;
+    TFitToPagePrintJob job(device, title);
+    for (const TSheetPage& page : pages)
+        job.AddPage(renderer.LayOut(page));
+    job.Finish();
 }
 
 QPageLayout PdfPageLayout(TPrinter& printer)
