@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
             const TTimings timings = TTimings::Measure(Runs, [&] {
                 QPainter painter(&image);
                 painter.fillRect(image.rect(), Qt::white);
-                cup.Paint(painter);
+                cup.Paint(painter, cup.rect());
             });
             const bool densest = c == 3 && d == 2;
             timings.Print(QStringLiteral("  %1 cc, %2").arg(Capacities[c]).arg(densities[d]),

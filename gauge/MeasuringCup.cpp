@@ -297,29 +297,33 @@ void TMeasuringCup::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ColorToQColor(Color()));
-    Paint(painter);
+    Paint(painter, rect());
 }
 
 // Every step sets the pen, brush and font it draws with, so a canvas made afresh for each paint
 // draws exactly what one kept from paint to paint would.
-void TMeasuringCup::Paint(QPainter& painter) const
+void TMeasuringCup::Paint(QPainter& painter, const QRect& target) const
 {
+    painter.save();
+    painter.translate(target.topLeft());
+    const QSize size = target.size();
     TCanvas canvas;
     canvas.Attach(painter);
     const TGaugeFrame frame
-        = ComputeGaugeFrame(height(), FMargin, FROutside, FBelowFromTop, FFontSizecc);
-    DrawLiquid(canvas, frame);
-    DrawSurface(canvas, frame);
-    DrawCorners(canvas);
-    DrawOutline(canvas);
-    DrawScale(canvas, frame);
-    DrawCaptions(canvas, frame);
+        = ComputeGaugeFrame(size.height(), FMargin, FROutside, FBelowFromTop, FFontSizecc);
+    DrawLiquid(canvas, size, frame);
+    DrawSurface(canvas, size, frame);
+    DrawCorners(canvas, size);
+    DrawOutline(canvas, size);
+    DrawScale(canvas, size, frame);
+    DrawCaptions(canvas, size, frame);
     canvas.Detach();
+    painter.restore();
 }
 
 // The liquid fills the columns between the two walls, from its level down to the row above the
 // bottom line. Without a positive range there is no level to fill to.
-void TMeasuringCup::DrawLiquid(TCanvas& canvas, const TGaugeFrame& frame) const
+void TMeasuringCup::DrawLiquid(TCanvas& canvas, QSize size, const TGaugeFrame& frame) const
 {
     canvas.SetPenColor(FLiquidColor);
     canvas.SetPenWidth(1);
@@ -328,50 +332,50 @@ void TMeasuringCup::DrawLiquid(TCanvas& canvas, const TGaugeFrame& frame) const
     if (!RangeIsPositive())
         return;
     const double level = ValueToY(FValue, FValueMin, FValueMax, frame);
-    const qint32 w = width();
-    const qint32 h = height();
+    const qint32 w = size.width();
+    const qint32 h = size.height();
     canvas.Rectangle(FMargin + FROutside + 1, h - FMargin, w - FMargin - FROutside, level);
 }
 
 // On the level's own row, so that on any device it lies where the line of its value lies.
-void TMeasuringCup::DrawSurface(TCanvas& canvas, const TGaugeFrame& frame) const
+void TMeasuringCup::DrawSurface(TCanvas& canvas, QSize size, const TGaugeFrame& frame) const
 {
     canvas.SetPenColor(clNavy);
     if (!RangeIsPositive())
         return;
     const double level = ValueToY(FValue, FValueMin, FValueMax, frame);
     canvas.MoveTo(FMargin + FROutside + 1, level);
-    canvas.LineTo(width() - FMargin - FROutside, level);
+    canvas.LineTo(size.width() - FMargin - FROutside, level);
 }
 
 // Background-coloured triangles over the liquid's square bottom corners, outside the beaker's
 // cut corners.
-void TMeasuringCup::DrawCorners(TCanvas& canvas) const
+void TMeasuringCup::DrawCorners(TCanvas& canvas, QSize size) const
 {
     const TColor background = Color();
     canvas.SetPenColor(background);
     canvas.SetBrushColor(background);
-    const qint32 w = width();
-    const qint32 h = height();
+    const qint32 w = size.width();
+    const qint32 h = size.height();
     const qint32 m = FMargin;
     const qint32 ro = FROutside;
     const qint32 ri = FRInside;
-    canvas.Polygon({ QPointF(m + ro, h - m - ri), QPointF(m + ro, h - m),
-        QPointF(m + ro + ri, h - m) });
+    canvas.Polygon(
+        { QPointF(m + ro, h - m - ri), QPointF(m + ro, h - m), QPointF(m + ro + ri, h - m) });
     canvas.Polygon({ QPointF(w - m - ro, h - m - ri), QPointF(w - m - ro, h - m),
         QPointF(w - m - ro - ri, h - m) });
 }
 
 // Rim, wall, cut corner, bottom, cut corner, wall, rim; the top stays open.
-void TMeasuringCup::DrawOutline(TCanvas& canvas) const
+void TMeasuringCup::DrawOutline(TCanvas& canvas, QSize size) const
 {
     canvas.SetPenStyle(TCanvas::psSolid);
     canvas.SetPenColor(clBlack);
     canvas.SetPenWidth(FWidthOutline);
     canvas.SetBrushColor(FLiquidColor);
     canvas.SetBrushStyle(TCanvas::bsClear);
-    const qint32 w = width();
-    const qint32 h = height();
+    const qint32 w = size.width();
+    const qint32 h = size.height();
     const qint32 m = FMargin;
     const qint32 ro = FROutside;
     const qint32 ri = FRInside;
@@ -385,7 +389,7 @@ void TMeasuringCup::DrawOutline(TCanvas& canvas) const
     canvas.LineTo(w - m, m);
 }
 
-void TMeasuringCup::DrawScale(TCanvas& canvas, const TGaugeFrame& frame) const
+void TMeasuringCup::DrawScale(TCanvas& canvas, QSize size, const TGaugeFrame& frame) const
 {
     canvas.SetFontSize(FFontSizecc);
     canvas.SetFontColor(clWindowText);
@@ -394,36 +398,37 @@ void TMeasuringCup::DrawScale(TCanvas& canvas, const TGaugeFrame& frame) const
     for (const TScaleMark& mark :
         ScaleMarks(FTypeBeakerCapacity, FTypeScaleCount, FValueMin, FValueMax)) {
         canvas.SetPenWidth(widths[int(mark.Pen)]);
-        DrawScaleLine(canvas, frame, mark.Value, lengths[int(mark.Line)]);
+        DrawScaleLine(canvas, size, frame, mark.Value, lengths[int(mark.Line)]);
         if (mark.Line == TLineClass::Long)
-            DrawNumbers(canvas, frame, mark.Value);
+            DrawNumbers(canvas, size, frame, mark.Value);
     }
 }
 
 // Centred on the mid-line; LineTo leaves out its end, so on the screen the line is exactly
 // `length` pixels long.
 void TMeasuringCup::DrawScaleLine(
-    TCanvas& canvas, const TGaugeFrame& frame, qint32 value, quint8 length) const
+    TCanvas& canvas, QSize size, const TGaugeFrame& frame, qint32 value, quint8 length) const
 {
     const double y = ValueToY(value, FValueMin, FValueMax, frame);
-    const double middle = width() / 2.0;
+    const double middle = size.width() / 2.0;
     canvas.MoveTo(middle - length / 2.0, y);
     canvas.LineTo(middle + length / 2.0, y);
 }
 
 // Placed from the exact row of the value: the box's edges are rounded on their own, not moved
 // with the line's row.
-void TMeasuringCup::DrawNumbers(TCanvas& canvas, const TGaugeFrame& frame, qint32 value) const
+void TMeasuringCup::DrawNumbers(
+    TCanvas& canvas, QSize size, const TGaugeFrame& frame, qint32 value) const
 {
     const double y = ValueToY(value, FValueMin, FValueMax, frame);
     const QString number = QString::number(value);
-    canvas.DrawText(number, RightNumberBox(width(), FFontSizecc, y), TCanvas::taRightJustify);
-    canvas.DrawText(number, LeftNumberBox(width(), FFontSizecc, y), TCanvas::taRightJustify);
+    canvas.DrawText(number, RightNumberBox(size.width(), FFontSizecc, y), TCanvas::taRightJustify);
+    canvas.DrawText(number, LeftNumberBox(size.width(), FFontSizecc, y), TCanvas::taRightJustify);
 }
 
-void TMeasuringCup::DrawCaptions(TCanvas& canvas, const TGaugeFrame& frame) const
+void TMeasuringCup::DrawCaptions(TCanvas& canvas, QSize size, const TGaugeFrame& frame) const
 {
     const QString caption = QString::fromUtf8(CupKinds::UnitDescription(FTypeUnitKind).CupCaption);
-    canvas.DrawText(caption, RightCaptionBox(width(), FFontSizecc, frame), TCanvas::taCenter);
-    canvas.DrawText(caption, LeftCaptionBox(width(), FFontSizecc, frame), TCanvas::taCenter);
+    canvas.DrawText(caption, RightCaptionBox(size.width(), FFontSizecc, frame), TCanvas::taCenter);
+    canvas.DrawText(caption, LeftCaptionBox(size.width(), FFontSizecc, frame), TCanvas::taCenter);
 }

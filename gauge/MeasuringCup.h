@@ -104,10 +104,11 @@ public:
     // Virtual as the control's repaint request is: a derived control may widen it.
     virtual void Invalidate();
 
-    // Draws the gauge, without its background, onto any painter, laid out in gauge pixels and
-    // rounded to the pixels of the painter's device: the screen through paintEvent, a page
-    // through QWidget::render. Draws from the properties alone.
-    void Paint(QPainter& painter) const;
+    // Draws the gauge, without its background, into `target` on any painter, laid out in gauge
+    // pixels and rounded to the pixels of the painter's device: the screen through paintEvent, a
+    // page through QWidget::render, a cell of a sheet that holds several. Draws from the
+    // properties and the target's size alone.
+    void Paint(QPainter& painter, const QRect& target) const;
 
     QSize sizeHint() const override;
 
@@ -125,15 +126,15 @@ private:
     void Changed();
     bool RangeIsPositive() const;
 
-    void DrawLiquid(TCanvas& canvas, const TGaugeFrame& frame) const;
-    void DrawSurface(TCanvas& canvas, const TGaugeFrame& frame) const;
-    void DrawCorners(TCanvas& canvas) const;
-    void DrawOutline(TCanvas& canvas) const;
-    void DrawScale(TCanvas& canvas, const TGaugeFrame& frame) const;
+    void DrawLiquid(TCanvas& canvas, QSize size, const TGaugeFrame& frame) const;
+    void DrawSurface(TCanvas& canvas, QSize size, const TGaugeFrame& frame) const;
+    void DrawCorners(TCanvas& canvas, QSize size) const;
+    void DrawOutline(TCanvas& canvas, QSize size) const;
+    void DrawScale(TCanvas& canvas, QSize size, const TGaugeFrame& frame) const;
     void DrawScaleLine(
-        TCanvas& canvas, const TGaugeFrame& frame, qint32 value, quint8 length) const;
-    void DrawNumbers(TCanvas& canvas, const TGaugeFrame& frame, qint32 value) const;
-    void DrawCaptions(TCanvas& canvas, const TGaugeFrame& frame) const;
+        TCanvas& canvas, QSize size, const TGaugeFrame& frame, qint32 value, quint8 length) const;
+    void DrawNumbers(TCanvas& canvas, QSize size, const TGaugeFrame& frame, qint32 value) const;
+    void DrawCaptions(TCanvas& canvas, QSize size, const TGaugeFrame& frame) const;
 
     TColor FColor = clWindow;
     bool FParentColor = true;

@@ -11,9 +11,10 @@
 // hyphens, and ends in a check that refuses a mistyped or swapped character.
 
 // The number of a sheet, from its settings and seed; its amounts follow from those and are not
-// read. An empty string for a sheet that has no number: amounts that are not its draw, a step no button has, a capacity,
-// density or unit outside their tables, or a seed outside 0 … 86,399,999 (the milliseconds of
-// a day). A sheet whose draw cannot give six amounts gets a number that opens no sheet.
+// read. An empty string for a sheet that has no number: amounts that are not its draw, a step no
+// button has, a capacity, density or unit outside their tables, or a seed outside 0 … 86,399,999
+// (the milliseconds of a day). A sheet whose draw cannot give six amounts gets a number that opens
+// no sheet.
 QString SheetNumber(const TSheet& sheet);
 
 // The sheet a typed number stands for, its amounts drawn afresh from its range, step and seed.

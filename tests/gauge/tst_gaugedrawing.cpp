@@ -150,6 +150,8 @@ private slots:
     void captionsShowWhole();
     void numbersAtTheFontSizeOnTheirExactRow_data();
     void numbersAtTheFontSizeOnTheirExactRow();
+    void paintsIntoTheRectangleItIsGiven();
+    void aSmallerRectangleGivesASmallerCup();
 };
 
 // Value 47 lies at 157.5, so the liquid's top row is 158.
@@ -561,6 +563,63 @@ void TestGaugeDrawing::numbersAtTheFontSizeOnTheirExactRow()
         QVERIFY2(ink.height() >= pixels * 0.55 && ink.height() <= pixels * 0.85,
             qPrintable(QString("digits %1 high at %2 pixels").arg(ink.height()).arg(pixels)));
     }
+}
+
+// A cell of a sheet elsewhere on the same painter: the gauge's own picture, moved there, and
+// nothing outside the cell.
+void TestGaugeDrawing::paintsIntoTheRectangleItIsGiven()
+{
+    TSheet sheet;
+    sheet.Cup->SetValue(63);
+    const QImage own = Render(*sheet.Cup);
+    const QImage white = [&] {
+        QImage image(own.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }();
+
+    const QRect cell(QPoint(37, 21), sheet.Cup->size());
+    QImage canvas(cell.size() + QSize(80, 50), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        sheet.Cup->Paint(painter, cell);
+    }
+    QImage expected(own.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        sheet.Cup->Paint(painter, QRect(QPoint(), own.size()));
+    }
+    QCOMPARE(canvas.copy(cell), expected);
+    QVERIFY(expected != white);
+    QVERIFY(BoundsOf(canvas, canvas.rect(), IsPainted).intersected(cell)
+        == BoundsOf(canvas, canvas.rect(), IsPainted));
+}
+
+// The beaker stands on the rectangle's bottom, and its level keeps its place in the frame of
+// the rectangle's height.
+void TestGaugeDrawing::aSmallerRectangleGivesASmallerCup()
+{
+    TSheet sheet;
+    sheet.Cup->SetValue(50);
+    const QSize small(sheet.Cup->width(), sheet.Cup->height() / 2);
+    QImage image(small, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        sheet.Cup->Paint(painter, QRect(QPoint(), small));
+    }
+    const TGaugeFrame frame = ComputeGaugeFrame(small.height(), sheet.Cup->Margin(),
+        sheet.Cup->ROutside(), sheet.Cup->BelowFromTop(), sheet.Cup->FontSizecc());
+    const int level = RoundHalfAway(
+        ValueToY(50, sheet.Cup->ValueMin(), sheet.Cup->ValueMax(), frame));
+    const int column = sheet.Cup->Margin() + sheet.Cup->ROutside() + 3;
+    QCOMPARE(image.pixel(column, level), kNavy);
+    QCOMPARE(image.pixel(column, level + 1), kAqua);
+    QCOMPARE(image.pixel(column, level - 1), kWhite);
+    const int bottom = small.height() - sheet.Cup->Margin();
+    QCOMPARE(BlackRunAcross(image, small.width() / 2, bottom) > small.width() / 2, true);
 }
 
 QTEST_MAIN(TestGaugeDrawing)
