@@ -612,8 +612,8 @@ void TestGaugeDrawing::aSmallerRectangleGivesASmallerCup()
     }
     const TGaugeFrame frame = ComputeGaugeFrame(small.height(), sheet.Cup->Margin(),
         sheet.Cup->ROutside(), sheet.Cup->BelowFromTop(), sheet.Cup->FontSizecc());
-    const int level = RoundHalfAway(
-        ValueToY(50, sheet.Cup->ValueMin(), sheet.Cup->ValueMax(), frame));
+    const int level
+        = RoundHalfAway(ValueToY(50, sheet.Cup->ValueMin(), sheet.Cup->ValueMax(), frame));
     const int column = sheet.Cup->Margin() + sheet.Cup->ROutside() + 3;
     QCOMPARE(image.pixel(column, level), kNavy);
     QCOMPARE(image.pixel(column, level + 1), kAqua);

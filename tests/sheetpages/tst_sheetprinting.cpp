@@ -71,8 +71,8 @@ void CompareWords(const TPdfPage& actual, const TPdfPage& expected)
 }
 
 // Every value of a cup's scale that carries a line, from the top down, and the bottom line.
-QList<qint32> LinesFromTheTop(CupKinds::TTypeBeakerCapacity capacity,
-    CupKinds::TTypeScaleCount density, qint32 valueMax)
+QList<qint32> LinesFromTheTop(
+    CupKinds::TTypeBeakerCapacity capacity, CupKinds::TTypeScaleCount density, qint32 valueMax)
 {
     QList<qint32> values { 0 };
     for (const TScaleMark& mark : ScaleMarks(capacity, density, 0, valueMax))
@@ -288,8 +288,8 @@ void tst_SheetPrinting::marksEvenlySpacedOnPaper_data()
             for (bool printed : { true, false })
                 QTest::addRow("%s %s, %s", capacities[capacity], densities[density],
                     printed ? "printed" : "PDF file")
-                    << CupKinds::TTypeBeakerCapacity(capacity)
-                    << CupKinds::TTypeScaleCount(density) << printed;
+                    << CupKinds::TTypeBeakerCapacity(capacity) << CupKinds::TTypeScaleCount(density)
+                    << printed;
 }
 
 // On paper at 300 dpi, a sheet pixel is 3.24 pixels wide: the lines of each cup's scale stand

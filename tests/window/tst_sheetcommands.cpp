@@ -2,6 +2,7 @@
 #include "CupsPdf.h"
 #include "Errors.h"
 #include "MeasuringCup.h"
+#include "PageScan.h"
 #include "PdfPages.h"
 #include "QtTranslations.h"
 #include "RadioButton.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,6 +163,7 @@ private slots:
     void wrongNumberIsRefused_data();
     void wrongNumberIsRefused();
     void previewShowsTheSheetAndChangesNothing();
+    void everyPageOfTheSheetIsTheSamePage();
     void qtDialogsSpeakJapanese();
 
 private:
@@ -521,6 +524,68 @@ void tst_SheetCommands::previewShowsTheSheetAndChangesNothing()
     TWindowSnapshot after(window);
     after.Orientation = before.Orientation; // the preview shows the page landscape
     QVERIFY(after == before);
+}
+
+// The PDF file of the sheet saved from the window at its size and from a larger window, and the
+// first key of a class set drawn from the same seed: one page. On the printer, the page printed
+// from the preview and that of the class set printed: one page too.
+void tst_SheetCommands::everyPageOfTheSheetIsTheSamePage()
+{
+    const QString printed = FDir.filePath(QStringLiteral("printed.pdf"));
+    TShownWorksheet window(FixedClock, printed);
+    QVERIFY(window.Exposed);
+    window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
+    const auto save = [&](const QString& name) {
+        const QString path = FDir.filePath(name);
+        TDialogAnswers answers({ SaveAs(path, nullptr) });
+        window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
+        [&] { QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" }); }();
+        return path;
+    };
+    // One sheet and its key after it, to a PDF file or to the printer.
+    const auto classSet = [&](const QString& path) {
+        const auto oneSheet = [toFile = !path.isEmpty()](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(1);
+            const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
+            radios[1]->click();
+            radios[toFile ? 4 : 3]->click();
+            dialog.accept();
+        };
+        TDialogAnswers answers({ oneSheet, SaveAs(path, nullptr) });
+        window.MenuCommand(QStringLiteral("クラス分を作成(&K)..."))->trigger();
+        QTRY_COMPARE(answers.Seen.value(0), QStringLiteral("ClassSetDialog"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    };
+    constexpr int Dpi = 60;
+
+    const QString shownSize = save(QStringLiteral("shown-size.pdf"));
+    window.Form->resize(1270, 1000);
+    QTRY_COMPARE(window.Form->ClientArea()->width(), 1270);
+    const QString larger = save(QStringLiteral("larger-window.pdf"));
+    const QString classSetFile = FDir.filePath(QStringLiteral("class-set.pdf"));
+    classSet(classSetFile);
+    const QImage page = RenderPdfPage(shownSize, 1, Dpi);
+    QVERIFY(!page.isNull());
+    const auto red = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 80; };
+    QVERIFY(BoundsOf(page, page.rect(), red).isValid()); // the key's amounts
+    QCOMPARE(RenderPdfPage(larger, 1, Dpi), page);
+    QCOMPARE(RenderPdfPage(classSetFile, 2, Dpi), page);
+
+    {
+        TDialogAnswers answers({ [](QDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            QVERIFY(preview);
+            preview->print();
+            dialog.reject();
+        } });
+        window.MenuCommand(QStringLiteral("印刷プレビュー(&V)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PrintPreviewDialog" });
+    }
+    const QImage fromPreview = RenderPdfPage(printed, 1, Dpi);
+    QVERIFY(BoundsOf(fromPreview, fromPreview.rect(), red).isValid());
+    classSet(QString());
+    QCOMPARE(RenderPdfPage(printed, 2, Dpi), fromPreview);
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
 }
 
 void tst_SheetCommands::qtDialogsSpeakJapanese()
