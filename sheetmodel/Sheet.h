@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CupKinds.h"
+#include "ProblemKinds.h"
 
 #include <QString>
 #include <array>
@@ -8,31 +9,36 @@
 // The number of cups, and of amounts drawn, on one sheet.
 constexpr int SheetCups = 6;
 
-// The settings one sheet shows in its footer: what the cups are and where their amounts were
-// drawn from.
+// The settings one sheet shows in its footer: what kind of problem it holds, what the containers
+// are and where their amounts were drawn from. Capacity, density and unit are those of the
+// measuring cup in cc; a school kind counts its step and range in its own amount unit
+// (TSchoolKind::Unit) and keeps the cup's settings as they were.
 struct TSheetSettings
 {
     CupKinds::TTypeBeakerCapacity Capacity = CupKinds::bc0200;
     CupKinds::TTypeScaleCount Density = CupKinds::scMedium;
-    qint32 Step = 20; // cc between two candidate amounts
+    qint32 Step = 20; // between two candidate amounts
     qint32 LowerEnd = 20; // the range's ends as read, not limited
     qint32 UpperEnd = 200;
     CupKinds::TTypeUnitKind Unit = CupKinds::ukJapanese;
+    TProblemKind Kind = TProblemKind::MeasuringCupCc;
+    bool NumberedMarks = true; // the numbers beside the marks of a school container
 
     friend bool operator==(const TSheetSettings& a, const TSheetSettings& b)
     {
         return a.Capacity == b.Capacity && a.Density == b.Density && a.Step == b.Step
-            && a.LowerEnd == b.LowerEnd && a.UpperEnd == b.UpperEnd && a.Unit == b.Unit;
+            && a.LowerEnd == b.LowerEnd && a.UpperEnd == b.UpperEnd && a.Unit == b.Unit
+            && a.Kind == b.Kind && a.NumberedMarks == b.NumberedMarks;
     }
     friend bool operator!=(const TSheetSettings& a, const TSheetSettings& b) { return !(a == b); }
 };
 
-// Whether a draw with `a` and one with `b` from the same seed give the same amounts: density and
-// unit change how the cups look, not what they hold.
+// Whether a draw with `a` and one with `b` from the same seed give the same amounts: density,
+// unit and the numbers of the marks change how the containers look, not what they hold.
 constexpr bool DrawSameAmounts(const TSheetSettings& a, const TSheetSettings& b)
 {
-    return a.Capacity == b.Capacity && a.Step == b.Step && a.LowerEnd == b.LowerEnd
-        && a.UpperEnd == b.UpperEnd;
+    return a.Kind == b.Kind && a.Capacity == b.Capacity && a.Step == b.Step
+        && a.LowerEnd == b.LowerEnd && a.UpperEnd == b.UpperEnd;
 }
 
 // One worksheet as a value: its settings, the amount in each cup (cup 1 first; cups are

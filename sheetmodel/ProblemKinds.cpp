@@ -1,0 +1,96 @@
+#include "ProblemKinds.h"
+
+namespace {
+
+constexpr int MillilitresPerDecilitre = 100;
+constexpr int MillilitresPerLitre = 1000;
+
+} // namespace
+
+const std::array<TSchoolKind, 4> SchoolKinds { {
+    { TProblemKind::LitreMasu, "1Lます（L・dL）(&L)", "1Lます", TContainerKind::LitreMasu, 10, 4,
+        MillilitresPerDecilitre, { 1, 0, 0 }, 11, 39, 1, 40, true, true,
+        "\u3000\u3000L\u3000\u3000dL", "L・dL" },
+    { TProblemKind::DecilitreMasu, "1dLます（dL・mL）(&D)", "1dLます",
+        TContainerKind::DecilitreMasu, 10, 4, 10, { 1, 0, 0 }, 11, 39, 1, 40, true, true,
+        "\u3000\u3000dL\u3000\u3000mL", "dL・mL" },
+    { TProblemKind::LitreMeasuringCup, "1Lの計量カップ（mL）(&C)", "1Lの計量カップ",
+        TContainerKind::LitreMeasuringCup, 1000, 1, 1, { 100, 50, 10 }, 100, 900, 10, 1000, true,
+        false, "\u3000\u3000\u3000\u3000mL", "mL" },
+    { TProblemKind::LitreMasuDecimal, "1Lます・小数（L）(&S)", "1Lます", TContainerKind::LitreMasu,
+        10, 4, MillilitresPerDecilitre, { 1, 0, 0 }, 1, 39, 1, 40, false, true,
+        "\u3000\u3000\u3000\u3000L", "L" },
+} };
+
+const TSchoolKind* SchoolKindOf(TProblemKind kind)
+{
+    for (const TSchoolKind& school : SchoolKinds) {
+        if (school.Kind == kind)
+            return &school;
+    }
+    return nullptr;
+}
+
+std::vector<int> ContainerFills(const TSchoolKind& kind, int amount)
+{
+    std::vector<int> fills(std::size_t(amount / kind.ContainerAmount), kind.ContainerAmount);
+    if (amount % kind.ContainerAmount != 0 || fills.empty())
+        fills.push_back(amount % kind.ContainerAmount);
+    return fills;
+}
+
+QStringList AnswerUnits(const TSchoolKind& kind)
+{
+    switch (kind.Kind) {
+    case TProblemKind::LitreMasu:
+        return { QStringLiteral("L"), QStringLiteral("dL") };
+    case TProblemKind::DecilitreMasu:
+        return { QStringLiteral("dL"), QStringLiteral("mL") };
+    case TProblemKind::LitreMeasuringCup:
+        return { QStringLiteral("mL") };
+    case TProblemKind::LitreMasuDecimal:
+    case TProblemKind::MeasuringCupCc:
+        break;
+    }
+    return { QStringLiteral("L") };
+}
+
+QStringList AnswerParts(const TSchoolKind& kind, int amount)
+{
+    const int millilitres = amount * kind.Unit;
+    switch (kind.Kind) {
+    case TProblemKind::LitreMasu:
+        return { QString::number(millilitres / MillilitresPerLitre),
+            QString::number(millilitres % MillilitresPerLitre / MillilitresPerDecilitre) };
+    case TProblemKind::DecilitreMasu:
+        return { QString::number(millilitres / MillilitresPerDecilitre),
+            QString::number(millilitres % MillilitresPerDecilitre) };
+    case TProblemKind::LitreMeasuringCup:
+        return { QString::number(millilitres) };
+    case TProblemKind::LitreMasuDecimal:
+    case TProblemKind::MeasuringCupCc:
+        break;
+    }
+    return { QStringLiteral("%1.%2")
+                 .arg(millilitres / MillilitresPerLitre)
+                 .arg(millilitres % MillilitresPerLitre / MillilitresPerDecilitre) };
+}
+
+QString AmountText(const TSchoolKind& kind, int amount)
+{
+    const QStringList parts = AnswerParts(kind, amount);
+    const QStringList units = AnswerUnits(kind);
+    QString text;
+    for (int i = 0; i < parts.size(); ++i) {
+        if (parts[i] != u'0')
+            text += parts[i] + units[i];
+    }
+    return text.isEmpty() ? parts.constLast() + units.constLast() : text;
+}
+
+QString ProblemDescription(const TSchoolKind& kind, int amount)
+{
+    return QStringLiteral("%1 %2こ")
+        .arg(QString::fromUtf8(kind.Name))
+        .arg(ContainerFills(kind, amount).size());
+}

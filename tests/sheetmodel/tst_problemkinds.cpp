@@ -1,0 +1,151 @@
+#include "ProblemKinds.h"
+#include "Sheet.h"
+#include "SummaryLine.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TProblemKind)
+
+class tst_ProblemKinds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void amountsAreWrittenAsTheTextbooksWriteThem_data();
+    void amountsAreWrittenAsTheTextbooksWriteThem();
+    void fullContainersThenOnePartlyFilled_data();
+    void fullContainersThenOnePartlyFilled();
+    void everyKindIsDescribedOnce();
+    void summaryLineOfASchoolSheet_data();
+    void summaryLineOfASchoolSheet();
+};
+
+void tst_ProblemKinds::amountsAreWrittenAsTheTextbooksWriteThem_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<int>("amount");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QString>("text");
+
+    using K = TProblemKind;
+    QTest::newRow("2L4dL") << K::LitreMasu << 24 << QStringList { "2", "4" } << "2L4dL";
+    QTest::newRow("2 L writes its zero dL")
+        << K::LitreMasu << 20 << QStringList { "2", "0" } << "2L";
+    QTest::newRow("below a litre") << K::LitreMasu << 7 << QStringList { "0", "7" } << "7dL";
+    QTest::newRow("3dL90mL") << K::DecilitreMasu << 39 << QStringList { "3", "90" } << "3dL90mL";
+    QTest::newRow("10mL") << K::DecilitreMasu << 1 << QStringList { "0", "10" } << "10mL";
+    QTest::newRow("4dL") << K::DecilitreMasu << 40 << QStringList { "4", "0" } << "4dL";
+    QTest::newRow("370mL") << K::LitreMeasuringCup << 370 << QStringList { "370" } << "370mL";
+    QTest::newRow("1.8L") << K::LitreMasuDecimal << 18 << QStringList { "1.8" } << "1.8L";
+    QTest::newRow("nothing") << K::LitreMeasuringCup << 0 << QStringList { "0" } << "0mL";
+    QTest::newRow("0.1L") << K::LitreMasuDecimal << 1 << QStringList { "0.1" } << "0.1L";
+    QTest::newRow("4.0L") << K::LitreMasuDecimal << 40 << QStringList { "4.0" } << "4.0L";
+}
+
+void tst_ProblemKinds::amountsAreWrittenAsTheTextbooksWriteThem()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(int, amount);
+    QFETCH(QStringList, parts);
+    QFETCH(QString, text);
+
+    const TSchoolKind* school = SchoolKindOf(kind);
+    QVERIFY(school);
+    QCOMPARE(AnswerParts(*school, amount), parts);
+    QCOMPARE(AnswerParts(*school, amount).size(), AnswerUnits(*school).size());
+    QCOMPARE(AmountText(*school, amount), text);
+    // Every unit of the answer stands in its blank, in order.
+    const QString caption = QString::fromUtf8(school->AnswerCaption);
+    qsizetype from = 0;
+    for (const QString& unit : AnswerUnits(*school)) {
+        from = caption.indexOf(unit, from);
+        QVERIFY2(from >= 0, qPrintable(unit));
+    }
+    QVERIFY(!text.contains(QStringLiteral("cc")) && !text.contains(QChar(0x2113)));
+}
+
+void tst_ProblemKinds::fullContainersThenOnePartlyFilled_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<int>("amount");
+    QTest::addColumn<QList<int>>("fills");
+
+    using K = TProblemKind;
+    QTest::newRow("2L4dL: two full, one to 4") << K::LitreMasu << 24 << QList<int> { 10, 10, 4 };
+    QTest::newRow("3 L: three full") << K::LitreMasu << 30 << QList<int> { 10, 10, 10 };
+    QTest::newRow("4 L: the most, four full")
+        << K::LitreMasu << 40 << QList<int> { 10, 10, 10, 10 };
+    QTest::newRow("1 dL: one to 1") << K::LitreMasu << 1 << QList<int> { 1 };
+    QTest::newRow("3dL90mL") << K::DecilitreMasu << 39 << QList<int> { 10, 10, 10, 9 };
+    QTest::newRow("the 1 L cup holds it all") << K::LitreMeasuringCup << 370 << QList<int> { 370 };
+    QTest::newRow("1.8L") << K::LitreMasuDecimal << 18 << QList<int> { 10, 8 };
+}
+
+void tst_ProblemKinds::fullContainersThenOnePartlyFilled()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(int, amount);
+    QFETCH(QList<int>, fills);
+
+    const TSchoolKind& school = *SchoolKindOf(kind);
+    const std::vector<int> made = ContainerFills(school, amount);
+    QCOMPARE(QList<int>(made.begin(), made.end()), fills);
+    QVERIFY(int(made.size()) <= school.MaxContainers);
+    QCOMPARE(ProblemDescription(school, amount),
+        QStringLiteral("%1 %2こ").arg(QString::fromUtf8(school.Name)).arg(fills.size()));
+}
+
+// The limits hold the defaults, the defaults give six different amounts, and the largest amount
+// fits the containers a problem may show.
+void tst_ProblemKinds::everyKindIsDescribedOnce()
+{
+    QVERIFY(!SchoolKindOf(TProblemKind::MeasuringCupCc));
+    for (const TSchoolKind& school : SchoolKinds) {
+        QCOMPARE(SchoolKindOf(school.Kind), &school);
+        QVERIFY(school.Minimum <= school.DefaultLowerEnd);
+        QVERIFY(school.DefaultUpperEnd <= school.Maximum);
+        QVERIFY((school.DefaultUpperEnd - school.DefaultLowerEnd) / school.Steps[0] >= 5);
+        QVERIFY(int(ContainerFills(school, school.Maximum).size()) <= school.MaxContainers);
+    }
+}
+
+void tst_ProblemKinds::summaryLineOfASchoolSheet_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("lowerEnd");
+    QTest::addColumn<int>("upperEnd");
+    QTest::addColumn<QString>("line");
+
+    using K = TProblemKind;
+    QTest::newRow("1Lます") << K::LitreMasu << 1 << 11 << 39
+                            << "問題:1Lます, 刻み:1dL, 範囲:1L1dL ～ 3L9dL, 単位:L・dL";
+    QTest::newRow("1dLます") << K::DecilitreMasu << 1 << 11 << 39
+                             << "問題:1dLます, 刻み:10mL, 範囲:1dL10mL ～ 3dL90mL, 単位:dL・mL";
+    QTest::newRow("1 L cup by 50 mL")
+        << K::LitreMeasuringCup << 50 << 100 << 900
+        << "問題:1Lの計量カップ, 刻み:50mL, 範囲:100mL ～ 900mL, 単位:mL";
+    QTest::newRow("decimals") << K::LitreMasuDecimal << 1 << 1 << 39
+                              << "問題:1Lます, 刻み:0.1L, 範囲:0.1L ～ 3.9L, 単位:L";
+}
+
+void tst_ProblemKinds::summaryLineOfASchoolSheet()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(int, step);
+    QFETCH(int, lowerEnd);
+    QFETCH(int, upperEnd);
+    QFETCH(QString, line);
+
+    TSheetSettings settings;
+    settings.Kind = kind;
+    settings.Step = step;
+    settings.LowerEnd = lowerEnd;
+    settings.UpperEnd = upperEnd;
+    const QString written = SummaryLineOf(settings);
+    QCOMPARE(written, line);
+    QVERIFY(!written.contains(QStringLiteral("cc")) && !written.contains(QStringLiteral("ミリ")));
+}
+
+QTEST_APPLESS_MAIN(tst_ProblemKinds)
+#include "tst_problemkinds.moc"
