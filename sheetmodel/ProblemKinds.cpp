@@ -1,5 +1,7 @@
 #include "ProblemKinds.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MillilitresPerDecilitre = 100;
@@ -86,6 +88,22 @@ QString AmountText(const TSchoolKind& kind, int amount)
             text += parts[i] + units[i];
     }
     return text.isEmpty() ? parts.constLast() + units.constLast() : text;
+}
+
+QString SchoolRangeProblem(const TSchoolKind& kind, int step, int lowerEnd, int upperEnd)
+{
+    constexpr int AmountsOnASheet = 6;
+    if (step <= 0 || std::find(kind.Steps.begin(), kind.Steps.end(), step) == kind.Steps.end())
+        return QStringLiteral("この刻みは選べません。");
+    if (lowerEnd < kind.Minimum || upperEnd > kind.Maximum)
+        return QStringLiteral("範囲は%1から%2までにしてください。")
+            .arg(AmountText(kind, kind.Minimum), AmountText(kind, kind.Maximum));
+    if (lowerEnd % step != 0 || upperEnd % step != 0)
+        return QStringLiteral("範囲の両はしを刻み（%1）の倍数にしてください。")
+            .arg(AmountText(kind, step));
+    if (lowerEnd > upperEnd || (upperEnd - lowerEnd) / step + 1 < AmountsOnASheet)
+        return QStringLiteral("この範囲では6つのちがう量を作れません。範囲を広げてください。");
+    return QString();
 }
 
 QString ProblemDescription(const TSchoolKind& kind, int amount)

@@ -59,5 +59,10 @@ QStringList AnswerParts(const TSchoolKind& kind, int amount);
 // An amount as a teacher writes it: "2L4dL", "3dL90mL", "370mL", "2.4L"; a part that is zero
 // is left out ("4dL", "2L").
 QString AmountText(const TSchoolKind& kind, int amount);
+// Why a school sheet's step and range cannot be drawn from, in the teacher's words, or an empty
+// text when they can: the range within the kind's limits, its ends on the step and six different
+// amounts between them. The step is one the kind offers.
+QString SchoolRangeProblem(const TSchoolKind& kind, int step, int lowerEnd, int upperEnd);
+
 // What a screen reader hears for one problem: "1Lます 3こ".
 QString ProblemDescription(const TSchoolKind& kind, int amount);

@@ -171,7 +171,7 @@ TSymbols WriteVersion1(const TSheet& sheet)
     const int density = IndexOf(Densities1, settings.Density);
     const int unit = IndexOf(Units1, settings.Unit);
     const int step = IndexOf(Steps1, settings.Step);
-    if (capacity < 0 || density < 0 || unit < 0 || step < 0 || sheet.Seed < 0
+    if (settings.Kind != TProblemKind::MeasuringCupCc || capacity < 0 || density < 0 || unit < 0 || step < 0 || sheet.Seed < 0
         || sheet.Seed >= SeedEnd)
         return {};
 

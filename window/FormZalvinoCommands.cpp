@@ -11,6 +11,7 @@
 #include "Errors.h"
 #include "FormPrint.h"
 #include "Printer.h"
+#include "ProblemSettingsDialog.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
 #include "SettingsTables.h"
@@ -21,6 +22,7 @@
 #include "SpinEdit.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDir>
 #include <QFileDialog>
 #include <QMenuBar>
@@ -59,6 +61,24 @@ void TFormZalvino::CreateMenus()
     QAction* exit = file->addAction(QStringLiteral("終了(&X)"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* problems = menuBar()->addMenu(QStringLiteral("問題(&M)"));
+    auto* kinds = new QActionGroup(this);
+    const auto kindItem = [&](TProblemKind kind, const QString& caption) {
+        QAction* item = command(problems, caption, &TFormZalvino::MenuProblemKindClick);
+        item->setCheckable(true);
+        item->setData(int(kind));
+        kinds->addAction(item);
+        FProblemKindActions.push_back(item);
+    };
+    kindItem(TProblemKind::MeasuringCupCc, QStringLiteral("計量カップ（cc）(&K)"));
+    for (const TSchoolKind& kind : SchoolKinds)
+        kindItem(kind.Kind, QString::fromUtf8(kind.MenuItem));
+    FProblemKindActions.front()->setChecked(true);
+    problems->addSeparator();
+    FActionProblemSettings = command(problems, QStringLiteral("問題の設定(&E)..."),
+        &TFormZalvino::MenuProblemSettingsClick);
+    FActionProblemSettings->setEnabled(false);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     FActionShowAnswers
@@ -108,6 +128,48 @@ void TFormZalvino::OpenSheetNumber(const QString& number)
     ReDisplay(this);
 }
 
+// The kind of problem.
+
+void TFormZalvino::MenuProblemKindClick(QObject* Sender)
+{
+    if (const auto* item = qobject_cast<QAction*>(Sender))
+        ChooseProblemKind(TProblemKind(item->data().toInt()));
+}
+
+void TFormZalvino::ChooseProblemKind(TProblemKind kind)
+{
+    if (ShowsCupsInCc())
+        FCcSettings = FSheet.Settings;
+    const TSchoolKind* school = SchoolKindOf(kind);
+    FSheet.Settings = school ? FSchoolSettings[std::size_t(school - SchoolKinds.data())] : FCcSettings;
+    for (QAction* item : FProblemKindActions)
+        item->setChecked(TProblemKind(item->data().toInt()) == kind);
+    FActionProblemSettings->setEnabled(school != nullptr);
+    EnableCcSettings(school == nullptr);
+    New(this);
+}
+
+// The panel keeps the cup's settings while a school kind is shown; its buttons and its close
+// button work for every kind.
+void TFormZalvino::EnableCcSettings(bool enabled)
+{
+    for (QWidget* settings : std::initializer_list<QWidget*> { GroupBox1, GroupBoxRandom, RadioGroupUnit })
+        settings->setEnabled(enabled);
+}
+
+void TFormZalvino::MenuProblemSettingsClick(QObject*)
+{
+    const TSchoolKind* school = SchoolKindOf(FSheet.Settings.Kind);
+    if (!school)
+        return;
+    TProblemSettingsDialog dialog(*school, FSheet.Settings, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    FSchoolSettings[std::size_t(school - SchoolKinds.data())] = dialog.Settings();
+    FSheet.Settings = dialog.Settings();
+    New(this);
+}
+
 // The answer key.
 
 bool TFormZalvino::AnswerKey() const
@@ -142,11 +204,16 @@ QString TFormZalvino::AskForPdfFile(const QString& fileName)
 
 void TFormZalvino::MenuSavePdfClick(QObject*)
 {
-    const int capacity
-        = CapacitySettings[std::size_t(RowOf(CapacitySettings, &TCapacitySetting::BeakerCapacity,
-                               FSheet.Settings.Capacity))]
-              .Capacity;
-    QString name = QStringLiteral("計量カップ%1cc").arg(capacity);
+    QString name;
+    if (const TSchoolKind* school = SchoolKindOf(FSheet.Settings.Kind)) {
+        name = QString::fromUtf8(school->Name);
+    } else {
+        const int capacity = CapacitySettings[std::size_t(RowOf(CapacitySettings,
+                                                  &TCapacitySetting::BeakerCapacity,
+                                                  FSheet.Settings.Capacity))]
+                                 .Capacity;
+        name = QStringLiteral("計量カップ%1cc").arg(capacity);
+    }
     if (const QString number = CurrentSheetNumber(); !number.isEmpty())
         name += QStringLiteral("_") + number;
     if (AnswerKey())

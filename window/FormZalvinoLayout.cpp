@@ -123,8 +123,9 @@ void TFormZalvino::CreateSettingsPanel()
     ButtonRadioGroupStartClose = MakeButton(
         GroupBoxStart, "ButtonRadioGroupStartClose", QStringLiteral("閉じる(&C)"), 6, 408, 75);
 
-    QGroupBox* random = MakeGroupBox(
+    GroupBoxRandom = MakeGroupBox(
         GroupBoxStart, "GroupBoxRandom", QStringLiteral("液体の量"), 8, 152, 209, 169);
+    QGroupBox* random = GroupBoxRandom;
     QGroupBox* range
         = MakeGroupBox(random, "GroupBoxRange", QStringLiteral("範囲(&R)"), 8, 112, 185, 49);
     // Twenty half-width cells behind the two edits: "cc" and the wave dash after the lower
@@ -160,8 +161,9 @@ void TFormZalvino::CreateSettingsPanel()
 
     RadioGroupUnit = MakeRadioGroup(GroupBoxStart, "RadioGroupUnit",
         QStringLiteral("解答欄の単位(&A)"), ItemsOf(CupKinds::UnitDescriptions), 8, 328, 209, 73);
-    QGroupBox* cups
+    GroupBox1
         = MakeGroupBox(GroupBoxStart, "GroupBox1", QStringLiteral("計量カップ"), 8, 16, 209, 129);
+    QGroupBox* cups = GroupBox1;
     RadioGroupCapacity = MakeRadioGroup(cups, "RadioGroupCapacity", QStringLiteral("容量(&Y)"),
         ItemsOf(CapacitySettings), 8, 16, 97, 105);
     RadioGroupSparselyDensely = MakeRadioGroup(cups, "RadioGroupSparselyDensely",

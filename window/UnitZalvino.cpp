@@ -62,6 +62,15 @@ TFormZalvino::TFormZalvino(TClock clock, TPrinter* printer, QWidget* parent)
     , FClock(std::move(clock))
 {
     setObjectName(QStringLiteral("FormZalvino"));
+    for (std::size_t i = 0; i < SchoolKinds.size(); ++i) {
+        const TSchoolKind& kind = SchoolKinds[i];
+        TSheetSettings& settings = FSchoolSettings[i];
+        settings.Kind = kind.Kind;
+        settings.Step = kind.Steps[0];
+        settings.LowerEnd = kind.DefaultLowerEnd;
+        settings.UpperEnd = kind.DefaultUpperEnd;
+        settings.NumberedMarks = kind.MarksNumberedByDefault;
+    }
     CreateLayout();
     Dispatch([this] { FormCreate(this); });
 }
@@ -305,8 +314,15 @@ void TFormZalvino::DivisionStepClick(int stepIndex)
 // when its bounds move past a text that is not a number.
 void TFormZalvino::ReadRange()
 {
+    if (!ShowsCupsInCc())
+        return;
     FSheet.Settings.LowerEnd = SpinEditMin->Value();
     FSheet.Settings.UpperEnd = SpinEditMax->Value();
+}
+
+bool TFormZalvino::ShowsCupsInCc() const
+{
+    return FSheet.Settings.Kind == TProblemKind::MeasuringCupCc;
 }
 
 void TFormZalvino::ReDisplay(QObject*)
@@ -338,8 +354,8 @@ void TFormZalvino::ChooseRandomValues()
 {
     ReadRange();
     const int seed = FClock();
-    ShowDraw(DrawAmounts(FSheet.Settings.LowerEnd, FSheet.Settings.UpperEnd, DivisionStep(), seed),
-        seed);
+    const TSheetSettings& settings = FSheet.Settings;
+    ShowDraw(DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, seed), seed);
 }
 
 // The grid and the list keep what the draw wrote; the cups take the amounts in their order, and

@@ -105,6 +105,13 @@ public:
     void MenuClassSetClick(QObject* Sender);
     void MenuPrintPreviewClick(QObject* Sender);
     void MenuShowAnswersClick(QObject* Sender);
+    void MenuProblemKindClick(QObject* Sender);
+    void MenuProblemSettingsClick(QObject* Sender);
+
+    // Shows problems of `kind`, drawing six new amounts: the measuring cup in cc as the settings
+    // panel sets it, or a school kind with its own settings. The panel's settings stay as they
+    // are, disabled while a school kind is shown.
+    void ChooseProblemKind(TProblemKind kind);
 
     // Sets the panel to the settings of the sheet `number` stands for, as the teacher's clicks
     // would, and shows exactly its amounts. A number that is not valid changes nothing and
@@ -133,6 +140,8 @@ private:
     void SetTabOrder();
     QWidget* FirstInTabOrder(const QWidget* box) const;
 
+    bool ShowsCupsInCc() const;
+    void EnableCcSettings(bool enabled);
     void ReadRange();
     void ShowSheet();
     void ShowDraw(const TAmountDraw& draw, int seed);
@@ -159,6 +168,8 @@ private:
     QPushButton* ButtonNew = nullptr;
     QPushButton* ButtonStart = nullptr;
     QGroupBox* GroupBoxStart = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBoxRandom = nullptr;
     QPushButton* ButtonRadioGroupStartClose = nullptr;
     TSpinEdit* SpinEditMin = nullptr;
     TSpinEdit* SpinEditMax = nullptr;
@@ -172,10 +183,15 @@ private:
     // What the amounts shown were drawn with; none after a failed draw.
     std::optional<TSheetSettings> FDrawnSettings;
     bool FAnswerKey = false;
+    // The cup's settings while a school kind is shown, and each school kind's own.
+    TSheetSettings FCcSettings;
+    std::array<TSheetSettings, SchoolKinds.size()> FSchoolSettings;
     TCandidateList FListBoxCapacity;
     std::array<std::array<QString, 7>, 2> FStringGrid1 {};
     TClock FClock;
     QAction* FActionShowAnswers = nullptr;
+    QAction* FActionProblemSettings = nullptr;
+    std::vector<QAction*> FProblemKindActions; // the measuring cup in cc first
     // Every control that Tab can reach, in its order; a radio set stops at one of its buttons.
     std::vector<QWidget*> FTabOrder;
 

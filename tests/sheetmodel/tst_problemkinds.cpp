@@ -18,6 +18,8 @@ private slots:
     void everyKindIsDescribedOnce();
     void summaryLineOfASchoolSheet_data();
     void summaryLineOfASchoolSheet();
+    void rangesThatCannotGiveSixAmountsAreRefused_data();
+    void rangesThatCannotGiveSixAmountsAreRefused();
 };
 
 void tst_ProblemKinds::amountsAreWrittenAsTheTextbooksWriteThem_data()
@@ -145,6 +147,46 @@ void tst_ProblemKinds::summaryLineOfASchoolSheet()
     const QString written = SummaryLineOf(settings);
     QCOMPARE(written, line);
     QVERIFY(!written.contains(QStringLiteral("cc")) && !written.contains(QStringLiteral("ミリ")));
+}
+
+void tst_ProblemKinds::rangesThatCannotGiveSixAmountsAreRefused_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("lowerEnd");
+    QTest::addColumn<int>("upperEnd");
+    QTest::addColumn<QString>("problem"); // a piece of the message; empty: accepted
+
+    using K = TProblemKind;
+    QTest::newRow("the default range") << K::LitreMasu << 1 << 11 << 39 << "";
+    QTest::newRow("six amounts exactly") << K::LitreMasu << 1 << 20 << 25 << "";
+    QTest::newRow("five amounts") << K::LitreMasu << 1 << 20 << 24 << "6つのちがう量";
+    QTest::newRow("ends swapped") << K::DecilitreMasu << 1 << 30 << 10 << "6つのちがう量";
+    QTest::newRow("above 4 L") << K::LitreMasu << 1 << 11 << 41 << "1dLから4Lまで";
+    QTest::newRow("below 10 mL") << K::DecilitreMasu << 1 << 0 << 39 << "10mLから4dLまで";
+    QTest::newRow("1 L cup by 100 mL, 100 to 500") << K::LitreMeasuringCup << 100 << 100 << 500
+                                                  << "6つのちがう量";
+    QTest::newRow("1 L cup by 100 mL, 100 to 600") << K::LitreMeasuringCup << 100 << 100 << 600
+                                                  << "";
+    QTest::newRow("an end off the step") << K::LitreMeasuringCup << 50 << 120 << 900 << "倍数";
+    QTest::newRow("a step the kind has not") << K::LitreMeasuringCup << 20 << 100 << 900
+                                             << "刻み";
+    QTest::newRow("decimals to 4.0 L") << K::LitreMasuDecimal << 1 << 1 << 40 << "";
+}
+
+void tst_ProblemKinds::rangesThatCannotGiveSixAmountsAreRefused()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(int, step);
+    QFETCH(int, lowerEnd);
+    QFETCH(int, upperEnd);
+    QFETCH(QString, problem);
+
+    const QString said = SchoolRangeProblem(*SchoolKindOf(kind), step, lowerEnd, upperEnd);
+    if (problem.isEmpty())
+        QCOMPARE(said, QString());
+    else
+        QVERIFY2(said.contains(problem), qPrintable(said));
 }
 
 QTEST_APPLESS_MAIN(tst_ProblemKinds)

@@ -1,0 +1,187 @@
+#include "ProblemSettingsDialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// How many mL each answer unit holds.
+int MillilitresOf(const QString& unit)
+{
+    if (unit == QLatin1String("L"))
+        return 1000;
+    if (unit == QLatin1String("dL"))
+        return 100;
+    return 1;
+}
+
+} // namespace
+
+TAmountInput::TAmountInput(const TSchoolKind& kind, const QString& name, QWidget* parent)
+    : QWidget(parent)
+    , FKind(kind)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QStringList units = AnswerUnits(kind);
+    const int most = kind.Maximum * kind.Unit; // in mL
+    if (kind.Kind == TProblemKind::LitreMasuDecimal) {
+        auto* litres = new QDoubleSpinBox(this);
+        litres->setDecimals(1);
+        litres->setSingleStep(0.1);
+        litres->setRange(0, most / 1000.0);
+        litres->setSuffix(QStringLiteral(" L"));
+        litres->setAccessibleName(name + QStringLiteral(" (L)"));
+        connect(litres, &QDoubleSpinBox::valueChanged, this, &TAmountInput::Changed);
+        FBoxes.push_back(litres);
+    } else {
+        for (int i = 0; i < units.size(); ++i) {
+            const int perUnit = MillilitresOf(units[i]);
+            auto* box = new QSpinBox(this);
+            // A smaller part goes up to one of the larger unit, in the steps of the amounts.
+            const int top = i == 0 ? most / perUnit : MillilitresOf(units[i - 1]) / perUnit - 1;
+            box->setRange(0, top);
+            box->setSingleStep(std::max(1, kind.Unit / perUnit));
+            box->setSuffix(QLatin1Char(' ') + units[i]);
+            box->setAccessibleName(QStringLiteral("%1 (%2)").arg(name, units[i]));
+            connect(box, &QSpinBox::valueChanged, this, &TAmountInput::Changed);
+            FBoxes.push_back(box);
+        }
+    }
+    for (QAbstractSpinBox* box : FBoxes)
+        layout->addWidget(box);
+}
+
+int TAmountInput::Amount() const
+{
+    if (auto* litres = qobject_cast<QDoubleSpinBox*>(FBoxes.front()))
+        return qRound(litres->value() * 1000 / FKind.Unit);
+    const QStringList units = AnswerUnits(FKind);
+    int millilitres = 0;
+    for (std::size_t i = 0; i < FBoxes.size(); ++i)
+        millilitres
+            += static_cast<QSpinBox*>(FBoxes[i])->value() * MillilitresOf(units[int(i)]);
+    return millilitres / FKind.Unit;
+}
+
+void TAmountInput::SetAmount(int amount)
+{
+    const int millilitres = amount * FKind.Unit;
+    if (auto* litres = qobject_cast<QDoubleSpinBox*>(FBoxes.front())) {
+        litres->setValue(millilitres / 1000.0);
+        return;
+    }
+    const QStringList units = AnswerUnits(FKind);
+    int left = millilitres;
+    for (std::size_t i = 0; i < FBoxes.size(); ++i) {
+        const int perUnit = MillilitresOf(units[int(i)]);
+        static_cast<QSpinBox*>(FBoxes[i])->setValue(left / perUnit);
+        left %= perUnit;
+    }
+}
+
+TProblemSettingsDialog::TProblemSettingsDialog(
+    const TSchoolKind& kind, const TSheetSettings& settings, QWidget* parent)
+    : QDialog(parent)
+    , FKind(kind)
+    , FSettings(settings)
+    , FLowerEnd(new TAmountInput(kind, QStringLiteral("範囲の下限"), this))
+    , FUpperEnd(new TAmountInput(kind, QStringLiteral("範囲の上限"), this))
+    , FSteps(new QButtonGroup(this))
+    , FProblem(new QLabel(this))
+{
+    setObjectName(QStringLiteral("ProblemSettingsDialog"));
+    setWindowTitle(QStringLiteral("問題の設定（%1）").arg(QString::fromUtf8(kind.Name)));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* range = new QGroupBox(QStringLiteral("範囲(&R)"), this);
+    range->setAccessibleName(QStringLiteral("範囲"));
+    auto* ends = new QFormLayout(range);
+    ends->addRow(QStringLiteral("下限:"), FLowerEnd);
+    ends->addRow(QStringLiteral("上限:"), FUpperEnd);
+    layout->addWidget(range);
+    FLowerEnd->SetAmount(settings.LowerEnd);
+    FUpperEnd->SetAmount(settings.UpperEnd);
+
+    if (kind.Steps[1] != 0) {
+        auto* steps = new QGroupBox(QStringLiteral("刻み(&T)"), this);
+        steps->setAccessibleName(QStringLiteral("刻み"));
+        auto* row = new QHBoxLayout(steps);
+        for (int step : kind.Steps) {
+            if (step == 0)
+                continue;
+            auto* button = new QRadioButton(AmountText(kind, step), steps);
+            FSteps->addButton(button, step);
+            button->setChecked(step == settings.Step);
+            row->addWidget(button);
+        }
+        layout->addWidget(steps);
+        connect(FSteps, &QButtonGroup::idClicked, this, &TProblemSettingsDialog::CheckChoices);
+    }
+    if (kind.MarksCanBeNumbered) {
+        FNumberedMarks = new QCheckBox(QStringLiteral("目盛に数字を付ける(&N)"), this);
+        FNumberedMarks->setChecked(settings.NumberedMarks);
+        layout->addWidget(FNumberedMarks);
+    }
+
+    FProblem->setObjectName(QStringLiteral("LabelProblem"));
+    FProblem->setWordWrap(true);
+    QPalette red = FProblem->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    FProblem->setPalette(red);
+    layout->addWidget(FProblem);
+
+    auto* buttons = new QDialogButtonBox(this);
+    FOk = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (Problem().isEmpty())
+            accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    connect(FLowerEnd, &TAmountInput::Changed, this, &TProblemSettingsDialog::CheckChoices);
+    connect(FUpperEnd, &TAmountInput::Changed, this, &TProblemSettingsDialog::CheckChoices);
+    CheckChoices();
+}
+
+int TProblemSettingsDialog::Step() const
+{
+    const int checked = FSteps->checkedId();
+    return checked > 0 ? checked : FKind.Steps[0];
+}
+
+TSheetSettings TProblemSettingsDialog::Settings() const
+{
+    TSheetSettings settings = FSettings;
+    settings.Step = Step();
+    settings.LowerEnd = FLowerEnd->Amount();
+    settings.UpperEnd = FUpperEnd->Amount();
+    if (FNumberedMarks)
+        settings.NumberedMarks = FNumberedMarks->isChecked();
+    return settings;
+}
+
+QString TProblemSettingsDialog::Problem() const
+{
+    return SchoolRangeProblem(FKind, Step(), FLowerEnd->Amount(), FUpperEnd->Amount());
+}
+
+void TProblemSettingsDialog::CheckChoices()
+{
+    const QString problem = Problem();
+    FProblem->setText(problem);
+    FProblem->setVisible(!problem.isEmpty());
+    FOk->setEnabled(problem.isEmpty());
+}
