@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProblemKinds.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -7,8 +9,6 @@ class QPainter;
 class TCanvas;
 struct TContainerPlacement;
 struct TContainerShape;
-
-enum class TContainerKind { LitreMasu, DecilitreMasu, LitreMeasuringCup };
 
 // One container of a school problem, as a value: what it is, how full, whether its marks carry
 // numbers. It draws itself into any rectangle on any painter.

@@ -1,6 +1,7 @@
 #include "SheetView.h"
 
 #include "MeasuringCup.h"
+#include "SchoolCell.h"
 #include "Sheet.h"
 #include "SheetFont.h"
 #include "SheetNumber.h"
@@ -44,13 +45,6 @@ QLabel* MakeRedLabel(QWidget* parent, const QString& name, int pixelSize)
     label->setPalette(red);
     label->hide();
     return label;
-}
-
-// The blanks of an answer caption, in front of its unit.
-QString BlanksOf(const CupKinds::TUnitDescription& unit)
-{
-    const QString caption = QString::fromUtf8(unit.AnswerCaption);
-    return caption.left(caption.size() - QString::fromUtf8(unit.Item).size());
 }
 
 } // namespace
@@ -104,6 +98,12 @@ void TSheetView::CreateLabelsAndCups()
         cup->setGeometry(QRect(CupPlaces[i], CupSize));
         cup->setAccessibleName(QStringLiteral("計量カップ%1").arg(i + 1));
         FCups[i] = cup;
+        auto* cell = new TSchoolCell(this);
+        cell->setObjectName(QStringLiteral("SchoolCell%1").arg(i + 1));
+        cell->setGeometry(QRect(CupPlaces[i], CupSize));
+        cell->setAccessibleName(QStringLiteral("問題%1").arg(i + 1));
+        cell->hide();
+        FSchoolCells[i] = cell;
     }
     ApplyStoredGaugeSettings();
     CreateAnswerKeyAndNumber();
@@ -116,54 +116,69 @@ void TSheetView::CreateAnswerKeyAndNumber()
     FAnswerKeyLabel->move(AnswerKeyPlace);
     SetCaption(FAnswerKeyLabel, QStringLiteral("こたえ"));
     for (int i = 0; i < SheetCups; ++i) {
-        FKeyAmountLabels[i] = MakeRedLabel(this, QStringLiteral("LabelKeyAmount%1").arg(i + 1), 24);
-        connect(FCups[i], &TMeasuringCup::OnChange, this, [this, i] {
-            ShowKeyAmount(i);
-            AnnounceAnswer(i);
-        });
+        FKeyAmountLabels[i]
+            = { MakeRedLabel(this, QStringLiteral("LabelKeyAmount%1").arg(i + 1), 24),
+                  MakeRedLabel(this, QStringLiteral("LabelKeySmallAmount%1").arg(i + 1), 24) };
         AnnounceAnswer(i);
     }
     FSheetNumberLabel = MakeLabel(this, "LabelSheetNumber", QString(), 0, FooterY, SheetFont(12));
     FSheetNumberLabel->hide();
 }
 
-void TSheetView::SetAnswerKey(bool answerKey)
+// A cup shows its amount limited to its own range, and its answer is what it shows.
+TSheetView::TAnswer TSheetView::AnswerOf(int problem) const
 {
-    if (answerKey == FAnswerKey)
-        return;
-    FAnswerKey = answerKey;
-    FAnswerKeyLabel->setVisible(answerKey);
-    for (int i = 0; i < SheetCups; ++i) {
-        ShowKeyAmount(i);
-        AnnounceAnswer(i);
+    if (FShown) {
+        if (const TSchoolKind* school = SchoolKindOf(FShown->Settings.Kind)) {
+            const int amount = FShown->Amounts[std::size_t(problem)];
+            return { AnswerParts(*school, amount), AnswerUnits(*school) };
+        }
+    }
+    const TMeasuringCup* cup = FCups[problem];
+    return { { QString::number(cup->Value()) },
+        { QString::fromUtf8(CupKinds::UnitDescription(cup->TypeUnitKind()).Item) } };
+}
+
+// Each part right-aligned in the blank, half a cell before its unit.
+void TSheetView::ShowKeyAmount(int problem)
+{
+    const TAnswer answer = AnswerOf(problem);
+    const QLabel* blank = FAnswerLabels[problem];
+    const QString caption = blank->text();
+    const QFontMetrics metrics(blank->font());
+    qsizetype unitAt = 0;
+    for (std::size_t i = 0; i < FKeyAmountLabels[problem].size(); ++i) {
+        QLabel* part = FKeyAmountLabels[problem][i];
+        const bool shown = FAnswerKey && int(i) < answer.Parts.size();
+        part->setVisible(shown);
+        if (!shown)
+            continue;
+        unitAt = caption.indexOf(answer.Units[int(i)], unitAt);
+        SetCaption(part, answer.Parts[int(i)]);
+        const int unitStart = blank->x() + metrics.horizontalAdvance(caption.left(unitAt));
+        part->move(unitStart - metrics.horizontalAdvance(QLatin1Char(' ')) / 2 - part->width(),
+            blank->y());
+        unitAt += answer.Units[int(i)].size();
     }
 }
 
-// Right-aligned in the blank, half a cell before the unit.
-void TSheetView::ShowKeyAmount(int cup)
-{
-    QLabel* amount = FKeyAmountLabels[cup];
-    amount->setVisible(FAnswerKey);
-    if (!FAnswerKey)
-        return;
-    const CupKinds::TUnitDescription& unit = CupKinds::UnitDescription(FCups[cup]->TypeUnitKind());
-    SetCaption(amount, QString::number(FCups[cup]->Value()));
-    const QFontMetrics metrics(FAnswerLabels[cup]->font());
-    const int unitStart = FAnswerLabels[cup]->x() + metrics.horizontalAdvance(BlanksOf(unit));
-    amount->move(unitStart - metrics.horizontalAdvance(QLatin1Char(' ')) / 2 - amount->width(),
-        FAnswerLabels[cup]->y());
-}
-
 // A screen reader hears the blank with its unit, and with the answer while the key shows.
-void TSheetView::AnnounceAnswer(int cup)
+void TSheetView::AnnounceAnswer(int problem)
 {
-    const TMeasuringCup* gauge = FCups[cup];
-    const QString unit = QString::fromUtf8(CupKinds::UnitDescription(gauge->TypeUnitKind()).Spoken);
-    const QString description = FAnswerKey
-        ? QStringLiteral("こたえ %1%2").arg(gauge->Value()).arg(unit)
-        : QStringLiteral("単位 %1").arg(unit);
-    if (description != FAnswerLabels[cup]->accessibleDescription())
-        FAnswerLabels[cup]->setAccessibleDescription(description);
+    QString unit;
+    QString amount;
+    if (const TSchoolKind* school = FShown ? SchoolKindOf(FShown->Settings.Kind) : nullptr) {
+        unit = QString::fromUtf8(school->UnitsText);
+        amount = AmountText(*school, FShown->Amounts[std::size_t(problem)]);
+    } else {
+        const TMeasuringCup* gauge = FCups[problem];
+        unit = QString::fromUtf8(CupKinds::UnitDescription(gauge->TypeUnitKind()).Spoken);
+        amount = QString::number(gauge->Value()) + unit;
+    }
+    const QString description = FAnswerKey ? QStringLiteral("こたえ %1").arg(amount)
+                                           : QStringLiteral("単位 %1").arg(unit);
+    if (description != FAnswerLabels[problem]->accessibleDescription())
+        FAnswerLabels[problem]->setAccessibleDescription(description);
 }
 
 void TSheetView::SetSheetNumber(const QString& number)
@@ -198,29 +213,53 @@ void TSheetView::Display(const TSheet& sheet, bool answerKey)
 {
     SetCaption(FProjectNameLabel, QStringLiteral("Zalvino"));
     SetCaption(FSummaryLabel, SummaryLineOf(sheet.Settings));
-    const CupKinds::TUnitDescription& unit = CupKinds::UnitDescription(sheet.Settings.Unit);
+    const TSchoolKind* school = SchoolKindOf(sheet.Settings.Kind);
+    const QString caption = school
+        ? QString::fromUtf8(school->AnswerCaption)
+        : QString::fromUtf8(CupKinds::UnitDescription(sheet.Settings.Unit).AnswerCaption);
     for (QLabel* answer : FAnswerLabels)
-        SetCaption(answer, QString::fromUtf8(unit.AnswerCaption));
-    ShowCups(sheet);
-    FShown = sheet;
+        SetCaption(answer, caption);
+    const std::optional<TSheet> before = std::exchange(FShown, sheet);
+    if (school)
+        ShowSchoolCells(sheet);
+    else
+        ShowCups(sheet, before);
     SetSheetNumber(::SheetNumber(sheet));
-    SetAnswerKey(answerKey);
+    FAnswerKeyLabel->setVisible(answerKey);
+    FAnswerKey = answerKey;
+    for (int i = 0; i < SheetCups; ++i) {
+        ShowKeyAmount(i);
+        AnnounceAnswer(i);
+    }
+}
+
+// The cells take the place of the cups, which keep what they showed.
+void TSheetView::ShowSchoolCells(const TSheet& sheet)
+{
+    const TSchoolKind& school = *SchoolKindOf(sheet.Settings.Kind);
+    for (int i = 0; i < SheetCups; ++i) {
+        FCups[i]->hide();
+        FSchoolCells[i]->SetProblem(school, sheet.Amounts[i], sheet.Settings.NumberedMarks);
+        FSchoolCells[i]->show();
+    }
 }
 
 // The capacity comes before the amount, so that each cup limits a new amount to its capacity.
 // A new capacity alone leaves an amount as it was, above the capacity if it was: the amounts
 // are only assigned anew when they change, as a draw assigns them.
-void TSheetView::ShowCups(const TSheet& sheet)
+void TSheetView::ShowCups(const TSheet& sheet, const std::optional<TSheet>& before)
 {
     const TSheetSettings& settings = sheet.Settings;
     for (int i = 0; i < SheetCups; ++i) {
+        FSchoolCells[i]->hide();
+        FCups[i]->show();
         TMeasuringCup* cup = FCups[i];
         // The capacity's setter repaints even for the capacity the cup has.
-        if (!FShown || FShown->Settings.Capacity != settings.Capacity)
+        if (!before || before->Settings.Capacity != settings.Capacity)
             cup->SetTypeBeakerCapacity(settings.Capacity);
         cup->SetTypeScaleCount(settings.Density);
         cup->SetTypeUnitKind(settings.Unit);
-        if (!FShown || FShown->Amounts[i] != sheet.Amounts[i])
+        if (!before || before->Amounts[i] != sheet.Amounts[i])
             cup->SetValue(sheet.Amounts[i]);
     }
 }

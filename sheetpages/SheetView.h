@@ -8,9 +8,11 @@
 
 class QLabel;
 class TMeasuringCup;
+class TSchoolCell;
 
 // A sheet value drawn as the pupils get it: the question with its reading aid, the
-// date-and-name line, six measuring cups with an answer blank under each, and the footer with the
+// date-and-name line, six problems (measuring cups, or the containers of a school kind) with an
+// answer blank under each, and the footer with the
 // program name, the summary line and the sheet number; as its answer key, also "こたえ" and the
 // amounts in red. It shows the value it is given and nothing else: the window shows its sheet in
 // one, with its own controls on top, and every page is drawn from another (TSheetRenderer), so
@@ -33,8 +35,8 @@ public:
     // notifies only for what changed.
     void Display(const TSheet& sheet, bool answerKey = false);
 
-    // An answer key shows each cup's amount in red in its blank, just left of the unit, and
-    // "こたえ" in red beside the question.
+    // An answer key shows each problem's amount in red in its blank, each part just left of its
+    // unit, and "こたえ" in red beside the question.
     bool AnswerKey() const { return FAnswerKey; }
     // The number in the footer; empty while the sheet shown has none.
     QString SheetNumber() const { return FSheetNumber; }
@@ -43,21 +45,31 @@ public:
     static void SetCaption(QLabel* label, const QString& text);
 
 private:
-    void ShowCups(const TSheet& sheet);
-    void SetAnswerKey(bool answerKey);
+    // The answer of one problem: the numbers a pupil writes, and the unit after each.
+    struct TAnswer
+    {
+        QStringList Parts;
+        QStringList Units;
+    };
+
+    void ShowCups(const TSheet& sheet, const std::optional<TSheet>& before);
+    void ShowSchoolCells(const TSheet& sheet);
+    TAnswer AnswerOf(int problem) const;
     void SetSheetNumber(const QString& number);
     void CreateLabelsAndCups();
     void CreateAnswerKeyAndNumber();
     void ApplyStoredGaugeSettings();
-    void ShowKeyAmount(int cup);
-    void AnnounceAnswer(int cup);
+    void ShowKeyAmount(int problem);
+    void AnnounceAnswer(int problem);
 
     std::array<TMeasuringCup*, 6> FCups {};
+    std::array<TSchoolCell*, 6> FSchoolCells {};
     std::array<QLabel*, 6> FAnswerLabels {};
     QLabel* FSummaryLabel = nullptr;
     QLabel* FProjectNameLabel = nullptr;
     QLabel* FAnswerKeyLabel = nullptr;
-    std::array<QLabel*, 6> FKeyAmountLabels {};
+    // Each answer's parts in the key, larger unit first.
+    std::array<std::array<QLabel*, 2>, 6> FKeyAmountLabels {};
     QLabel* FSheetNumberLabel = nullptr;
     bool FAnswerKey = false;
     QString FSheetNumber;

@@ -76,8 +76,8 @@ void TFormZalvino::CreateMenus()
         kindItem(kind.Kind, QString::fromUtf8(kind.MenuItem));
     FProblemKindActions.front()->setChecked(true);
     problems->addSeparator();
-    FActionProblemSettings = command(problems, QStringLiteral("問題の設定(&E)..."),
-        &TFormZalvino::MenuProblemSettingsClick);
+    FActionProblemSettings = command(
+        problems, QStringLiteral("問題の設定(&E)..."), &TFormZalvino::MenuProblemSettingsClick);
     FActionProblemSettings->setEnabled(false);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
@@ -141,7 +141,8 @@ void TFormZalvino::ChooseProblemKind(TProblemKind kind)
     if (ShowsCupsInCc())
         FCcSettings = FSheet.Settings;
     const TSchoolKind* school = SchoolKindOf(kind);
-    FSheet.Settings = school ? FSchoolSettings[std::size_t(school - SchoolKinds.data())] : FCcSettings;
+    FSheet.Settings
+        = school ? FSchoolSettings[std::size_t(school - SchoolKinds.data())] : FCcSettings;
     for (QAction* item : FProblemKindActions)
         item->setChecked(TProblemKind(item->data().toInt()) == kind);
     FActionProblemSettings->setEnabled(school != nullptr);
@@ -153,7 +154,8 @@ void TFormZalvino::ChooseProblemKind(TProblemKind kind)
 // button work for every kind.
 void TFormZalvino::EnableCcSettings(bool enabled)
 {
-    for (QWidget* settings : std::initializer_list<QWidget*> { GroupBox1, GroupBoxRandom, RadioGroupUnit })
+    for (QWidget* settings :
+        std::initializer_list<QWidget*> { GroupBox1, GroupBoxRandom, RadioGroupUnit })
         settings->setEnabled(enabled);
 }
 
@@ -208,10 +210,10 @@ void TFormZalvino::MenuSavePdfClick(QObject*)
     if (const TSchoolKind* school = SchoolKindOf(FSheet.Settings.Kind)) {
         name = QString::fromUtf8(school->Name);
     } else {
-        const int capacity = CapacitySettings[std::size_t(RowOf(CapacitySettings,
-                                                  &TCapacitySetting::BeakerCapacity,
-                                                  FSheet.Settings.Capacity))]
-                                 .Capacity;
+        const int capacity
+            = CapacitySettings[std::size_t(RowOf(CapacitySettings,
+                                   &TCapacitySetting::BeakerCapacity, FSheet.Settings.Capacity))]
+                  .Capacity;
         name = QStringLiteral("計量カップ%1cc").arg(capacity);
     }
     if (const QString number = CurrentSheetNumber(); !number.isEmpty())

@@ -69,8 +69,7 @@ int TAmountInput::Amount() const
     const QStringList units = AnswerUnits(FKind);
     int millilitres = 0;
     for (std::size_t i = 0; i < FBoxes.size(); ++i)
-        millilitres
-            += static_cast<QSpinBox*>(FBoxes[i])->value() * MillilitresOf(units[int(i)]);
+        millilitres += static_cast<QSpinBox*>(FBoxes[i])->value() * MillilitresOf(units[int(i)]);
     return millilitres / FKind.Unit;
 }
 

@@ -120,7 +120,7 @@ void TestFormLayout::windowTitleSizeAndMenus()
     QStringList titles;
     for (const QAction* menu : window.Form->menuBar()->actions())
         titles << menu->text();
-    QCOMPARE(titles, (QStringList { "ファイル(&F)", "表示(&V)" }));
+    QCOMPARE(titles, (QStringList { "ファイル(&F)", "問題(&M)", "表示(&V)" }));
 }
 
 void TestFormLayout::controls_data()
@@ -299,8 +299,8 @@ void TestFormLayout::accessKeysAreUnique_data()
 {
     QTest::addColumn<bool>("panelOpen");
     QTest::addColumn<QString>("keys");
-    QTest::newRow("panel open") << true << "ACFINPRSTUVY";
-    QTest::newRow("panel closed") << false << "FNPSUV";
+    QTest::newRow("panel open") << true << "ACFIMNPRSTUVY";
+    QTest::newRow("panel closed") << false << "FMNPSUV";
 }
 
 // The access keys the window answers to: one control each, the menu bar's among them.

@@ -182,9 +182,10 @@ void tst_SheetCommands::menusHoldTheirCommandsAboveTheSheet()
     TShownWorksheet window(FixedClock);
     QVERIFY(window.Exposed);
     const QList<QAction*> menus = window.Form->menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QStringLiteral("ファイル(&F)"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("表示(&V)"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("問題(&M)"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("表示(&V)"));
 
     QStringList file;
     for (QAction* action : menus[0]->menu()->actions()) {
@@ -195,7 +196,16 @@ void tst_SheetCommands::menusHoldTheirCommandsAboveTheSheet()
         (QStringList { "シート番号から開く(&O)...|Ctrl+O", "PDFに保存(&D)...|Ctrl+S",
             "クラス分を作成(&K)...|", "印刷プレビュー(&V)...|", "印刷(&P)|Ctrl+P",
             "プリンタ設定(&U)...|", "終了(&X)|Ctrl+Q" }));
-    const QList<QAction*> view = menus[1]->menu()->actions();
+    QStringList problems;
+    for (QAction* action : menus[1]->menu()->actions()) {
+        if (!action->isSeparator())
+            problems << action->text() + QLatin1Char('|') + (action->isChecked() ? "checked" : "");
+    }
+    QCOMPARE(problems,
+        (QStringList { "計量カップ（cc）(&K)|checked", "1Lます（L・dL）(&L)|",
+            "1dLます（dL・mL）(&D)|", "1Lの計量カップ（mL）(&C)|", "1Lます・小数（L）(&S)|",
+            "問題の設定(&E)...|" }));
+    const QList<QAction*> view = menus[2]->menu()->actions();
     QCOMPARE(view.size(), 1);
     QCOMPARE(view[0]->text(), QStringLiteral("答えを表示(&A)"));
     QVERIFY(view[0]->isCheckable());
