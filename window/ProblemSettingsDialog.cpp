@@ -89,6 +89,14 @@ void TAmountInput::SetAmount(int amount)
     }
 }
 
+void TAmountInput::SetStep(int step)
+{
+    if (auto* single = qobject_cast<QSpinBox*>(FBoxes.back())) {
+        const int perUnit = MillilitresOf(AnswerUnits(FKind).constLast());
+        single->setSingleStep(std::max(1, step * FKind.Unit / perUnit));
+    }
+}
+
 TProblemSettingsDialog::TProblemSettingsDialog(
     const TSchoolKind& kind, const TSheetSettings& settings, QWidget* parent)
     : QDialog(parent)
@@ -143,13 +151,14 @@ TProblemSettingsDialog::TProblemSettingsDialog(
     auto* buttons = new QDialogButtonBox(this);
     FOk = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (Problem().isEmpty())
-            accept();
-    });
+    connect(buttons, &QDialogButtonBox::accepted, this, &TProblemSettingsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
+    for (TAmountInput* end : { FLowerEnd, FUpperEnd }) {
+        end->SetStep(Step());
+        connect(FSteps, &QButtonGroup::idClicked, end, &TAmountInput::SetStep);
+    }
     connect(FLowerEnd, &TAmountInput::Changed, this, &TProblemSettingsDialog::CheckChoices);
     connect(FUpperEnd, &TAmountInput::Changed, this, &TProblemSettingsDialog::CheckChoices);
     CheckChoices();
@@ -175,6 +184,13 @@ TSheetSettings TProblemSettingsDialog::Settings() const
 QString TProblemSettingsDialog::Problem() const
 {
     return SchoolRangeProblem(FKind, Step(), FLowerEnd->Amount(), FUpperEnd->Amount());
+}
+
+void TProblemSettingsDialog::accept()
+{
+    CheckChoices();
+    if (Problem().isEmpty())
+        QDialog::accept();
 }
 
 void TProblemSettingsDialog::CheckChoices()

@@ -28,6 +28,9 @@ public:
     // Why the choices cannot be taken, or an empty text.
     QString Problem() const;
 
+    // Closes the dialog only with choices that can be taken.
+    void accept() override;
+
 private:
     void CheckChoices();
     int Step() const;
@@ -53,6 +56,8 @@ public:
 
     int Amount() const;
     void SetAmount(int amount);
+    // The arrows of the box of the smallest unit move by `step` amount units.
+    void SetStep(int step);
 
 signals:
     void Changed();

@@ -4,6 +4,7 @@
 #include "MeasuringCup.h"
 #include "PageScan.h"
 #include "PdfPages.h"
+#include "ProblemSettingsDialog.h"
 #include "QtTranslations.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
@@ -164,6 +165,11 @@ private slots:
     void wrongNumberIsRefused();
     void previewShowsTheSheetAndChangesNothing();
     void everyPageOfTheSheetIsTheSamePage();
+    void aSchoolKindDrawsInItsOwnUnits_data();
+    void aSchoolKindDrawsInItsOwnUnits();
+    void theCupsComeBackAsThePanelKeptThem();
+    void problemSettingsSetTheRangeOfTheNextDraws();
+    void aSchoolKeyWritesEachPartOfTheAnswer();
     void qtDialogsSpeakJapanese();
 
 private:
@@ -596,6 +602,151 @@ void tst_SheetCommands::everyPageOfTheSheetIsTheSamePage()
     classSet(QString());
     QCOMPARE(RenderPdfPage(printed, 2, Dpi), fromPreview);
     QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+}
+
+void tst_SheetCommands::aSchoolKindDrawsInItsOwnUnits_data()
+{
+    QTest::addColumn<int>("kind"); // a row of SchoolKinds
+    for (std::size_t i = 0; i < SchoolKinds.size(); ++i)
+        QTest::newRow(SchoolKinds[i].MenuItem) << int(i);
+}
+
+// Six different amounts of the kind's range, its containers in the cups' places, its blanks and
+// summary line without cc, and the panel's cup settings disabled while its buttons work on.
+void tst_SheetCommands::aSchoolKindDrawsInItsOwnUnits()
+{
+    QFETCH(int, kind);
+    const TSchoolKind& school = SchoolKinds[std::size_t(kind)];
+
+    TSteppingWorksheet window;
+    QVERIFY(window.Exposed);
+    const int drawsBefore = window.Draws;
+    window.MenuCommand(QString::fromUtf8(school.MenuItem))->trigger();
+    QCOMPARE(window.Draws, drawsBefore + 1);
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+
+    const TSheet& sheet = window.Form->CurrentSheet();
+    QCOMPARE(sheet.Settings.Kind, school.Kind);
+    QSet<qint32> amounts;
+    for (qint32 amount : sheet.Amounts) {
+        QVERIFY(amount >= school.DefaultLowerEnd && amount <= school.DefaultUpperEnd);
+        amounts << amount;
+    }
+    QCOMPARE(amounts.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY(window.Ui.MeasuringCup[i]->isHidden());
+        auto* cell = window.Form->findChild<QWidget*>(QStringLiteral("SchoolCell%1").arg(i + 1));
+        QVERIFY(cell && cell->isVisible());
+        QCOMPARE(cell->accessibleName(), QStringLiteral("問題%1").arg(i + 1));
+        QCOMPARE(cell->accessibleDescription(), ProblemDescription(school, sheet.Amounts[i]));
+        QCOMPARE(window.Ui.LabelAnswer[i]->text(), QString::fromUtf8(school.AnswerCaption));
+        QCOMPARE(window.Ui.LabelAnswer[i]->accessibleDescription(),
+            QStringLiteral("単位 %1").arg(QString::fromUtf8(school.UnitsText)));
+    }
+    const QString summary = window.Ui.LabelHyoudai1->text();
+    QVERIFY2(summary.startsWith(QStringLiteral("問題:") + QString::fromUtf8(school.Name)),
+        qPrintable(summary));
+    QVERIFY(!summary.contains(QStringLiteral("cc")) && !summary.contains(QStringLiteral("ミリ")));
+
+    QVERIFY(!window.Ui.GroupBox1->isEnabled());
+    QVERIFY(!window.Ui.GroupBoxRandom->isEnabled());
+    QVERIFY(!window.Ui.RadioGroupUnit->isEnabled());
+    QVERIFY(window.Ui.ButtonRadioGroupStartClose->isEnabled());
+    QVERIFY(window.MenuCommand(QStringLiteral("問題の設定(&E)..."))->isEnabled());
+    QTest::mouseClick(window.Ui.ButtonNew, Qt::LeftButton);
+    QCOMPARE(window.Draws, drawsBefore + 2);
+    QCOMPARE(window.Form->CurrentSheet().Settings.Kind, school.Kind);
+}
+
+void tst_SheetCommands::theCupsComeBackAsThePanelKeptThem()
+{
+    TSteppingWorksheet window;
+    QVERIFY(window.Exposed);
+    window.Ui.RadioGroupCapacity->SetItemIndex(2); // 500 cc
+    window.Ui.RadioGroupUnit->SetItemIndex(0); // cc
+    const TSheetSettings cups = window.Form->CurrentSheet().Settings;
+    window.MenuCommand(QStringLiteral("1Lます（L・dL）(&L)"))->trigger();
+    window.MenuCommand(QStringLiteral("計量カップ（cc）(&K)"))->trigger();
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    QCOMPARE(window.Form->CurrentSheet().Settings, cups);
+    QVERIFY(window.Ui.GroupBox1->isEnabled() && window.Ui.GroupBoxRandom->isEnabled());
+    QVERIFY(!window.MenuCommand(QStringLiteral("問題の設定(&E)..."))->isEnabled());
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(window.Ui.MeasuringCup[i]->isVisible());
+    QCOMPARE(window.Ui.LabelAnswer[0]->text(), QStringLiteral("\u3000     \u3000        cc"));
+    QVERIFY(!window.Form->CurrentSheetNumber().isEmpty());
+}
+
+// A range refused in the dialog changes nothing; one taken is where the next amounts come from.
+void tst_SheetCommands::problemSettingsSetTheRangeOfTheNextDraws()
+{
+    TSteppingWorksheet window;
+    QVERIFY(window.Exposed);
+    window.MenuCommand(QStringLiteral("1Lの計量カップ（mL）(&C)"))->trigger();
+    const TSheet before = window.Form->CurrentSheet();
+    const auto setRange = [](int step, int lowerEnd, int upperEnd) {
+        return [=](QDialog& dialog) {
+            for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
+                if (button->text() == QStringLiteral("%1mL").arg(step))
+                    button->click();
+            }
+            const QList<QSpinBox*> ends = dialog.findChildren<QSpinBox*>();
+            QCOMPARE(ends.size(), 2);
+            ends[0]->setValue(lowerEnd);
+            ends[1]->setValue(upperEnd);
+            dialog.accept(); // refused while the range cannot be taken
+            if (dialog.isVisible())
+                dialog.reject();
+        };
+    };
+    {
+        TDialogAnswers answers({ setRange(100, 300, 700) }); // five amounts
+        window.MenuCommand(QStringLiteral("問題の設定(&E)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "ProblemSettingsDialog" });
+    }
+    QCOMPARE(window.Form->CurrentSheet(), before);
+    {
+        TDialogAnswers answers({ setRange(10, 300, 350) });
+        window.MenuCommand(QStringLiteral("問題の設定(&E)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "ProblemSettingsDialog" });
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    const TSheet& after = window.Form->CurrentSheet();
+    QCOMPARE(after.Settings.Step, 10);
+    for (qint32 amount : after.Amounts)
+        QVERIFY(amount >= 300 && amount <= 350 && amount % 10 == 0);
+    QVERIFY(window.Ui.LabelHyoudai1->text().contains(QStringLiteral("範囲:300mL ～ 350mL")));
+}
+
+// In a saved key every blank holds the parts of its problem's answer, each before its unit.
+void tst_SheetCommands::aSchoolKeyWritesEachPartOfTheAnswer()
+{
+    TSteppingWorksheet window;
+    QVERIFY(window.Exposed);
+    window.MenuCommand(QStringLiteral("1Lます（L・dL）(&L)"))->trigger();
+    window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
+    const TSheet sheet = window.Form->CurrentSheet();
+    const TSchoolKind& school = *SchoolKindOf(sheet.Settings.Kind);
+    QCOMPARE(window.Ui.LabelAnswer[0]->accessibleDescription(),
+        QStringLiteral("こたえ %1").arg(AmountText(school, sheet.Amounts[0])));
+
+    const QString path = FDir.filePath(QStringLiteral("school-key.pdf"));
+    QString suggested;
+    {
+        TDialogAnswers answers({ SaveAs(path, &suggested) });
+        window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    QVERIFY2(
+        suggested.contains(QStringLiteral("1Lます")) && !suggested.contains(QStringLiteral("cc")),
+        qPrintable(suggested));
+    const QList<TPdfPage> pages = ReadPdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    QStringList expected;
+    for (qint32 amount : sheet.Amounts)
+        expected << AnswerParts(school, amount).join(QString());
+    QCOMPARE(AmountsInBlanks(pages[0], PageToSheet(PdfPageLayout(*window.Printer))), expected);
 }
 
 void tst_SheetCommands::qtDialogsSpeakJapanese()
