@@ -31,7 +31,7 @@ enum class TPick {
 class TRandomGenerator
 {
 public:
-    explicit TRandomGenerator(TPick pick = TPick::Version1);
+    explicit TRandomGenerator(TPick pick);
 
     // Seeds a std::mt19937_64 with the seed, as a 64-bit number.
     void Randomize(int seed);
