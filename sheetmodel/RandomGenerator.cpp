@@ -83,5 +83,5 @@ qint64 TRandomGenerator::Random(qint64 n)
     case TPick::Version2:
         return qint64(PickVersion2(FEngine, quint64(n)));
     }
-    Q_UNREACHABLE();
+    return 0; // not reached; a switch, so that the compiler names a pick left out of it
 }
