@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CandidateList.h"
+#include "RandomGenerator.h"
 #include "Sheet.h"
 
 #include <array>
@@ -20,6 +21,8 @@ struct TAmountDraw
 };
 
 // Draws six different amounts, in random order, from the lower end upwards in steps of `step` up
-// to the upper end; the lower end is a candidate even above the upper end. The same ends, step
-// and seed always give the same amounts.
-TAmountDraw DrawAmounts(qint32 lowerEnd, qint32 upperEnd, qint32 step, int seed);
+// to the upper end; the lower end is a candidate even above the upper end. The same ends, step,
+// seed and pick always give the same amounts, whatever standard library the program was built
+// with.
+TAmountDraw DrawAmounts(
+    qint32 lowerEnd, qint32 upperEnd, qint32 step, int seed, TPick pick = TPick::Version1);

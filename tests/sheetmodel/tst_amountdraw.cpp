@@ -3,6 +3,8 @@
 #include <QtTest>
 #include <set>
 
+Q_DECLARE_METATYPE(TPick)
+
 class tst_AmountDraw : public QObject
 {
     Q_OBJECT
@@ -12,6 +14,7 @@ private slots:
     void drawsSixDifferentFromTheSeries();
     void sameSeedSameAmounts();
     void otherSeedsOtherOrders();
+    void thePickIsTheOneAskedFor();
     void tooFewCandidatesStopAtTheFirstEmptyColumn_data();
     void tooFewCandidatesStopAtTheFirstEmptyColumn();
 };
@@ -22,12 +25,18 @@ void tst_AmountDraw::drawsSixDifferentFromTheSeries_data()
     QTest::addColumn<int>("upperEnd");
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("seed");
+    QTest::addColumn<TPick>("pick");
 
-    QTest::newRow("start-up range 20 to 200 by 20") << 20 << 200 << 20 << 43'200'000;
-    QTest::newRow("exactly six candidates") << 20 << 120 << 20 << 1;
-    QTest::newRow("upper end off the series") << 90 << 200 << 20 << 7;
-    QTest::newRow("0 to 1000 by 1") << 0 << 1000 << 1 << 86'399'999;
-    QTest::newRow("negative lower end") << -30 << 100 << 10 << 0;
+    const std::pair<const char*, TPick> picks[]
+        = { { "version 1", TPick::Version1 }, { "version 2", TPick::Version2 } };
+    for (const auto& [name, pick] : picks) {
+        QTest::addRow("start-up range 20 to 200 by 20, %s", name)
+            << 20 << 200 << 20 << 43'200'000 << pick;
+        QTest::addRow("exactly six candidates, %s", name) << 20 << 120 << 20 << 1 << pick;
+        QTest::addRow("upper end off the series, %s", name) << 90 << 200 << 20 << 7 << pick;
+        QTest::addRow("0 to 1000 by 1, %s", name) << 0 << 1000 << 1 << 86'399'999 << pick;
+        QTest::addRow("negative lower end, %s", name) << -30 << 100 << 10 << 0 << pick;
+    }
 }
 
 void tst_AmountDraw::drawsSixDifferentFromTheSeries()
@@ -36,8 +45,9 @@ void tst_AmountDraw::drawsSixDifferentFromTheSeries()
     QFETCH(int, upperEnd);
     QFETCH(int, step);
     QFETCH(int, seed);
+    QFETCH(TPick, pick);
 
-    const TAmountDraw draw = DrawAmounts(lowerEnd, upperEnd, step, seed);
+    const TAmountDraw draw = DrawAmounts(lowerEnd, upperEnd, step, seed, pick);
     QVERIFY(draw.Succeeded());
     QCOMPARE(draw.FailingColumn(), 0);
     const std::set<qint32> distinct(draw.Amounts.begin(), draw.Amounts.end());
@@ -69,6 +79,18 @@ void tst_AmountDraw::otherSeedsOtherOrders()
     for (int seed = 0; seed < 20; ++seed)
         draws.insert(DrawAmounts(10, 1000, 10, seed).Amounts);
     QCOMPARE(int(draws.size()), 20);
+}
+
+// Each pick draws with its own rule: from the same seeds, version 2 gives other sheets than
+// version 1, which is the one drawn when none is named.
+void tst_AmountDraw::thePickIsTheOneAskedFor()
+{
+    for (int seed = 0; seed < 20; ++seed) {
+        const TAmountDraw byDefault = DrawAmounts(10, 1000, 10, seed);
+        QCOMPARE(byDefault.Amounts, DrawAmounts(10, 1000, 10, seed, TPick::Version1).Amounts);
+        QVERIFY2(byDefault.Amounts != DrawAmounts(10, 1000, 10, seed, TPick::Version2).Amounts,
+            qPrintable(QString::number(seed)));
+    }
 }
 
 void tst_AmountDraw::tooFewCandidatesStopAtTheFirstEmptyColumn_data()

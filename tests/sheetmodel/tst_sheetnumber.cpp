@@ -115,11 +115,99 @@ QString PayloadOf(const TCodes& codes)
     fixed = fixed << 1 | quint64(codes.Unit);
     fixed = fixed << 3 | quint64(codes.Step);
     fixed = fixed << 27 | quint64(codes.Seed);
-    QString payload(QLatin1Char(Alphabet[codes.Version]));
+    QString payload { QLatin1Char(Alphabet[codes.Version]) };
     for (int i = 6; i >= 0; --i)
         payload += QLatin1Char(Alphabet[(fixed >> (5 * i)) % AlphabetSize]);
     return payload + EndSymbols(codes.LowerEnd) + EndSymbols(codes.UpperEnd);
 }
+
+// Sheets printed before the draw's pick was written out over the engine's outputs, when it was
+// libstdc++'s std::uniform_int_distribution: each number with the amounts it opened then, on
+// every capacity, with several steps, negative lower ends, long ranges and seeds at both ends of
+// the day.
+struct TPrintedSheet
+{
+    TTypeBeakerCapacity Capacity;
+    TTypeScaleCount Density;
+    TTypeUnitKind Unit;
+    qint32 Step;
+    qint32 LowerEnd;
+    qint32 UpperEnd;
+    int Seed;
+    const char* Number;
+    std::array<qint32, SheetCups> Amounts;
+};
+
+const TPrintedSheet PrintedBeforeThePickWasWrittenOut[] = {
+    { bc0100, scFew, ukJapanese, 10, 10, 100, 0, "10C0-0000-0015", { 20, 100, 10, 70, 60, 30 } },
+    { bc0100, scMedium, ukJapanese, 10, 0, 100, 1, "12C0-0001-2023", { 10, 20, 60, 0, 50, 100 } },
+    { bc0100, scLot, ukJapanese, 1, 1, 100, 86'399'999, "142J-CPZZ-00Q8",
+        { 16, 15, 54, 11, 59, 66 } },
+    { bc0100, scFew, ukSign, 2, 2, 100, 2, "1140-0002-000Z", { 92, 84, 76, 94, 24, 14 } },
+    { bc0100, scMedium, ukSign, 5, 5, 100, 86'399'998, "13AJ-CPZY-00QP",
+        { 60, 5, 95, 100, 30, 70 } },
+    { bc0100, scLot, ukSign, 10, -30, 100, 3, "15C0-0003-E065", { 40, -10, 60, 10, 50, 20 } },
+    { bc0100, scFew, ukJapanese, 1, -100, 100, 86'399'000, "102J-CP0R-JS10-VP",
+        { -88, 79, 91, -11, 90, 27 } },
+    { bc0200, scMedium, ukJapanese, 20, 20, 200, 0, "1AG0-0000-0025",
+        { 40, 200, 20, 140, 120, 60 } },
+    { bc0200, scLot, ukJapanese, 20, 0, 200, 86'399'999, "1CJJ-CPZZ-20ST",
+        { 20, 40, 120, 0, 140, 160 } },
+    { bc0200, scFew, ukSign, 10, 10, 200, 12'345'678, "19CB-RRAE-00H1",
+        { 90, 200, 70, 40, 50, 80 } },
+    { bc0200, scMedium, ukSign, 5, 5, 200, 4, "1B80-0004-002F", { 160, 90, 120, 15, 110, 10 } },
+    { bc0200, scLot, ukSign, 1, 1, 200, 43'200'000, "1D19-6BG0-008J",
+        { 122, 193, 85, 192, 72, 147 } },
+    { bc0200, scFew, ukJapanese, 20, -40, 200, 86'399'997, "18JJ-CPZX-A0VA",
+        { 100, -40, 0, 60, -20, 80 } },
+    { bc0200, scMedium, ukJapanese, 20, 20, 120, 5, "1AG0-0005-0E7S",
+        { 100, 20, 40, 120, 60, 80 } },
+    { bc0200, scLot, ukJapanese, 5, 7, 200, 6, "1C80-0006-905J", { 157, 112, 162, 167, 67, 52 } },
+    { bc0200, scFew, ukSign, 100, 0, 1500, 13, "19R0-000D-2M3D-Y",
+        { 900, 600, 0, 500, 400, 1100 } },
+    { bc0500, scMedium, ukSign, 50, 50, 500, 0, "1KM0-0000-0033", { 100, 500, 50, 350, 300, 150 } },
+    { bc0500, scLot, ukSign, 50, 0, 500, 86'399'999, "1NPJ-CPZZ-20TR",
+        { 50, 100, 300, 0, 350, 400 } },
+    { bc0500, scFew, ukJapanese, 20, 20, 500, 1, "1GG0-0001-002S", { 80, 100, 260, 20, 220, 480 } },
+    { bc0500, scMedium, ukJapanese, 10, 10, 500, 30'000'000, "1JCW-KGW0-00HW",
+        { 310, 90, 80, 130, 60, 440 } },
+    { bc0500, scLot, ukJapanese, 2, 2, 500, 7, "1M40-0007-003D", { 378, 476, 60, 446, 72, 28 } },
+    { bc0500, scFew, ukSign, 50, -250, 500, 86'399'990, "1HPJ-CPZP-P10Y-6",
+        { 300, 150, 200, -50, 450, 400 } },
+    { bc0500, scMedium, ukSign, 50, 13, 487, 8, "1KM0-0008-K9K3-MX",
+        { 213, 463, 363, 413, 63, 263 } },
+    { bc1000, scLot, ukSign, 100, 100, 1000, 0, "1XR0-0000-0043",
+        { 200, 1000, 100, 700, 600, 300 } },
+    { bc1000, scFew, ukJapanese, 100, 0, 1000, 86'399'999, "1RTJ-CPZZ-20VA",
+        { 100, 200, 600, 0, 700, 800 } },
+    { bc1000, scMedium, ukJapanese, 50, 50, 1000, 9, "1TM0-0009-005S",
+        { 550, 500, 900, 850, 200, 50 } },
+    { bc1000, scLot, ukJapanese, 1, 1, 1000, 0, "1W00-0000-001S", { 160, 993, 40, 598, 543, 58 } },
+    { bc1000, scFew, ukSign, 1, 1, 1000, 86'399'999, "1S2J-CPZZ-00RJ",
+        { 153, 149, 527, 109, 566, 641 } },
+    { bc1000, scMedium, ukSign, 1, 0, 1000, 1, "1V00-0001-202H", { 134, 137, 452, 20, 352, 912 } },
+    { bc1000, scLot, ukSign, 2, 2, 1000, 61'234'567, "1X5T-CQC7-00G4",
+        { 564, 360, 816, 368, 496, 894 } },
+    { bc1000, scFew, ukJapanese, 5, 5, 1000, 10, "1R80-000A-004S",
+        { 605, 915, 265, 610, 40, 755 } },
+    { bc1000, scMedium, ukJapanese, 10, 10, 1000, 86'399'996, "1TEJ-CPZW-00S0",
+        { 670, 160, 510, 780, 700, 360 } },
+    { bc1000, scLot, ukJapanese, 20, 20, 1000, 11, "1WG0-000B-0061",
+        { 180, 780, 400, 700, 60, 300 } },
+    { bc1000, scFew, ukSign, 1, -1000, 1000, 12, "1S00-000C-JTF0-PY",
+        { -626, 119, -627, 344, 603, 208 } },
+    { bc0100, scMedium, ukSign, 1, -2'000'000'000, 100, 86'399'999, "132J-CPZZ-JGGN-PXWX-100P",
+        { -1'694'471'410, -1'701'833'157, -949'664'176, -1'781'539'985, -872'393'965,
+            -723'374'160 } },
+    { bc1000, scLot, ukSign, 1, Min, 1000, 2, "1X00-0002-JGGG-GGGG-20P2",
+        { -207'007'873, -321'614'592, -464'241'233, -160'379'380, -1'604'376'913,
+            -1'855'670'927 } },
+    { bc1000, scFew, ukJapanese, 1, Min, Max, 0, "1R00-0000-JGGG-GGGG-2WNG-ZZZZ-Z1C5",
+        { -1'461'176'379, 2'113'747'580, -1'977'535'977, 418'736'388, 181'612'563,
+            -1'901'984'213 } },
+    { bc1000, scMedium, ukJapanese, 100, Min, Max, 86'399'999, "1TTJ-CPZZ-ZRHG-GGGG-2XNG-ZZZZ-Z1CN",
+        { -1'491'366'048, -1'507'175'348, 108'095'252, -1'678'344'448, 274'031'852, 594'049'452 } },
+};
 
 // Full-width forms of the ASCII letters, digits and signs: Ｋ, ７, －.
 QString FullWidth(const QString& text)
@@ -300,6 +388,15 @@ void tst_SheetNumber::printedToday_data()
         1'766'769'363 };
     QTest::newRow("the whole of qint32 by 1")
         << QStringLiteral("1R00-0001-JGGG-GGGG-2WNG-ZZZZ-Z1CD") << extreme;
+
+    for (const TPrintedSheet& printed : PrintedBeforeThePickWasWrittenOut) {
+        TSheet sheet = SheetOf(printed.Capacity, printed.Density, printed.Step, printed.LowerEnd,
+            printed.UpperEnd, printed.Unit, printed.Seed);
+        sheet.Amounts = printed.Amounts;
+        QTest::addRow("%dcc, %d to %d by %d, seed %d", CapacitySettings[printed.Capacity].Capacity,
+            printed.LowerEnd, printed.UpperEnd, printed.Step, printed.Seed)
+            << QString::fromLatin1(printed.Number) << sheet;
+    }
 }
 
 void tst_SheetNumber::printedToday()
