@@ -492,6 +492,10 @@ void tst_SheetNumber::refused_data()
     QTest::newRow("empty") << QString();
     QTest::newRow("only hyphens") << QStringLiteral("----");
     QTest::newRow("only spaces") << QStringLiteral(" \u3000 ");
+    // Two zeros are a check of 0 over an empty payload, which Σ over no symbols gives too.
+    QTest::newRow("00, a check with no payload") << QStringLiteral("00");
+    QTest::newRow("0-0, a check with no payload") << QStringLiteral("0-0");
+    QTest::newRow("００ in full width, a check with no payload") << QStringLiteral("００");
     for (int length = 1; length < symbols.size(); ++length)
         QTest::addRow("the first %d symbols", length) << symbols.left(length);
     for (const char symbol : QByteArray(Alphabet)) {

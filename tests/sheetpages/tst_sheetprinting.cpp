@@ -108,6 +108,8 @@ private slots:
     void threeSheetsInOneFileLeaveTheWindowAsItWas();
     void drawsOntoAnImageAsTheWindowShowsIt();
     void stoppedPrintPrintsNothing();
+    void progressCountsEveryPageDone_data();
+    void progressCountsEveryPageDone();
     void marksEvenlySpacedOnPaper_data();
     void marksEvenlySpacedOnPaper();
 
@@ -274,6 +276,36 @@ void tst_SheetPrinting::stoppedPrintPrintsNothing()
     QVERIFY(!sent);
     QCOMPARE(pages, 1);
     QVERIFY(!QFile::exists(stopped) || ReadPdfPages(stopped).isEmpty());
+}
+
+void tst_SheetPrinting::progressCountsEveryPageDone_data()
+{
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("printed") << true;
+    QTest::newRow("PDF file") << false;
+}
+
+// The progress hears of each page once it is done, 1 … n, so that a class set's progress bar
+// reaches its end with the last page.
+void tst_SheetPrinting::progressCountsEveryPageDone()
+{
+    QFETCH(bool, printed);
+
+    const TSheet sheet = DrawnSheet({}, 7);
+    const std::vector<TSheetPage> pages { { sheet }, { sheet, true }, { DrawnSheet({}, 8) } };
+    const QString path
+        = Pdf(printed ? QStringLiteral("progress-printed") : QStringLiteral("progress-file"));
+    QList<int> done;
+    const TPageProgress progress = [&done](int pagesDone) {
+        done << pagesDone;
+        return true;
+    };
+    TPrinter printer(path);
+    const bool finished = printed ? PrintSheets(printer, JobTitle, pages, progress)
+                                  : SaveSheetsAsPdf(path, PdfPageLayout(printer), pages, progress);
+    QVERIFY(finished);
+    QCOMPARE(done, (QList<int> { 1, 2, 3 }));
+    QCOMPARE(ReadPdfPages(path).size(), 3);
 }
 
 void tst_SheetPrinting::marksEvenlySpacedOnPaper_data()

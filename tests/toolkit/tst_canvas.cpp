@@ -94,6 +94,11 @@ private slots:
     void scaledPainterDrawsAtTheDevicesPixels();
     void linesEquallyApartStayEquallyApart_data();
     void linesEquallyApartStayEquallyApart();
+    void pixelRatioTwoDrawsTheScreensPixelsInBlocks();
+    void shrunkLinesKeepTheirInk_data();
+    void shrunkLinesKeepTheirInk();
+    void slantedLineDrawnBackwardsCoversItsOwnCells_data();
+    void slantedLineDrawnBackwardsCoversItsOwnCells();
 };
 
 void TestCanvas::rectangleLeavesOutRightAndBottom_data()
@@ -427,6 +432,125 @@ void TestCanvas::linesEquallyApartStayEquallyApart()
     QVERIFY2(uneven.isEmpty(), qPrintable(uneven));
     for (const TPixelRun& line : lines)
         QCOMPARE(line.Length, thickness);
+}
+
+// On a screen of pixel ratio 2 the drawing is the one of ratio 1, each pixel a block of 2 × 2
+// device pixels: slanted lines and a polygon included, not redrawn at the finer resolution.
+void TestCanvas::pixelRatioTwoDrawsTheScreensPixelsInBlocks()
+{
+    const auto draw = [](TCanvas& canvas) {
+        canvas.SetPenColor(kRed);
+        canvas.SetBrushColor(kBlue);
+        canvas.Rectangle(2, 3, 10, 8);
+        canvas.MoveTo(1, 12);
+        canvas.LineTo(9, 12);
+        canvas.MoveTo(12, 2);
+        canvas.LineTo(19, 5);
+        canvas.MoveTo(3, 30);
+        canvas.LineTo(5, 17);
+        canvas.SetPenWidth(3);
+        canvas.MoveTo(30, 4);
+        canvas.LineTo(22, 11);
+        canvas.SetPenWidth(1);
+        canvas.Polygon({ { 21, 20 }, { 36, 24 }, { 27, 37 } });
+    };
+    const QImage single = Draw(draw);
+
+    QImage doubled(single.size() * 2, QImage::Format_RGB32);
+    doubled.setDevicePixelRatio(2);
+    doubled.fill(Qt::white);
+    {
+        QPainter painter(&doubled);
+        TCanvas canvas;
+        canvas.Attach(painter);
+        draw(canvas);
+        canvas.Detach();
+    }
+    for (int y = 0; y < doubled.height(); ++y)
+        for (int x = 0; x < doubled.width(); ++x)
+            QVERIFY2(doubled.pixel(x, y) == single.pixel(x / 2, y / 2),
+                qPrintable(QString("device pixel %1, %2").arg(x).arg(y)));
+}
+
+void TestCanvas::shrunkLinesKeepTheirInk_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<int>("length"); // device pixels along the longer axis
+
+    // At 0.4, 5 … 45 are device pixels 2 … 18.
+    QTest::newRow("flat") << QPointF(5, 20) << QPointF(45, 20) << 16;
+    QTest::newRow("upright") << QPointF(20, 5) << QPointF(20, 45) << 16;
+    QTest::newRow("slanted") << QPointF(5, 10) << QPointF(45, 30) << 16;
+    QTest::newRow("steep, drawn upwards") << QPointF(15, 45) << QPointF(30, 5) << 16;
+}
+
+// Shrunk below a device pixel a unit, as a sheet printed small, a pen still leaves a line one
+// device pixel thick.
+void TestCanvas::shrunkLinesKeepTheirInk()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(int, length);
+
+    const QImage image = Draw(
+        [&](TCanvas& canvas) {
+            canvas.SetPenColor(kRed);
+            canvas.MoveTo(from.x(), from.y());
+            canvas.LineTo(to.x(), to.y());
+        },
+        { 20, 20 }, 0.4);
+    const int ink = Count(image, kRed);
+    QVERIFY2(ink >= length && ink <= 2 * length, qPrintable(QString("%1 pixels").arg(ink)));
+    const QRect bounds = Bounds(image, kRed);
+    QCOMPARE(qMax(bounds.width(), bounds.height()), length);
+}
+
+void TestCanvas::slantedLineDrawnBackwardsCoversItsOwnCells_data()
+{
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QPoint>("end"); // the line drawn backwards runs from here to start
+    QTest::addColumn<int>("penWidth");
+
+    QTest::newRow("flat, drawn leftwards and up") << QPoint(2, 12) << QPoint(12, 7) << 1;
+    QTest::newRow("flat, drawn leftwards and down") << QPoint(2, 3) << QPoint(15, 9) << 1;
+    QTest::newRow("steep, drawn upwards") << QPoint(4, 2) << QPoint(9, 16) << 1;
+    QTest::newRow("flat, pen 2, drawn leftwards") << QPoint(2, 4) << QPoint(14, 10) << 2;
+}
+
+// As on the screen, a line leaves out its end point and keeps its start's own cell, whichever
+// way it runs: at scale 4, the line drawn from `end` back to `start` covers what the line drawn
+// forwards covers one device pixel on along its way, no more and no less.
+void TestCanvas::slantedLineDrawnBackwardsCoversItsOwnCells()
+{
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, end);
+    QFETCH(int, penWidth);
+    constexpr qreal kScale = 4;
+
+    const auto line = [penWidth](QPoint from, QPoint to) {
+        return [=](TCanvas& canvas) {
+            canvas.SetPenColor(kRed);
+            canvas.SetPenWidth(penWidth);
+            canvas.MoveTo(from.x(), from.y());
+            canvas.LineTo(to.x(), to.y());
+        };
+    };
+    const QImage forwards = Draw(line(start, end), { 80, 80 }, kScale);
+    const QImage backwards = Draw(line(end, start), { 80, 80 }, kScale);
+    const QPoint delta = end - start;
+    const QPoint along = qAbs(delta.x()) >= qAbs(delta.y()) ? QPoint(1, 0) : QPoint(0, 1);
+
+    QVERIFY(Count(forwards, kRed) > 0);
+    QCOMPARE(Count(backwards, kRed), Count(forwards, kRed));
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            const QPoint before = QPoint(x, y) - along;
+            const bool expected = forwards.rect().contains(before) && IsRed(forwards.pixel(before));
+            QVERIFY2(IsRed(backwards.pixel(x, y)) == expected,
+                qPrintable(QString("device pixel %1, %2").arg(x).arg(y)));
+        }
+    }
 }
 
 QTEST_MAIN(TestCanvas)

@@ -29,6 +29,12 @@ private slots:
     void arrowKeys();
     void tabStopsAtTheCheckedButton_data();
     void tabStopsAtTheCheckedButton();
+    void arrowKeysPassHiddenButtons_data();
+    void arrowKeysPassHiddenButtons();
+    void arrowKeysRightToLeft_data();
+    void arrowKeysRightToLeft();
+    void tabStopFollowsAnEnabledChangeElsewhere_data();
+    void tabStopFollowsAnEnabledChangeElsewhere();
 };
 
 namespace {
@@ -323,6 +329,119 @@ void TestRadioButton::tabStopsAtTheCheckedButton()
     QVERIFY(column.Before->hasFocus());
     QCOMPARE(column.Checked(), checkedBefore);
     QVERIFY(column.Clicks.isEmpty());
+}
+
+void TestRadioButton::arrowKeysPassHiddenButtons_data()
+{
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<QList<int>>("hidden");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("checkedAfter");
+
+    QTest::newRow("down passes a hidden button") << 0 << QList<int> { 1 } << int(Qt::Key_Down) << 2;
+    QTest::newRow("up passes two hidden buttons")
+        << 3 << QList<int> { 1, 2 } << int(Qt::Key_Up) << 0;
+    QTest::newRow("right passes a hidden button")
+        << 1 << QList<int> { 2 } << int(Qt::Key_Right) << 3;
+    QTest::newRow("down before a hidden last button does nothing")
+        << 2 << QList<int> { 3 } << int(Qt::Key_Down) << 2;
+}
+
+// A hidden button is not there for the keys: an arrow passes it as it passes a disabled one.
+void TestRadioButton::arrowKeysPassHiddenButtons()
+{
+    QFETCH(int, checked);
+    QFETCH(QList<int>, hidden);
+    QFETCH(int, key);
+    QFETCH(int, checkedAfter);
+
+    TButtonColumn column;
+    column.Buttons.at(checked)->SetChecked(true);
+    column.Clicks.clear();
+    for (int index : hidden)
+        column.Buttons.at(index)->hide();
+    QVERIFY(ShowActive(column.Window));
+    column.Buttons.at(checked)->setFocus();
+    QVERIFY(column.Buttons.at(checked)->hasFocus());
+
+    QTest::keyClick(column.Buttons.at(checked), Qt::Key(key));
+
+    QCOMPARE(column.Checked(), checkedAfter);
+    QCOMPARE(column.Clicks, checkedAfter == checked ? QList<int> {} : QList<int> { checkedAfter });
+    QVERIFY(column.Buttons.at(checkedAfter)->hasFocus());
+}
+
+void TestRadioButton::arrowKeysRightToLeft_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("checkedAfter");
+
+    // From the second of four buttons.
+    QTest::newRow("left checks the next") << int(Qt::Key_Left) << 2;
+    QTest::newRow("right checks the previous") << int(Qt::Key_Right) << 0;
+    QTest::newRow("down still checks the next") << int(Qt::Key_Down) << 2;
+    QTest::newRow("up still checks the previous") << int(Qt::Key_Up) << 0;
+}
+
+// In a right-to-left layout the set runs leftwards: Left goes on, Right goes back.
+void TestRadioButton::arrowKeysRightToLeft()
+{
+    QFETCH(int, key);
+    QFETCH(int, checkedAfter);
+
+    TButtonColumn column;
+    column.Window.setLayoutDirection(Qt::RightToLeft);
+    column.Buttons.at(1)->SetChecked(true);
+    column.Clicks.clear();
+    QVERIFY(ShowActive(column.Window));
+    column.Buttons.at(1)->setFocus();
+    QCOMPARE(column.Buttons.at(1)->layoutDirection(), Qt::RightToLeft);
+
+    QTest::keyClick(column.Buttons.at(1), Qt::Key(key));
+
+    QCOMPARE(column.Checked(), checkedAfter);
+    QCOMPARE(column.Clicks, QList<int> { checkedAfter });
+    QVERIFY(column.Buttons.at(checkedAfter)->hasFocus());
+}
+
+void TestRadioButton::tabStopFollowsAnEnabledChangeElsewhere_data()
+{
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<int>("disabled"); // once the focus is elsewhere
+    QTest::addColumn<bool>("enabledAgain");
+    QTest::addColumn<int>("stop");
+
+    QTest::newRow("the checked button disabled: the first") << 2 << 2 << false << 0;
+    QTest::newRow("the first button disabled, none checked: the second") << -1 << 0 << false << 1;
+    QTest::newRow("the checked button disabled and enabled again: itself") << 2 << 2 << true << 2;
+}
+
+// A button disabled or enabled while the focus is on another control moves the set's tab stop
+// at once, not only when a button of the set next gets the focus.
+void TestRadioButton::tabStopFollowsAnEnabledChangeElsewhere()
+{
+    QFETCH(int, checked);
+    QFETCH(int, disabled);
+    QFETCH(bool, enabledAgain);
+    QFETCH(int, stop);
+
+    TButtonColumn column;
+    if (checked >= 0)
+        column.Buttons.at(checked)->SetChecked(true);
+    QVERIFY(ShowActive(column.Window));
+    column.Buttons.at(3)->setFocus();
+    column.Before->setFocus();
+    QVERIFY(column.Before->hasFocus());
+    column.Buttons.at(disabled)->setEnabled(false);
+    if (enabledAgain)
+        column.Buttons.at(disabled)->setEnabled(true);
+
+    QTest::keyClick(column.Before, Qt::Key_Tab);
+    QVERIFY2(column.Buttons.at(stop)->hasFocus(), qPrintable(FocusName()));
+    QTest::keyClick(column.Buttons.at(stop), Qt::Key_Tab);
+    QVERIFY(column.After->hasFocus());
+    QTest::keyClick(column.After, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY2(column.Buttons.at(stop)->hasFocus(), qPrintable(FocusName()));
 }
 
 QTEST_MAIN(TestRadioButton)

@@ -12,6 +12,30 @@ namespace {
 
 const QStringList kCapacities { " 100cc", " 200cc", " 500cc", "1000cc" };
 
+// The capacities' group between two fields, in a window not yet shown; the group's handler
+// notes each index it is given.
+struct TGroupWindow
+{
+    QWidget Window;
+    QLineEdit* Before = new QLineEdit(&Window);
+    TRadioGroup* Group = new TRadioGroup(&Window);
+    QLineEdit* After = nullptr;
+    QList<int> Clicks;
+
+    explicit TGroupWindow(int selected)
+    {
+        Before->setGeometry(150, 8, 80, 24);
+        Group->setTitle("容量(&Y)");
+        Group->SetItems(kCapacities);
+        Group->setGeometry(8, 16, 97, 105);
+        // After the items, so that it follows them in the tab order.
+        After = new QLineEdit(&Window);
+        After->setGeometry(150, 40, 80, 24);
+        Group->SetItemIndex(selected);
+        Group->SetOnClick([this](QObject*) { Clicks.append(Group->ItemIndex()); });
+    }
+};
+
 } // namespace
 
 class TestRadioGroup : public QObject
@@ -33,6 +57,12 @@ private slots:
     void tabStopsAtTheSelection();
     void spreadsItems();
     void newItemsKeepValidIndex();
+    void arrowKeysPassHiddenItems_data();
+    void arrowKeysPassHiddenItems();
+    void arrowKeysRightToLeft_data();
+    void arrowKeysRightToLeft();
+    void tabStopFollowsAnEnabledChangeElsewhere_data();
+    void tabStopFollowsAnEnabledChangeElsewhere();
 };
 
 void TestRadioGroup::assignment_data()
@@ -368,6 +398,117 @@ void TestRadioGroup::newItemsKeepValidIndex()
     QCOMPARE(group.ItemIndex(), -1);
     QVERIFY(!group.Button(0)->isChecked());
     QCOMPARE(clicks, 0);
+}
+
+void TestRadioGroup::arrowKeysPassHiddenItems_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QList<int>>("hidden");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("down passes a hidden item") << 0 << QList<int> { 1 } << int(Qt::Key_Down) << 2;
+    QTest::newRow("up passes two hidden items") << 3 << QList<int> { 1, 2 } << int(Qt::Key_Up) << 0;
+    QTest::newRow("left passes a hidden item") << 2 << QList<int> { 1 } << int(Qt::Key_Left) << 0;
+    QTest::newRow("down before a hidden last item does nothing")
+        << 2 << QList<int> { 3 } << int(Qt::Key_Down) << 2;
+}
+
+// A hidden item is not there for the keys: an arrow passes it as it passes a disabled one.
+void TestRadioGroup::arrowKeysPassHiddenItems()
+{
+    QFETCH(int, selected);
+    QFETCH(QList<int>, hidden);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+
+    TGroupWindow fixture(selected);
+    for (int index : hidden)
+        fixture.Group->Button(index)->hide();
+    QVERIFY(ShowActive(fixture.Window));
+    QRadioButton* button = fixture.Group->Button(selected);
+    button->setFocus();
+    QVERIFY(button->hasFocus());
+
+    QTest::keyClick(button, Qt::Key(key));
+
+    QCOMPARE(fixture.Group->ItemIndex(), expected);
+    QCOMPARE(fixture.Clicks, expected == selected ? QList<int> {} : QList<int> { expected });
+    QVERIFY(fixture.Group->Button(expected)->hasFocus());
+    for (int index : hidden)
+        QVERIFY(!fixture.Group->Button(index)->isChecked());
+}
+
+void TestRadioGroup::arrowKeysRightToLeft_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+
+    // From the second item.
+    QTest::newRow("left selects the next") << int(Qt::Key_Left) << 2;
+    QTest::newRow("right selects the previous") << int(Qt::Key_Right) << 0;
+    QTest::newRow("down still selects the next") << int(Qt::Key_Down) << 2;
+    QTest::newRow("up still selects the previous") << int(Qt::Key_Up) << 0;
+}
+
+// In a right-to-left layout the items run leftwards: Left goes on, Right goes back.
+void TestRadioGroup::arrowKeysRightToLeft()
+{
+    QFETCH(int, key);
+    QFETCH(int, expected);
+
+    TGroupWindow fixture(1);
+    fixture.Window.setLayoutDirection(Qt::RightToLeft);
+    QVERIFY(ShowActive(fixture.Window));
+    QRadioButton* button = fixture.Group->Button(1);
+    button->setFocus();
+    QCOMPARE(button->layoutDirection(), Qt::RightToLeft);
+
+    QTest::keyClick(button, Qt::Key(key));
+
+    QCOMPARE(fixture.Group->ItemIndex(), expected);
+    QCOMPARE(fixture.Clicks, QList<int> { expected });
+    QVERIFY(fixture.Group->Button(expected)->hasFocus());
+}
+
+void TestRadioGroup::tabStopFollowsAnEnabledChangeElsewhere_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("disabled"); // once the focus is elsewhere
+    QTest::addColumn<bool>("enabledAgain");
+    QTest::addColumn<int>("stop");
+
+    QTest::newRow("the selected item disabled: the first") << 2 << 2 << false << 0;
+    QTest::newRow("the first item disabled, nothing selected: the second") << -1 << 0 << false << 1;
+    QTest::newRow("the selected item disabled and enabled again: itself") << 2 << 2 << true << 2;
+}
+
+// An item disabled or enabled while the focus is on another control moves the group's tab stop
+// at once, not only when an item next gets the focus.
+void TestRadioGroup::tabStopFollowsAnEnabledChangeElsewhere()
+{
+    QFETCH(int, selected);
+    QFETCH(int, disabled);
+    QFETCH(bool, enabledAgain);
+    QFETCH(int, stop);
+
+    TGroupWindow fixture(selected);
+    QVERIFY(ShowActive(fixture.Window));
+    fixture.Group->Button(3)->setFocus();
+    fixture.Before->setFocus();
+    QVERIFY(fixture.Before->hasFocus());
+    fixture.Group->Button(disabled)->setEnabled(false);
+    if (enabledAgain)
+        fixture.Group->Button(disabled)->setEnabled(true);
+
+    QTest::keyClick(fixture.Before, Qt::Key_Tab);
+    QVERIFY2(fixture.Group->Button(stop)->hasFocus(), qPrintable(FocusName()));
+    QTest::keyClick(fixture.Group->Button(stop), Qt::Key_Tab);
+    QVERIFY(fixture.After->hasFocus());
+    QTest::keyClick(fixture.After, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY2(fixture.Group->Button(stop)->hasFocus(), qPrintable(FocusName()));
+    QCOMPARE(fixture.Group->ItemIndex(), selected);
+    QVERIFY(fixture.Clicks.isEmpty());
 }
 
 QTEST_MAIN(TestRadioGroup)

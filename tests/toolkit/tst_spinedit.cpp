@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
@@ -83,6 +84,21 @@ struct SpinFixture
     }
 };
 
+// The reasons of the focus-outs a control gets.
+class TFocusOutReasons : public QObject
+{
+public:
+    QList<Qt::FocusReason> Reasons;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            Reasons << static_cast<QFocusEvent*>(event)->reason();
+        return false;
+    }
+};
+
 } // namespace
 
 class TestSpinEdit : public QObject
@@ -100,6 +116,8 @@ private slots:
     void pasteKeptUntilExit();
     void focusLeaving_data();
     void focusLeaving();
+    void focusTakenWithoutLeaving_data();
+    void focusTakenWithoutLeaving();
     void stepKeys_data();
     void stepKeys();
     void stepButtons();
@@ -305,6 +323,58 @@ void TestSpinEdit::focusLeaving()
 
     QCOMPARE(fixture.Edit->Text(), text);
     QCOMPARE(fixture.Changes, changesBefore + (text == typed ? 0 : 1));
+}
+
+void TestSpinEdit::focusTakenWithoutLeaving_data()
+{
+    QTest::addColumn<QString>("taker");
+    QTest::newRow("another window activated") << "window";
+    QTest::newRow("a popup menu opened") << "popup";
+}
+
+// Another window or a popup taking the focus is no exit from the edit: a typed 250 stays 250
+// above MaxValue 200 until the teacher really leaves the edit.
+void TestSpinEdit::focusTakenWithoutLeaving()
+{
+    QFETCH(QString, taker);
+
+    SpinFixture fixture;
+    fixture.Edit->SetMaxValue(200);
+    fixture.Edit->SetMinValue(10);
+    fixture.Edit->SetValue(100);
+    QVERIFY(fixture.Focus());
+    fixture.TypeOver("250");
+    const int changesBefore = fixture.Changes;
+
+    TFocusOutReasons focusOut;
+    fixture.Edit->installEventFilter(&focusOut);
+    QWidget otherWindow;
+    QMenu popup;
+    popup.addAction("200");
+    if (taker == "window") {
+        QVERIFY(ShowActive(otherWindow));
+        QVERIFY(!fixture.Window.isActiveWindow());
+        QCOMPARE(focusOut.Reasons, QList<Qt::FocusReason> { Qt::ActiveWindowFocusReason });
+    } else {
+        popup.popup(fixture.Edit->mapToGlobal(QPoint(0, fixture.Edit->height())));
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        QCOMPARE(focusOut.Reasons, QList<Qt::FocusReason> { Qt::PopupFocusReason });
+    }
+    QCOMPARE(fixture.Edit->Text(), "250");
+    QCOMPARE(fixture.Changes, changesBefore);
+
+    // Back in the edit's window, a move to the other field is the exit.
+    if (taker == "window")
+        otherWindow.hide();
+    else
+        popup.close();
+    fixture.Window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.Window));
+    QTRY_VERIFY(fixture.Edit->hasFocus());
+    QCOMPARE(fixture.Edit->Text(), "250");
+    fixture.Other->setFocus();
+    QCOMPARE(fixture.Edit->Text(), "200");
+    QCOMPARE(fixture.Changes, changesBefore + 1);
 }
 
 void TestSpinEdit::stepKeys_data()

@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -171,6 +172,12 @@ private slots:
     void problemSettingsSetTheRangeOfTheNextDraws();
     void aSchoolKeyWritesEachPartOfTheAnswer();
     void qtDialogsSpeakJapanese();
+    void openingANumberSetsBothEnds_data();
+    void openingANumberSetsBothEnds();
+    void pdfFileNameSaysKeyOnlyForAKey_data();
+    void pdfFileNameSaysKeyOnlyForAKey();
+    void previewAndItsPrintShowTheSheet_data();
+    void previewAndItsPrintShowTheSheet();
 
 private:
     QTemporaryDir FDir;
@@ -754,6 +761,169 @@ void tst_SheetCommands::qtDialogsSpeakJapanese()
     InstallJapaneseQtTranslations(*QCoreApplication::instance());
     QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
+}
+
+void tst_SheetCommands::openingANumberSetsBothEnds_data()
+{
+    QTest::addColumn<int>("upperEndDownSteps"); // the panel's upper end, lowered before
+    QTest::addColumn<int>("lowerEnd");
+    QTest::addColumn<int>("upperEnd");
+
+    QTest::newRow("0 to 100 by 20 at 200 cc, from 20 to 200") << 0 << 0 << 100;
+    QTest::newRow("100 to 200 by 20 at 200 cc, from 20 to 120") << 4 << 100 << 200;
+    QTest::newRow("80 to 180 by 20 at 200 cc, from 20 to 200") << 0 << 80 << 180;
+}
+
+// Whichever way the range moves, the panel ends at the number's own ends: neither end is
+// corrected on the way by the other's old value.
+void tst_SheetCommands::openingANumberSetsBothEnds()
+{
+    QFETCH(int, upperEndDownSteps);
+    QFETCH(int, lowerEnd);
+    QFETCH(int, upperEnd);
+
+    TSheet sheet;
+    sheet.Settings.LowerEnd = lowerEnd;
+    sheet.Settings.UpperEnd = upperEnd;
+    sheet.Seed = 12'345'678;
+    const QString number = SheetNumber(sheet);
+    const std::optional<TSheet> expected = SheetFromNumber(number);
+    QVERIFY(expected);
+
+    TShownWorksheet window(FixedClock);
+    QVERIFY(window.Exposed);
+    window.Ui.SpinEditMax->setFocus();
+    for (int i = 0; i < upperEndDownSteps; ++i)
+        QTest::keyClick(window.Ui.SpinEditMax, Qt::Key_Down);
+    QCOMPARE(window.Ui.SpinEditMax->Value(), 200 - 20 * upperEndDownSteps);
+    {
+        TDialogAnswers answers({ [&number](QDialog& dialog) {
+            QTest::keyClicks(dialog.focusWidget(), number);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        } });
+        window.MenuCommand(QStringLiteral("シート番号から開く(&O)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "SheetNumberDialog" });
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    QCOMPARE(window.Ui.SpinEditMin->Value(), lowerEnd);
+    QCOMPARE(window.Ui.SpinEditMax->Value(), upperEnd);
+    QVERIFY(window.Form->CurrentSheet() == *expected);
+    QCOMPARE(window.Form->CurrentSheetNumber(), number);
+}
+
+void tst_SheetCommands::pdfFileNameSaysKeyOnlyForAKey_data()
+{
+    QTest::addColumn<bool>("answerKey");
+    QTest::newRow("the pupils' sheet") << false;
+    QTest::newRow("its answer key") << true;
+}
+
+// The name suggested for the PDF file says the capacity and the number, and "_こたえ" only while
+// the sheet shows its answers.
+void tst_SheetCommands::pdfFileNameSaysKeyOnlyForAKey()
+{
+    QFETCH(bool, answerKey);
+
+    TShownWorksheet window(FixedClock);
+    QVERIFY(window.Exposed);
+    if (answerKey)
+        window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
+    QCOMPARE(window.Form->AnswerKey(), answerKey);
+    const QString number = window.Form->CurrentSheetNumber();
+    QVERIFY(!number.isEmpty());
+
+    QString suggested;
+    {
+        TDialogAnswers answers({ [&suggested](QDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            suggested = name->text();
+            dialog.reject();
+        } });
+        window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    const QString stem = QStringLiteral("計量カップ200cc_") + number;
+    QCOMPARE(suggested,
+        answerKey ? stem + QStringLiteral("_こたえ.pdf") : stem + QStringLiteral(".pdf"));
+}
+
+void tst_SheetCommands::previewAndItsPrintShowTheSheet_data()
+{
+    QTest::addColumn<bool>("answerKey");
+    QTest::newRow("the pupils' sheet") << false;
+    QTest::newRow("its answer key") << true;
+}
+
+// The preview shows the window's sheet on its page, and a print made from the preview is that
+// sheet: its number, its summary line, and the amounts in the blanks only on a key.
+void tst_SheetCommands::previewAndItsPrintShowTheSheet()
+{
+    QFETCH(bool, answerKey);
+
+    const QString path = FDir.filePath(QStringLiteral("from-preview.pdf"));
+    QFile::remove(path);
+    TShownWorksheet window(FixedClock, path);
+    QVERIFY(window.Exposed);
+    if (answerKey)
+        window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
+    const TSheet sheet = window.Form->CurrentSheet();
+    const QString number = window.Form->CurrentSheetNumber();
+    QVERIFY(!number.isEmpty());
+
+    int previewPages = 0;
+    int inkOnPaper = -1;
+    bool printed = false;
+    {
+        TDialogAnswers answers({ [&](QDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            QVERIFY(preview);
+            // Large enough to see the sheet: the page fits the view.
+            dialog.resize(1200, 900);
+            preview->fitInView();
+            QTRY_VERIFY(preview->pageCount() > 0);
+            previewPages = preview->pageCount();
+            const QImage view = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // The paper is the white on the view's grey; inside its frame, the sheet's ink.
+            const QRect paper = BoundsOf(
+                view, view.rect(), [](QRgb pixel) { return pixel == qRgb(255, 255, 255); });
+            QVERIFY2(paper.width() > 400,
+                qPrintable(
+                    QStringLiteral("paper %1 × %2 pixels").arg(paper.width()).arg(paper.height())));
+            const QRect inside = paper.adjusted(4, 4, -4, -4);
+            inkOnPaper = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    inkOnPaper += IsInk(view.pixel(x, y));
+            // What the preview's print button does once the print dialog is accepted.
+            preview->print();
+            printed = true;
+            dialog.reject();
+        } });
+        window.MenuCommand(QStringLiteral("印刷プレビュー(&V)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PrintPreviewDialog" });
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    QCOMPARE(previewPages, 1);
+    QVERIFY2(inkOnPaper > 2000, qPrintable(QStringLiteral("%1 pixels of ink").arg(inkOnPaper)));
+    QVERIFY(printed);
+
+    const QList<TPdfPage> pages = ReadPdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(pages[0].Size.width() > pages[0].Size.height());
+    QCOMPARE(NumberOnPage(pages[0]), number);
+    QStringList words;
+    for (const TPdfWord& word : pages[0].Words)
+        words << word.Text;
+    QVERIFY2(words.join(' ').contains(QStringLiteral("容量:200cc,")), qPrintable(words.join(' ')));
+    // The page is drawn fit to the printer's printable area, as the preview drew it.
+    QPrinter& device = window.Printer->Device();
+    const QTransform toSheet
+        = SheetOnPage(device.pageLayout(), device.resolution(), TSheetView::SheetSize, 72)
+              .inverted();
+    QCOMPARE(AmountsInBlanks(pages[0], toSheet),
+        answerKey ? AmountTexts(sheet.Amounts) : QStringList(6));
 }
 
 QTEST_MAIN(tst_SheetCommands)

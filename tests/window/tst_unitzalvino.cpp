@@ -119,6 +119,8 @@ private slots:
     void deepestCorrectionEndsAtTheEdge();
     void lowerEndFarBelowZeroDrawsAtOnce();
     void settingsPanelOpensAndCloses();
+    void rangeChangedWithoutADrawHasNoNumber_data();
+    void rangeChangedWithoutADrawHasNoNumber();
 };
 
 void tst_UnitZalvino::startUpState()
@@ -483,6 +485,62 @@ void tst_UnitZalvino::settingsPanelOpensAndCloses()
     QVERIFY(ui.GroupBoxStart->isVisible());
     QVERIFY(ui.ButtonRadioGroupStartClose->isVisible());
     QVERIFY(ui.ButtonStart->isHidden());
+}
+
+void tst_UnitZalvino::rangeChangedWithoutADrawHasNoNumber_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+
+    QTest::newRow("lower end raised one step") << "SpinEditMin" << int(Qt::Key_Up) << 1;
+    QTest::newRow("lower end raised three steps") << "SpinEditMin" << int(Qt::Key_Up) << 3;
+    QTest::newRow("upper end lowered three steps") << "SpinEditMax" << int(Qt::Key_Down) << 3;
+}
+
+// The cups keep the amounts of the last draw while the range moves: the footer's number, which
+// would open another sheet, goes at the first step and stays away at every further one. Back
+// at the range of the draw, the number is the sheet's again; a draw gives a new one.
+void tst_UnitZalvino::rangeChangedWithoutADrawHasNoNumber()
+{
+    QFETCH(QString, edit);
+    QFETCH(int, key);
+    QFETCH(int, presses);
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    auto* footer = sheet.Form->findChild<QLabel*>(QStringLiteral("LabelSheetNumber"));
+    QVERIFY(footer);
+    const QString number = sheet.Form->CurrentSheetNumber();
+    QVERIFY(!number.isEmpty());
+    QVERIFY(footer->isVisible());
+    QVERIFY(footer->text().contains(number));
+    const QList<int> amounts = sheet.Amounts();
+    const int drawsBefore = sheet.Draws;
+
+    auto* end = sheet.Form->findChild<TSpinEdit*>(edit);
+    end->setFocus();
+    for (int i = 1; i <= presses; ++i) {
+        QTest::keyClick(end, Qt::Key(key));
+        QCOMPARE(sheet.Form->CurrentSheetNumber(), QString());
+        QVERIFY2(footer->isHidden(), qPrintable(QStringLiteral("after step %1").arg(i)));
+    }
+    QCOMPARE(sheet.Amounts(), amounts);
+    QCOMPARE(sheet.Draws, drawsBefore);
+
+    const Qt::Key back = key == Qt::Key_Up ? Qt::Key_Down : Qt::Key_Up;
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(end, back);
+    QCOMPARE(sheet.Form->CurrentSheetNumber(), number);
+    QVERIFY(footer->isVisible());
+
+    QTest::keyClick(end, Qt::Key(key));
+    QTest::mouseClick(sheet.Ui.ButtonNew, Qt::LeftButton);
+    const QString drawn = sheet.Form->CurrentSheetNumber();
+    QVERIFY(!drawn.isEmpty() && drawn != number);
+    QVERIFY(footer->isVisible());
+    QVERIFY(footer->text().contains(drawn));
+    QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
 }
 
 QTEST_MAIN(tst_UnitZalvino)
