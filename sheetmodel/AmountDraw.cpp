@@ -14,3 +14,10 @@ TAmountDraw DrawAmounts(qint32 lowerEnd, qint32 upperEnd, qint32 step, int seed,
     }
     return draw;
 }
+
+TAmountDraw DrawAmounts(const TSheetSettings& settings, int seed)
+{
+    const TPick pick
+        = settings.Kind == TProblemKind::MeasuringCupCc ? TPick::Version1 : TPick::Version2;
+    return DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, seed, pick);
+}

@@ -17,8 +17,7 @@ std::vector<TSheetPage> ClassSetPages(
     for (int i = 0; i < sheets; ++i) {
         const int seed
             = int((qint64(firstSeed) + qint64(i) * ClassSetSeedStride) % MillisecondsPerDay);
-        const TAmountDraw draw
-            = DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, seed);
+        const TAmountDraw draw = DrawAmounts(settings, seed);
         pupils.push_back({ { settings, draw.Amounts, seed }, false });
     }
     std::vector<TSheetPage> pages;

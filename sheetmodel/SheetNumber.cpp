@@ -44,6 +44,7 @@ constexpr int CheckSymbols = 2;
 static_assert(CheckModulus <= AlphabetSize * AlphabetSize);
 
 constexpr int Version1 = 1;
+constexpr int Version2 = 2;
 
 // What the codes of version 1 stand for. Frozen: a printed number must open the same sheet for
 // good, so a setting added later goes into a new version rather than into these tables.
@@ -171,8 +172,8 @@ TSymbols WriteVersion1(const TSheet& sheet)
     const int density = IndexOf(Densities1, settings.Density);
     const int unit = IndexOf(Units1, settings.Unit);
     const int step = IndexOf(Steps1, settings.Step);
-    if (settings.Kind != TProblemKind::MeasuringCupCc || capacity < 0 || density < 0 || unit < 0 || step < 0 || sheet.Seed < 0
-        || sheet.Seed >= SeedEnd)
+    if (settings.Kind != TProblemKind::MeasuringCupCc || capacity < 0 || density < 0 || unit < 0
+        || step < 0 || sheet.Seed < 0 || sheet.Seed >= SeedEnd)
         return {};
 
     quint64 fixed = quint64(capacity);
@@ -239,6 +240,91 @@ std::optional<TSheet> ReadVersion1(const TSymbols& payload)
     return sheet;
 }
 
+// Version 2, the school kinds: after the version, 7 symbols of settings (kind 3 bits, its row in
+// SchoolKinds; step 2, its row in the kind's steps; numbered marks 1; 2 bits left 0; seed 27),
+// then the lower end as its offset from the kind's default lower end and the upper end as its
+// offset from the default upper end, written as in version 1. Its amounts are drawn by the pick
+// of version 2.
+constexpr int SettingsSymbols2 = 7;
+constexpr int KindBits = 3;
+constexpr int KindStepBits = 2;
+constexpr int NumberedBits = 1;
+constexpr int SpareBits2 = 2;
+static_assert(KindBits + KindStepBits + NumberedBits + SpareBits2 + SeedBits
+    == SettingsSymbols2 * SymbolBits);
+static_assert(SchoolKinds.size() <= 1u << KindBits);
+
+TSymbols WriteVersion2(const TSheet& sheet)
+{
+    const TSheetSettings& settings = sheet.Settings;
+    const TSchoolKind* kind = SchoolKindOf(settings.Kind);
+    if (!kind || sheet.Seed < 0 || sheet.Seed >= SeedEnd)
+        return {};
+    const int step = IndexOf(kind->Steps, settings.Step);
+    if (step < 0 || settings.Step <= 0)
+        return {};
+
+    quint64 fixed = quint64(kind - SchoolKinds.data());
+    fixed = fixed << KindStepBits | quint64(step);
+    fixed = fixed << NumberedBits | quint64(settings.NumberedMarks);
+    fixed = fixed << SpareBits2;
+    fixed = fixed << SeedBits | quint64(sheet.Seed);
+
+    TSymbols symbols { Version2 };
+    WriteFixed(symbols, fixed, SettingsSymbols2);
+    WriteEnd(symbols, OffsetCode(qint64(settings.LowerEnd) - kind->DefaultLowerEnd, settings.Step));
+    WriteEnd(symbols, OffsetCode(qint64(settings.UpperEnd) - kind->DefaultUpperEnd, settings.Step));
+    return symbols;
+}
+
+// The settings and seed of a version-2 payload, its amounts not yet drawn. Only the settings that
+// 問題の設定 can choose open a sheet.
+std::optional<TSheet> ReadVersion2(const TSymbols& payload)
+{
+    TPayloadReader reader(payload);
+    reader.Fixed(1); // the version, which brought the caller here
+    const std::optional<quint64> fixedCodes = reader.Fixed(SettingsSymbols2);
+    const std::optional<quint64> lowerCode = reader.End();
+    const std::optional<quint64> upperCode = reader.End();
+    if (!fixedCodes || !lowerCode || !upperCode || !reader.AtEnd())
+        return std::nullopt;
+
+    quint64 fixed = *fixedCodes;
+    const auto take = [&fixed](int bits) {
+        const auto field = std::size_t(fixed % (quint64(1) << bits));
+        fixed >>= bits;
+        return field;
+    };
+    const auto seed = take(SeedBits);
+    const auto spare = take(SpareBits2);
+    const auto numbered = take(NumberedBits);
+    const auto step = take(KindStepBits);
+    const auto kindRow = take(KindBits);
+    if (seed >= std::size_t(SeedEnd) || spare != 0 || kindRow >= SchoolKinds.size())
+        return std::nullopt;
+    const TSchoolKind& kind = SchoolKinds[kindRow];
+    if (step >= kind.Steps.size() || kind.Steps[step] <= 0)
+        return std::nullopt;
+
+    const qint32 stepAmount = kind.Steps[step];
+    const qint64 lowerEnd = kind.DefaultLowerEnd + OffsetOf(*lowerCode, stepAmount);
+    const qint64 upperEnd = kind.DefaultUpperEnd + OffsetOf(*upperCode, stepAmount);
+    if (!FitsQint32(lowerEnd) || !FitsQint32(upperEnd)
+        || !SchoolRangeProblem(kind, stepAmount, int(lowerEnd), int(upperEnd)).isEmpty())
+        return std::nullopt;
+
+    TSheet sheet;
+    sheet.Settings.Kind = kind.Kind;
+    sheet.Settings.Step = stepAmount;
+    sheet.Settings.LowerEnd = qint32(lowerEnd);
+    sheet.Settings.UpperEnd = qint32(upperEnd);
+    sheet.Settings.NumberedMarks = numbered != 0;
+    sheet.Seed = int(seed);
+    if (WriteVersion2(sheet) != payload)
+        return std::nullopt;
+    return sheet;
+}
+
 int CheckOf(const TSymbols& payload)
 {
     int sum = 0;
@@ -279,7 +365,8 @@ QString SheetNumber(const TSheet& sheet)
 {
     if (!sheet.HasNumber)
         return QString();
-    TSymbols symbols = WriteVersion1(sheet);
+    TSymbols symbols = sheet.Settings.Kind == TProblemKind::MeasuringCupCc ? WriteVersion1(sheet)
+                                                                           : WriteVersion2(sheet);
     if (symbols.empty())
         return QString();
     const int check = CheckOf(symbols);
@@ -310,6 +397,9 @@ std::optional<TSheet> SheetFromNumber(const QString& typed)
     case Version1:
         sheet = ReadVersion1(payload);
         break;
+    case Version2:
+        sheet = ReadVersion2(payload);
+        break;
     default: // a version this program does not know
         return std::nullopt;
     }
@@ -317,8 +407,7 @@ std::optional<TSheet> SheetFromNumber(const QString& typed)
         return std::nullopt;
 
     const TSheetSettings& settings = sheet->Settings;
-    const TAmountDraw draw
-        = DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, sheet->Seed);
+    const TAmountDraw draw = DrawAmounts(settings, sheet->Seed);
     if (!draw.Succeeded())
         return std::nullopt;
     sheet->Amounts = draw.Amounts;

@@ -109,6 +109,13 @@ void TFormZalvino::OpenSheetNumber(const QString& number)
     if (!opened)
         throw EToolkitError(InvalidNumberText);
     const TSheetSettings& settings = opened->Settings;
+    ShowProblemKind(settings.Kind);
+    if (const TSchoolKind* school = SchoolKindOf(settings.Kind)) {
+        FSchoolSettings[std::size_t(school - SchoolKinds.data())] = settings;
+        FSheet.Settings = settings;
+        ShowDraw(DrawAmounts(settings, opened->Seed), opened->Seed);
+        return;
+    }
     RadioGroupCapacity->SetItemIndex(
         RowOf(CapacitySettings, &TCapacitySetting::BeakerCapacity, settings.Capacity));
     RadioGroupSparselyDensely->SetItemIndex(
@@ -123,8 +130,7 @@ void TFormZalvino::OpenSheetNumber(const QString& number)
         SpinEditMax->SetValue(settings.UpperEnd);
     }
 
-    ShowDraw(DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, opened->Seed),
-        opened->Seed);
+    ShowDraw(DrawAmounts(settings, opened->Seed), opened->Seed);
     ReDisplay(this);
 }
 
@@ -138,6 +144,15 @@ void TFormZalvino::MenuProblemKindClick(QObject* Sender)
 
 void TFormZalvino::ChooseProblemKind(TProblemKind kind)
 {
+    ShowProblemKind(kind);
+    New(this);
+}
+
+// The sheet's settings become the kind's, the cup's kept for the way back; nothing is drawn.
+void TFormZalvino::ShowProblemKind(TProblemKind kind)
+{
+    if (kind == FSheet.Settings.Kind)
+        return;
     if (ShowsCupsInCc())
         FCcSettings = FSheet.Settings;
     const TSchoolKind* school = SchoolKindOf(kind);
@@ -147,7 +162,6 @@ void TFormZalvino::ChooseProblemKind(TProblemKind kind)
         item->setChecked(TProblemKind(item->data().toInt()) == kind);
     FActionProblemSettings->setEnabled(school != nullptr);
     EnableCcSettings(school == nullptr);
-    New(this);
 }
 
 // The panel keeps the cup's settings while a school kind is shown; its buttons and its close
@@ -243,7 +257,7 @@ void TFormZalvino::MenuPrintPreviewClick(QObject*)
 bool TFormZalvino::SettingsCanDraw() const
 {
     const TSheetSettings& settings = FSheet.Settings;
-    return DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, 0).Succeeded();
+    return DrawAmounts(settings, 0).Succeeded();
 }
 
 void TFormZalvino::MenuClassSetClick(QObject*)

@@ -354,8 +354,7 @@ void TFormZalvino::ChooseRandomValues()
 {
     ReadRange();
     const int seed = FClock();
-    const TSheetSettings& settings = FSheet.Settings;
-    ShowDraw(DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, seed), seed);
+    ShowDraw(DrawAmounts(FSheet.Settings, seed), seed);
 }
 
 // The grid and the list keep what the draw wrote; the cups take the amounts in their order, and

@@ -141,6 +141,7 @@ private:
     QWidget* FirstInTabOrder(const QWidget* box) const;
 
     bool ShowsCupsInCc() const;
+    void ShowProblemKind(TProblemKind kind);
     void EnableCcSettings(bool enabled);
     void ReadRange();
     void ShowSheet();

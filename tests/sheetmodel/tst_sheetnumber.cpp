@@ -248,6 +248,9 @@ private slots:
     void everySingleChangeRefused();
     void everyNeighbourSwapRefused_data();
     void everyNeighbourSwapRefused();
+    void schoolKindsRoundTrip_data();
+    void schoolKindsRoundTrip();
+    void schoolSettingsTheDialogRefusesOpenNothing();
 };
 
 void tst_SheetNumber::roundTrip_data()
@@ -514,8 +517,9 @@ void tst_SheetNumber::refused_data()
     QTest::newRow("a hiragana letter added") << number + QStringLiteral("あ");
     QTest::newRow("the number twice") << number + number;
 
+    // Version 2 writes the school kinds, with a layout of its own.
     for (const char version : QByteArray(Alphabet)) {
-        if (version != '1') {
+        if (version != '1' && version != '2') {
             QTest::addRow("version %c", version)
                 << WithCheck(QLatin1Char(version) + symbols.mid(1, symbols.size() - 3));
         }
@@ -611,6 +615,81 @@ void tst_SheetNumber::everyNeighbourSwapRefused()
         std::swap(swapped[i], swapped[i + 1]);
         QVERIFY2(!SheetFromNumber(swapped), qPrintable(swapped));
     }
+}
+
+void tst_SheetNumber::schoolKindsRoundTrip_data()
+{
+    QTest::addColumn<TSheet>("sheet");
+    QTest::addColumn<bool>("usual"); // the kind's default range
+
+    int seed = 7'654'321;
+    for (const TSchoolKind& kind : SchoolKinds) {
+        for (int step : kind.Steps) {
+            if (step == 0)
+                continue;
+            for (bool numbered : { true, false }) {
+                TSheet sheet;
+                sheet.Settings.Kind = kind.Kind;
+                sheet.Settings.Step = step;
+                sheet.Settings.LowerEnd = kind.Minimum / step * step + step;
+                sheet.Settings.UpperEnd = kind.Maximum / step * step;
+                sheet.Settings.NumberedMarks = numbered;
+                sheet.Seed = seed = (seed + 9'876'543) % 86'400'000;
+                QTest::addRow("%s by %d, %s", kind.MenuItem, step, numbered ? "numbered" : "bare")
+                    << sheet << false;
+            }
+        }
+        TSheet usual;
+        usual.Settings.Kind = kind.Kind;
+        usual.Settings.Step = kind.Steps[0];
+        usual.Settings.LowerEnd = kind.DefaultLowerEnd;
+        usual.Settings.UpperEnd = kind.DefaultUpperEnd;
+        usual.Seed = 86'399'999;
+        QTest::addRow("%s, its defaults, the day's last millisecond", kind.MenuItem)
+            << usual << true;
+    }
+}
+
+// A school sheet's number carries its kind and settings; it opens exactly that sheet, its
+// amounts drawn by the pick of version 2, and is never taken for a sheet of the cups.
+void tst_SheetNumber::schoolKindsRoundTrip()
+{
+    QFETCH(TSheet, sheet);
+    QFETCH(bool, usual);
+    sheet.Amounts = DrawAmounts(sheet.Settings, sheet.Seed).Amounts;
+    const TAmountDraw bySecondPick = DrawAmounts(sheet.Settings.LowerEnd, sheet.Settings.UpperEnd,
+        sheet.Settings.Step, sheet.Seed, TPick::Version2);
+    QCOMPARE(sheet.Amounts, bySecondPick.Amounts);
+
+    const QString number = SheetNumber(sheet);
+    QVERIFY(!number.isEmpty());
+    QCOMPARE(number.front(), QLatin1Char('2'));
+    if (usual)
+        QVERIFY2(number.size() <= UsualLength, qPrintable(number));
+    const std::optional<TSheet> read = SheetFromNumber(number);
+    QVERIFY2(read, qPrintable(number));
+    QCOMPARE(*read, sheet);
+}
+
+void tst_SheetNumber::schoolSettingsTheDialogRefusesOpenNothing()
+{
+    const TSchoolKind& masu = *SchoolKindOf(TProblemKind::LitreMasu);
+    TSheet sheet;
+    sheet.Settings.Kind = masu.Kind;
+    sheet.Settings.Step = 1;
+    sheet.Seed = 1000;
+    const auto opens = [&](int lowerEnd, int upperEnd) {
+        sheet.Settings.LowerEnd = lowerEnd;
+        sheet.Settings.UpperEnd = upperEnd;
+        const QString number = SheetNumber(sheet);
+        return !number.isEmpty() && SheetFromNumber(number).has_value();
+    };
+    QVERIFY(opens(20, 25));
+    QVERIFY(!opens(20, 24)); // five amounts
+    QVERIFY(!opens(0, 39)); // below 1 dL
+    QVERIFY(!opens(11, 41)); // above 4 L
+    sheet.Settings.Step = 2; // a step the kind does not offer
+    QVERIFY(SheetNumber(sheet).isEmpty());
 }
 
 QTEST_APPLESS_MAIN(tst_SheetNumber)
