@@ -159,6 +159,31 @@ QList<QImage> DrawnInAPdfFile(const TSchoolContainer& container, const QRect& ta
         RenderPdfPage(file, 2, 300).copy(QRect(QPoint(), around.bottomRight())) };
 }
 
+// The first row where liquid lies beyond the outline, left of the first black pixel of its row
+// or right of the last one, or -1.
+int RowWithLiquidOutside(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        int firstBlack = image.width();
+        int lastBlack = -1;
+        int firstAqua = image.width();
+        int lastAqua = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (pixel == kBlack) {
+                firstBlack = std::min(firstBlack, x);
+                lastBlack = x;
+            } else if (pixel == kAqua) {
+                firstAqua = std::min(firstAqua, x);
+                lastAqua = x;
+            }
+        }
+        if (lastAqua >= 0 && (firstAqua < firstBlack || lastAqua > lastBlack))
+            return y;
+    }
+    return -1;
+}
+
 int CountOf(const QImage& image, QRgb colour)
 {
     int count = 0;
@@ -430,7 +455,8 @@ void TestSchoolContainer::drawingStaysInItsTargetStandingOnItsBottom_data()
 }
 
 // Full and numbered, the most a container draws: all of it inside the target, standing on the
-// target's bottom, centred across, and as wide or as high as the target allows.
+// target's bottom, centred across, and as wide or as high as the target allows; its liquid
+// within its outline, the cut corners too.
 void TestSchoolContainer::drawingStaysInItsTargetStandingOnItsBottom()
 {
     QFETCH(TContainerKind, kind);
@@ -451,6 +477,7 @@ void TestSchoolContainer::drawingStaysInItsTargetStandingOnItsBottom()
                               .arg(device.right())
                               .arg(device.bottom());
     QVERIFY2(device.contains(ink), qPrintable(where));
+    QCOMPARE(RowWithLiquidOutside(image), -1);
 
     // The outermost lines lie on the natural size's first and last unit, and a pen is thinner
     // than a unit drawn large: the drawing's edges lie within a unit and a pixel of the box it
