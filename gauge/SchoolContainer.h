@@ -6,7 +6,6 @@
 class QPainter;
 class TCanvas;
 struct TContainerPlacement;
-struct TContainerShape;
 
 enum class TContainerKind { LitreMasu, DecilitreMasu, LitreMeasuringCup };
 
