@@ -213,12 +213,13 @@ std::vector<QPointF> InsideBelow(
     const double cut = place.Length(shape.CornerCut);
     // Where a wall meets the row: straight down to the cut, then along the cut's slope.
     const double inset = std::max(0.0, row - (bottom - cut));
+    const bool aboveTheCut = row < bottom - cut;
     std::vector<QPointF> inside { { left + inset, row } };
-    if (inset == 0 && cut > 0)
+    if (aboveTheCut)
         inside.push_back({ left, bottom - cut });
     inside.push_back({ left + cut, bottom });
     inside.push_back({ right - cut, bottom });
-    if (inset == 0 && cut > 0)
+    if (aboveTheCut)
         inside.push_back({ right, bottom - cut });
     inside.push_back({ right - inset, row });
     return inside;
@@ -267,7 +268,8 @@ void TSchoolContainer::Paint(QPainter& painter, const QRect& target) const
     canvas.Detach();
 }
 
-// From the row of the fill down to the row above the bottom line; nothing when empty.
+// From the row of the fill down to the row above the bottom line; nothing when empty. Between
+// straight walls it is one rectangle: the screen fills a polygon a row at a time.
 void TSchoolContainer::DrawLiquid(TCanvas& canvas, const TContainerPlacement& place) const
 {
     if (FFill == 0)
@@ -276,7 +278,12 @@ void TSchoolContainer::DrawLiquid(TCanvas& canvas, const TContainerPlacement& pl
     canvas.SetPenStyle(TCanvas::psClear);
     canvas.SetBrushStyle(TCanvas::bsSolid);
     canvas.SetBrushColor(clAqua);
-    canvas.Polygon(InsideBelow(shape, place, AmountRow(shape, place, FFill)));
+    const double level = AmountRow(shape, place, FFill);
+    const double cutTop = place.Y(shape.BottomRow) - place.Length(shape.CornerCut);
+    if (level < cutTop)
+        canvas.Rectangle(place.X(shape.InnerLeft), level, place.X(shape.InnerRight), cutTop);
+    if (shape.CornerCut > 0)
+        canvas.Polygon(InsideBelow(shape, place, std::max(level, cutTop)));
 }
 
 // On the liquid's top row, across the inside: the mark of the fill is drawn on the same row.

@@ -8,7 +8,6 @@
 class QPainter;
 class TCanvas;
 struct TContainerPlacement;
-struct TContainerShape;
 
 // One container of a school problem, as a value: what it is, how full, whether its marks carry
 // numbers. It draws itself into any rectangle on any painter.

@@ -1,9 +1,12 @@
 #include "PageScan.h"
+#include "PdfPages.h"
 #include "RoundHalfAway.h"
 #include "SchoolContainer.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -87,12 +90,12 @@ QList<TPixelRun> RunsDown(const QImage& image, int column, TPixelTest test)
 // The wall where the marks are: the column that meets the most separate black lines, the marks
 // being the only lines stacked up the inside. Looked for in a drawing without numbers, as digits
 // are stacked too.
-int MarkColumn(const QImage& unnumbered)
+int MarkColumn(const QImage& unnumbered, TPixelTest isMark = IsBlack)
 {
     int best = 0;
     int bestCount = -1;
     for (int x = 0; x < unnumbered.width(); ++x) {
-        const int count = int(RunsDown(unnumbered, x, IsBlack).size());
+        const int count = int(RunsDown(unnumbered, x, isMark).size());
         if (count > bestCount) {
             best = x;
             bestCount = count;
@@ -107,6 +110,75 @@ int TopRowOf(const QImage& image, QRgb colour)
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         if (std::find(line, line + image.width(), colour) != line + image.width())
+            return y;
+    }
+    return -1;
+}
+
+// The first row holding a pixel that passes `test`, or -1.
+int TopRowWhere(const QImage& image, TPixelTest test)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (test(image.pixel(x, y)))
+                return y;
+    return -1;
+}
+
+// A page rendered by poppler smooths the edges of every shape: its marks are dark, its
+// surface is navy mixed with black, white or aqua.
+bool IsDark(QRgb pixel)
+{
+    return qGray(pixel) < 128;
+}
+
+bool IsNavyish(QRgb pixel)
+{
+    return qRed(pixel) < 64 && qGreen(pixel) < 100 && qBlue(pixel) > 96;
+}
+
+// Empty and unnumbered on the first page, then as given on the second, written by a PDF writer
+// at its own resolution with the target scaled as the sheet's drawing is; both pages as
+// pdftoppm renders them at 300 dpi, cut to the target and its surroundings.
+QList<QImage> DrawnInAPdfFile(const TSchoolContainer& container, const QRect& target)
+{
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath(QStringLiteral("container.pdf"));
+    {
+        QPdfWriter writer(file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        painter.scale(writer.resolution() / 96.0, writer.resolution() / 96.0);
+        TSchoolContainer(container.Kind(), 0, false).Paint(painter, target);
+        writer.newPage();
+        container.Paint(painter, target);
+    }
+    const QRect around = DeviceRect(target.adjusted(-5, -5, 5, 5), kPage300);
+    return { RenderPdfPage(file, 1, 300).copy(QRect(QPoint(), around.bottomRight())),
+        RenderPdfPage(file, 2, 300).copy(QRect(QPoint(), around.bottomRight())) };
+}
+
+// The first row where liquid lies beyond the outline, left of the first black pixel of its row
+// or right of the last one, or -1.
+int RowWithLiquidOutside(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        int firstBlack = image.width();
+        int lastBlack = -1;
+        int firstAqua = image.width();
+        int lastAqua = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (pixel == kBlack) {
+                firstBlack = std::min(firstBlack, x);
+                lastBlack = x;
+            } else if (pixel == kAqua) {
+                firstAqua = std::min(firstAqua, x);
+                lastAqua = x;
+            }
+        }
+        if (lastAqua >= 0 && (firstAqua < firstBlack || lastAqua > lastBlack))
             return y;
     }
     return -1;
@@ -135,10 +207,11 @@ int MarkStep(TContainerKind kind)
 
 // The marks found down the mark column, the top one (the capacity's) first: all of them, apart
 // and evenly spaced, or the test fails.
-QList<TPixelRun> MarksFromTheTop(const QImage& image, int column, TContainerKind kind)
+QList<TPixelRun> MarksFromTheTop(
+    const QImage& image, int column, TContainerKind kind, TPixelTest isMark = IsBlack)
 {
     const int count = TSchoolContainer::Capacity(kind) / MarkStep(kind);
-    QList<TPixelRun> runs = RunsDown(image, column, IsBlack);
+    QList<TPixelRun> runs = RunsDown(image, column, isMark);
     if (runs.size() < count) {
         QTest::qFail(qPrintable(QString("%1 lines down column %2 where %3 marks should stand")
                                     .arg(runs.size())
@@ -197,6 +270,8 @@ private slots:
     void fourFitSideBySideInACell();
     void levelStandsOnTheMarkOfItsAmount_data();
     void levelStandsOnTheMarkOfItsAmount();
+    void levelStandsOnItsMarkInAPdfFile_data();
+    void levelStandsOnItsMarkInAPdfFile();
     void levelBetweenMarksLiesBetweenThem_data();
     void levelBetweenMarksLiesBetweenThem();
     void drawingStaysInItsTargetStandingOnItsBottom_data();
@@ -302,6 +377,36 @@ void TestSchoolContainer::levelStandsOnTheMarkOfItsAmount()
                        .arg(mark.Start + mark.Length - 1)));
 }
 
+void TestSchoolContainer::levelStandsOnItsMarkInAPdfFile_data()
+{
+    QTest::addColumn<TContainerKind>("kind");
+    QTest::addColumn<int>("fill");
+    QTest::newRow("1Lます, 3 dL") << TContainerKind::LitreMasu << 3;
+    QTest::newRow("1dLます, 70 mL") << TContainerKind::DecilitreMasu << 7;
+    QTest::newRow("1Lの計量カップ, 370 mL") << TContainerKind::LitreMeasuringCup << 370;
+}
+
+// On paper as the program writes it: the PDF writer's own resolution, read back by poppler. The
+// surface's top row is the mark's to within the row a smoothed edge may add or take.
+void TestSchoolContainer::levelStandsOnItsMarkInAPdfFile()
+{
+    QFETCH(TContainerKind, kind);
+    QFETCH(int, fill);
+    const QRect target(kTargetPlace, TSchoolContainer::NaturalSize(kind));
+    const QList<QImage> pages = DrawnInAPdfFile(TSchoolContainer(kind, fill, true), target);
+    QVERIFY(!pages[0].isNull() && !pages[1].isNull());
+
+    const int column = MarkColumn(pages[0], IsDark);
+    const QList<TPixelRun> marks = MarksFromTheTop(pages[1], column, kind, IsDark);
+    if (QTest::currentTestFailed())
+        return;
+    const TPixelRun& mark = marks[(TSchoolContainer::Capacity(kind) - fill) / MarkStep(kind)];
+    const int surface = TopRowWhere(pages[1], IsNavyish);
+    QVERIFY2(qAbs(surface - mark.Start) <= 1,
+        qPrintable(
+            QString("the surface from row %1, its mark from row %2").arg(surface).arg(mark.Start)));
+}
+
 void TestSchoolContainer::levelBetweenMarksLiesBetweenThem_data()
 {
     QTest::addColumn<int>("fill");
@@ -350,7 +455,8 @@ void TestSchoolContainer::drawingStaysInItsTargetStandingOnItsBottom_data()
 }
 
 // Full and numbered, the most a container draws: all of it inside the target, standing on the
-// target's bottom, centred across, and as wide or as high as the target allows.
+// target's bottom, centred across, and as wide or as high as the target allows; its liquid
+// within its outline, the cut corners too.
 void TestSchoolContainer::drawingStaysInItsTargetStandingOnItsBottom()
 {
     QFETCH(TContainerKind, kind);
@@ -371,6 +477,7 @@ void TestSchoolContainer::drawingStaysInItsTargetStandingOnItsBottom()
                               .arg(device.right())
                               .arg(device.bottom());
     QVERIFY2(device.contains(ink), qPrintable(where));
+    QCOMPARE(RowWithLiquidOutside(image), -1);
 
     // The outermost lines lie on the natural size's first and last unit, and a pen is thinner
     // than a unit drawn large: the drawing's edges lie within a unit and a pixel of the box it
