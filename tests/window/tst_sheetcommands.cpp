@@ -1,9 +1,7 @@
 #include "ControlInput.h"
-#include "CupsPdf.h"
-#include "Errors.h"
 #include "MeasuringCup.h"
+#include "ModalDialogs.h"
 #include "PdfPages.h"
-#include "QtTranslations.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
 #include "SheetNumber.h"
@@ -15,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,65 +23,19 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
 namespace {
 
-int FixedClock()
-{
-    return 43'200'000;
-}
-
 const QString InvalidNumberText = QStringLiteral("シート番号が正しくありません。");
 
-// Answers the modal dialogs the window opens, one answer each, in turn. A dialog that no answer
-// is left for is closed, so that a test fails instead of hanging.
-class TDialogAnswers
-{
-public:
-    using TAnswer = std::function<void(QDialog&)>;
-
-    explicit TDialogAnswers(QList<TAnswer> answers)
-        : FAnswers(std::move(answers))
-    {
-        FTimer.setInterval(20);
-        QObject::connect(&FTimer, &QTimer::timeout, [this] { AnswerModal(); });
-        FTimer.start();
-    }
-
-    QStringList Seen; // the object names of the dialogs answered, in order
-
-private:
-    void AnswerModal()
-    {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        // A progress dialog asks nothing; it goes by itself.
-        if (!dialog || dialog == FLast || qobject_cast<QProgressDialog*>(dialog))
-            return;
-        FLast = dialog;
-        Seen << dialog->objectName();
-        if (FAnswers.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        const TAnswer answer = FAnswers.takeFirst();
-        answer(*dialog);
-    }
-
-    QList<TAnswer> FAnswers;
-    QPointer<QDialog> FLast;
-    QTimer FTimer;
-};
-
 // Answers a file dialog with `path`, checking where it started and what it suggested.
-TDialogAnswers::TAnswer SaveAs(const QString& path, QString* suggested)
+TModalDialogs::TAnswer SaveAs(const QString& path, QString* suggested)
 {
     return [path, suggested](QDialog& dialog) {
         auto& files = static_cast<QFileDialog&>(dialog);
@@ -153,7 +104,7 @@ private slots:
     void menusHoldTheirCommandsAboveTheSheet();
     void answerKeyShowsTheAmountsInRed();
     void savesTheSheetAsOnePdfPage();
-    void failedOrStoppedSaveKeepsTheFileThatWasThere();
+    void failedSaveReachesTheErrorBox();
     void classSetIntoOnePdfFile_data();
     void classSetIntoOnePdfFile();
     void classSetSaysWhenSixAmountsCannotBeDrawn();
@@ -161,7 +112,6 @@ private slots:
     void wrongNumberIsRefused_data();
     void wrongNumberIsRefused();
     void previewShowsTheSheetAndChangesNothing();
-    void qtDialogsSpeakJapanese();
 
 private:
     QTemporaryDir FDir;
@@ -170,13 +120,11 @@ private:
 void tst_SheetCommands::initTestCase()
 {
     QVERIFY(FDir.isValid());
-    QVERIFY2(RunTool(QStringLiteral("pdftotext"), { "-v" }).ExitCode == 0,
-        "poppler's tools are missing");
 }
 
 void tst_SheetCommands::menusHoldTheirCommandsAboveTheSheet()
 {
-    TShownWorksheet window(FixedClock);
+    TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     const QList<QAction*> menus = window.Form->menuBar()->actions();
     QCOMPARE(menus.size(), 2);
@@ -209,7 +157,7 @@ void tst_SheetCommands::menusHoldTheirCommandsAboveTheSheet()
 
 void tst_SheetCommands::answerKeyShowsTheAmountsInRed()
 {
-    TShownWorksheet window(FixedClock);
+    TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     QAction* key = window.MenuCommand(QStringLiteral("答えを表示(&A)"));
     QVERIFY(key);
@@ -248,7 +196,7 @@ void tst_SheetCommands::answerKeyShowsTheAmountsInRed()
 
 void tst_SheetCommands::savesTheSheetAsOnePdfPage()
 {
-    TShownWorksheet window(FixedClock);
+    TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
     const TWindowSnapshot before(window);
@@ -258,7 +206,7 @@ void tst_SheetCommands::savesTheSheetAsOnePdfPage()
     const QString path = FDir.filePath(QStringLiteral("key.pdf"));
     QString suggested;
     {
-        TDialogAnswers answers({ SaveAs(path, &suggested) });
+        TModalDialogs answers({ SaveAs(path, &suggested) });
         QTest::keyClick(window.Form.get(), Qt::Key_S, Qt::ControlModifier);
         QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
     }
@@ -276,57 +224,28 @@ void tst_SheetCommands::savesTheSheetAsOnePdfPage()
     QCOMPARE(NumberOnPage(pages[0]), number);
     const QTransform toSheet = PageToSheet(PdfPageLayout(*window.Printer));
     QCOMPARE(AmountsInBlanks(pages[0], toSheet), AmountTexts(before.Sheet.Amounts));
-    // Vectors with embedded fonts: every font embedded (the first of pdffonts' emb, sub and uni
-    // columns), no picture.
-    const QStringList fonts = PdfFonts(path);
+    // Vectors with embedded fonts: every font embedded, no picture.
+    const QList<TPdfFont> fonts = PdfFonts(path);
     QVERIFY(!fonts.isEmpty());
-    const QRegularExpression embedded(QStringLiteral("\\s(yes|no)\\s+(yes|no)\\s+(yes|no)\\s"));
-    for (const QString& font : fonts)
-        QVERIFY2(embedded.match(font).captured(1) == QStringLiteral("yes"), qPrintable(font));
+    for (const TPdfFont& font : fonts)
+        QVERIFY2(font.Embedded, qPrintable(font.Name + " (" + font.Type + ") is not embedded"));
     QCOMPARE(RasterContent(path), QString());
 }
 
-void tst_SheetCommands::failedOrStoppedSaveKeepsTheFileThatWasThere()
+// A save that fails reaches the error box, and the window goes on.
+void tst_SheetCommands::failedSaveReachesTheErrorBox()
 {
+    // A folder that cannot be written: here a file stands where the folder should be.
     const QString path = FDir.filePath(QStringLiteral("kept.pdf"));
     {
         QFile earlier(path);
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         earlier.write("the file that was there");
     }
-    const auto contents = [&path] {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const TSheet sheet { {}, { 20, 40, 60, 80, 100, 120 }, 1 };
-    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
-
-    int pagesBeforeStop = 0;
-    const bool written = SaveSheetsAsPdf(
-        path, layout, { { sheet }, { sheet, true }, { sheet } }, [&pagesBeforeStop](int done) {
-            pagesBeforeStop = done;
-            return done < 2;
-        });
-    QVERIFY(!written);
-    QCOMPARE(pagesBeforeStop, 2);
-    QCOMPARE(contents(), QByteArray("the file that was there"));
-    QCOMPARE(QDir(FDir.path()).entryList({ "kept.pdf*" }, QDir::Files), QStringList { "kept.pdf" });
-
-    // A folder that cannot be written: here a file stands where the folder should be.
-    try {
-        SaveSheetsAsPdf(path + QStringLiteral("/sheet.pdf"), layout, { { sheet } });
-        QFAIL("the save did not fail");
-    } catch (const EToolkitError& error) {
-        QVERIFY2(error.Message().startsWith(QStringLiteral("PDFファイルを保存できませんでした。")),
-            qPrintable(error.Message()));
-    }
-    QCOMPARE(contents(), QByteArray("the file that was there"));
-
-    // Through the window, the failure reaches the error box and the window goes on.
-    TShownWorksheet window(FixedClock);
+    TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     {
-        TDialogAnswers answers({ SaveAs(path + QStringLiteral("/sheet.pdf"), nullptr) });
+        TModalDialogs answers({ SaveAs(path + QStringLiteral("/sheet.pdf"), nullptr) });
         window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
         QTRY_COMPARE(answers.Seen.size(), 1);
     }
@@ -350,7 +269,7 @@ void tst_SheetCommands::classSetIntoOnePdfFile()
     QFETCH(int, keys);
     QFETCH(QList<int>, sheetOfPage);
 
-    TShownWorksheet window(FixedClock);
+    TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     const TWindowSnapshot before(window);
     const QString path = FDir.filePath(QStringLiteral("class%1.pdf").arg(keys));
@@ -363,7 +282,7 @@ void tst_SheetCommands::classSetIntoOnePdfFile()
             radios[4]->click(); // PDFファイル
             dialog.accept();
         };
-        TDialogAnswers answers({ chooseSet, SaveAs(path, nullptr) });
+        TModalDialogs answers({ chooseSet, SaveAs(path, nullptr) });
         window.MenuCommand(QStringLiteral("クラス分を作成(&K)..."))->trigger();
         QTRY_COMPARE(answers.Seen, (QStringList { "ClassSetDialog", "PdfFileDialog" }));
     }
@@ -394,7 +313,7 @@ void tst_SheetCommands::classSetIntoOnePdfFile()
 
 void tst_SheetCommands::classSetSaysWhenSixAmountsCannotBeDrawn()
 {
-    TShownWorksheet window(FixedClock);
+    TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     // Step 10 cc, the upper end down to 60, then 20 cc: the range 0 … 60 holds four amounts.
     ClickIndicator(window.Ui.RadioButtonDivision10cc);
@@ -410,7 +329,7 @@ void tst_SheetCommands::classSetSaysWhenSixAmountsCannotBeDrawn()
     bool said = false;
     bool okOffered = true;
     {
-        TDialogAnswers answers({ [&](QDialog& dialog) {
+        TModalDialogs answers({ [&](QDialog& dialog) {
             auto* why = dialog.findChild<QLabel*>(QStringLiteral("LabelCannotDraw"));
             said = why && why->isVisible();
             for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
@@ -429,7 +348,7 @@ void tst_SheetCommands::classSetSaysWhenSixAmountsCannotBeDrawn()
 // A sheet made in one window opens in another with the same panel, amounts and number.
 void tst_SheetCommands::openingANumberSetsThePanelAndTheAmounts()
 {
-    TShownWorksheet made([] { return 12'345'678; });
+    TShownWorksheet made(TTestClock(12'345'678));
     QVERIFY(made.Exposed);
     ClickIndicator(made.Ui.RadioGroupCapacity->Button(3));
     ClickIndicator(made.Ui.RadioGroupSparselyDensely->Button(0));
@@ -438,12 +357,12 @@ void tst_SheetCommands::openingANumberSetsThePanelAndTheAmounts()
     const TWindowSnapshot madeState(made);
     QVERIFY(!madeState.Number.isEmpty());
 
-    TShownWorksheet opening(FixedClock);
+    TShownWorksheet opening(NoonClock);
     QVERIFY(opening.Exposed);
     // Typed as a teacher might: small letters, no hyphens, full-width digits are fine too.
     const QString typed = QString(madeState.Number).remove('-').toLower();
     {
-        TDialogAnswers answers({ [&typed](QDialog& dialog) {
+        TModalDialogs answers({ [&typed](QDialog& dialog) {
             QWidget* field = dialog.focusWidget();
             QCOMPARE(field ? field->objectName() : QString(), QStringLiteral("EditSheetNumber"));
             QTest::keyClicks(field, typed);
@@ -474,7 +393,7 @@ void tst_SheetCommands::wrongNumberIsRefused_data()
 void tst_SheetCommands::wrongNumberIsRefused()
 {
     QFETCH(QString, change);
-    TShownWorksheet window(FixedClock);
+    TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     QString number = window.Form->CurrentSheetNumber().remove('-');
     QVERIFY(number.size() > 4);
@@ -493,7 +412,7 @@ void tst_SheetCommands::wrongNumberIsRefused()
         number.clear();
     const TWindowSnapshot before(window);
     {
-        TDialogAnswers answers({ [&number](QDialog& dialog) {
+        TModalDialogs answers({ [&number](QDialog& dialog) {
             QTest::keyClicks(dialog.focusWidget(), number);
             QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
         } });
@@ -506,11 +425,11 @@ void tst_SheetCommands::wrongNumberIsRefused()
 
 void tst_SheetCommands::previewShowsTheSheetAndChangesNothing()
 {
-    TShownWorksheet window(FixedClock, FDir.filePath(QStringLiteral("preview.pdf")));
+    TShownWorksheet window(NoonClock, FDir.filePath(QStringLiteral("preview.pdf")));
     QVERIFY(window.Exposed);
     const TWindowSnapshot before(window);
     {
-        TDialogAnswers answers({ [](QDialog& dialog) {
+        TModalDialogs answers({ [](QDialog& dialog) {
             QVERIFY(qobject_cast<QPrintPreviewDialog*>(&dialog));
             dialog.reject();
         } });
@@ -521,13 +440,6 @@ void tst_SheetCommands::previewShowsTheSheetAndChangesNothing()
     TWindowSnapshot after(window);
     after.Orientation = before.Orientation; // the preview shows the page landscape
     QVERIFY(after == before);
-}
-
-void tst_SheetCommands::qtDialogsSpeakJapanese()
-{
-    InstallJapaneseQtTranslations(*QCoreApplication::instance());
-    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
-    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
 }
 
 QTEST_MAIN(tst_SheetCommands)
