@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QProgressDialog>
+#include <QTest>
 
 namespace {
 
@@ -36,8 +37,13 @@ void TModalDialogs::AnswerActiveModal()
         Seen << modal->objectName();
         Classes << QString::fromLatin1(modal->metaObject()->className());
         auto* dialog = qobject_cast<QDialog*>(modal.data());
-        if (dialog && !FAnswers.isEmpty())
+        if (dialog && !FAnswers.isEmpty()) {
             FAnswers.takeFirst()(*dialog);
+            if (modal && modal == QApplication::activeModalWidget())
+                QTest::qFail(qPrintable("the answer left the dialog " + Seen.last() + " ("
+                                 + Classes.last() + ") open"),
+                    __FILE__, __LINE__);
+        }
     }
     if (modal && modal == QApplication::activeModalWidget())
         Close(modal);

@@ -12,9 +12,9 @@ class QWidget;
 
 // Answers the modal dialogs that open while it lives. A modal dialog runs an event loop of its
 // own, so it is answered from a timer that fires inside that loop: each dialog that opens gets
-// the next answer, in turn. A dialog that no answer is left for, or that its answer left open, is
-// closed (rejected), so that a test fails instead of hanging. A progress dialog asks nothing and
-// goes by itself: it is left alone.
+// the next answer, in turn. A dialog that no answer is left for is closed (rejected); one that
+// its answer left open fails the test under way and is closed too, so that a test fails instead
+// of hanging. A progress dialog asks nothing and goes by itself: it is left alone.
 class TModalDialogs
 {
 public:
