@@ -1,4 +1,4 @@
-#include "AmountDraw.h"
+#include "ClassSet.h"
 #include "ResidentMemory.h"
 #include "SheetPrinting.h"
 #include "Timings.h"
@@ -7,25 +7,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
-
-namespace {
-
-// A class of 40 with the start-up settings, each sheet followed by its answer key.
-std::vector<TSheetPage> ClassOfForty()
-{
-    std::vector<TSheetPage> pages;
-    const TSheetSettings settings;
-    for (int pupil = 0; pupil < 40; ++pupil) {
-        const int seed = 43'200'000 + pupil * 1009;
-        const TSheet sheet { settings,
-            DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, seed).Amounts, seed };
-        pages.push_back({ sheet, false });
-        pages.push_back({ sheet, true });
-    }
-    return pages;
-}
-
-} // namespace
 
 // A class set of 40 sheets with 40 keys written into one PDF file on A4: the time, the file's
 // size, and the resident memory after five sets against after the first.
@@ -40,7 +21,12 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("class.pdf"));
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
-    const std::vector<TSheetPage> pages = ClassOfForty();
+    // A class of 40 with the start-up settings, each sheet followed by its answer key, drawn
+    // from noon on as the window's class set draws them.
+    constexpr int Pupils = 40;
+    constexpr int Noon = 43'200'000;
+    const std::vector<TSheetPage> pages
+        = ClassSetPages(TSheetSettings(), Noon, Pupils, TClassSetKeys::AfterEachSheet);
     const auto makeSet = [&] {
         if (!SaveSheetsAsPdf(pdf, a4, pages))
             std::exit(1);

@@ -8,7 +8,8 @@ packages=(
     fonts-ipafont-gothic fonts-horai-umefont
     xvfb xauth dbus-daemon dbus-bin at-spi2-core
     qt6-translations-l10n
-    cups cups-bsd cups-client printer-driver-cups-pdf poppler-utils
+    cups cups-bsd cups-client printer-driver-cups-pdf
+    pkgconf libpoppler-qt6-dev
     desktop-file-utils appstream dpkg-dev
 )
 

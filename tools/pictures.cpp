@@ -1,113 +1,165 @@
 #include "ErrorBox.h"
 #include "MeasuringCup.h"
-#include "ShownWorksheet.h"
+#include "Printer.h"
+#include "TestClock.h"
 #include "UnitZalvino.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QMetaEnum>
-#include <QtTest>
+#include <QTemporaryDir>
+#include <cstdio>
 
-// Writes the twelve capacity x density gauges and the whole window as pictures next to the
-// test, for a look by eye, and checks that each was written whole.
-class TestPictures : public QObject
+// Writes pictures for a look by eye: the twelve capacity × density gauges and the whole window
+// (as the teacher first sees it, with the settings panel closed, and as its answer key), as PNG
+// files into the folder given on the command line, or the current one. Each picture is read back
+// to see that it was written whole; the program ends with 1 when one was not.
+//
+//   pictures [FOLDER]
+
+namespace {
+
+constexpr QSize GaugeSize(260, 280);
+constexpr QSize ClientSize(1028, 740);
+constexpr QRgb Aqua = qRgb(0, 255, 255);
+
+class TPictureWriter
 {
-    Q_OBJECT
+public:
+    explicit TPictureWriter(const QDir& folder)
+        : FFolder(folder)
+    { }
 
-private slots:
-    void writesEveryCapacityAndDensity_data();
-    void writesEveryCapacityAndDensity();
-    void writesTheWindow();
+    // Writes `image` as `file`; false, and says why, when it did not come back at `size`.
+    bool Write(const QImage& image, const QString& file, QSize size)
+    {
+        const QString path = FFolder.filePath(file);
+        QFile::remove(path);
+        const QImage written = image.save(path) ? QImage(path) : QImage();
+        if (written.size() != size) {
+            Complain(QStringLiteral("%1 was not written whole").arg(path));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(path));
+        return true;
+    }
+
+    void Complain(const QString& why)
+    {
+        std::fprintf(stderr, "pictures: %s\n", qPrintable(why));
+        Failed = true;
+    }
+
+    bool Failed = false;
+
+private:
+    QDir FFolder;
 };
 
-void TestPictures::writesEveryCapacityAndDensity_data()
+// The twelve gauges, each on white paper and filled to a little under two thirds of its
+// capacity.
+void WriteGauges(TPictureWriter& writer)
 {
-    QTest::addColumn<CupKinds::TTypeBeakerCapacity>("capacity");
-    QTest::addColumn<CupKinds::TTypeScaleCount>("density");
-    QTest::addColumn<qint32>("value");
-    QTest::addColumn<QString>("file");
-    constexpr qint32 kValues[] = { 63, 126, 320, 640 };
+    constexpr qint32 Values[] = { 63, 126, 320, 640 };
+    constexpr int Capacities[] = { 100, 200, 500, 1000 };
     const QMetaEnum densities = QMetaEnum::fromType<CupKinds::TTypeScaleCount>();
-    constexpr int kCapacities[] = { 100, 200, 500, 1000 };
     for (int c = 0; c < 4; ++c) {
         for (int d = 0; d < densities.keyCount(); ++d) {
-            const QString file = QString("gauge-%1-%2.png")
-                                     .arg(kCapacities[c], 4, 10, QChar('0'))
+            const QString file = QStringLiteral("gauge-%1-%2.png")
+                                     .arg(Capacities[c], 4, 10, QChar('0'))
                                      .arg(QLatin1String(densities.key(d)));
-            QTest::newRow(qPrintable(file)) << CupKinds::TTypeBeakerCapacity(c)
-                                            << CupKinds::TTypeScaleCount(d) << kValues[c] << file;
+            QWidget sheet;
+            QPalette palette = sheet.palette();
+            palette.setColor(QPalette::Window, Qt::white);
+            sheet.setPalette(palette);
+            TMeasuringCup cup(&sheet);
+            cup.SetTypeBeakerCapacity(CupKinds::TTypeBeakerCapacity(c));
+            cup.SetTypeScaleCount(CupKinds::TTypeScaleCount(d));
+            cup.SetValue(Values[c]);
+
+            QImage image(cup.size(), QImage::Format_RGB32);
+            cup.render(&image);
+            if (!writer.Write(image, file, GaugeSize))
+                continue;
+            // Liquid inside the beaker, and the bottom line.
+            if (image.pixel(20, 200) != Aqua || image.pixel(130, 275) != qRgb(0, 0, 0))
+                writer.Complain(file + QStringLiteral(" shows no liquid or no bottom line"));
         }
     }
 }
 
-void TestPictures::writesEveryCapacityAndDensity()
+QAction* MenuCommand(const QWidget& window, const QString& caption)
 {
-    QFETCH(CupKinds::TTypeBeakerCapacity, capacity);
-    QFETCH(CupKinds::TTypeScaleCount, density);
-    QFETCH(qint32, value);
-    QFETCH(QString, file);
-
-    QWidget sheet;
-    QPalette palette = sheet.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    sheet.setPalette(palette);
-    TMeasuringCup cup(&sheet);
-    cup.SetTypeBeakerCapacity(capacity);
-    cup.SetTypeScaleCount(density);
-    cup.SetValue(value);
-    QCOMPARE(cup.Value(), value);
-
-    QImage image(cup.size(), QImage::Format_RGB32);
-    cup.render(&image);
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(file);
-    QFile::remove(path);
-    QVERIFY(image.save(path));
-
-    const QImage written(path);
-    QVERIFY(!written.isNull());
-    QCOMPARE(written.size(), QSize(260, 280));
-    QCOMPARE(written.pixel(20, 200), qRgb(0, 255, 255)); // liquid inside the beaker
-    QCOMPARE(written.pixel(130, 275), qRgb(0, 0, 0)); // the bottom line
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == caption)
+            return action;
+    }
+    return nullptr;
 }
 
-// The window as the teacher first sees it, and with the settings panel closed: then the sheet
-// shows whole, as it prints.
-void TestPictures::writesTheWindow()
+// The window as the teacher first sees it, with the settings panel closed (then the sheet shows
+// whole, as it prints), and as its answer key.
+void WriteWindow(TPictureWriter& writer)
 {
-    TShownWorksheet sheet([] { return 43'200'000; });
-    QVERIFY(sheet.Exposed);
-    TFormZalvino& form = *sheet.Form;
-
-    const auto write = [](QWidget* area, const QString& file) {
-        const QImage image = area->grab().toImage();
-        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(file);
-        QFile::remove(path);
-        QVERIFY(image.save(path));
-        QCOMPARE(QImage(path).size(), QSize(1028, 740));
-    };
+    // Prints go to a file that nobody reads, never to a printer.
+    QTemporaryDir scratch;
+    TPrinter printer(scratch.filePath(QStringLiteral("unused.pdf")));
+    TFormZalvino form(NoonClock, printer);
+    form.show();
+    QCoreApplication::processEvents();
+    QWidget* area = form.ClientArea();
     // A point inside the settings panel, over the bottom of the third cup's liquid.
-    const QPoint underPanel(450, 325);
+    constexpr QPoint UnderPanel(450, 325);
 
-    write(form.ClientArea(), QStringLiteral("window-start.png"));
-    const QImage open = form.ClientArea()->grab().toImage();
-    QVERIFY(open.pixel(underPanel) != qRgb(0, 255, 255));
+    const QImage open = area->grab().toImage();
+    writer.Write(open, QStringLiteral("window-start.png"), ClientSize);
+    if (open.pixel(UnderPanel) == Aqua)
+        writer.Complain(QStringLiteral("the settings panel does not cover the third cup"));
 
     form.ButtonRadioGroupStartCloseClick(nullptr);
-    write(form.ClientArea(), QStringLiteral("window-panel-closed.png"));
-    const QImage closed = form.ClientArea()->grab().toImage();
-    QCOMPARE(closed.pixel(underPanel), qRgb(0, 255, 255));
-    QCOMPARE(closed.pixel(1020, 5), qRgb(255, 255, 255));
+    const QImage closed = area->grab().toImage();
+    writer.Write(closed, QStringLiteral("window-panel-closed.png"), ClientSize);
+    if (closed.pixel(UnderPanel) != Aqua || closed.pixel(1020, 5) != qRgb(255, 255, 255))
+        writer.Complain(QStringLiteral("the sheet does not show whole with the panel closed"));
 
     // The answer key: red amounts in the blanks, red "こたえ" beside the question.
-    QAction* key = sheet.MenuCommand(QStringLiteral("答えを表示(&A)"));
-    QVERIFY(key);
+    QAction* key = MenuCommand(form, QStringLiteral("答えを表示(&A)"));
+    if (!key) {
+        writer.Complain(QStringLiteral("the window has no command 答えを表示"));
+        return;
+    }
     key->trigger();
-    QVERIFY(form.AnswerKey());
-    write(form.ClientArea(), QStringLiteral("window-answer-key.png"));
-
-    QVERIFY(sheet.Errors.isEmpty());
+    if (!form.AnswerKey())
+        writer.Complain(QStringLiteral("答えを表示 did not show the answer key"));
+    writer.Write(area->grab().toImage(), QStringLiteral("window-answer-key.png"), ClientSize);
 }
 
-QTEST_MAIN(TestPictures)
-#include "tst_pictures.moc"
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Pictures need no screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() > 1) {
+        std::fprintf(stderr, "usage: pictures [FOLDER]\n");
+        return 2;
+    }
+    const QDir folder(arguments.isEmpty() ? QDir::currentPath() : arguments.first());
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "pictures: cannot make the folder %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+
+    TPictureWriter writer(folder);
+    // An error would open a modal box that nobody closes: it is told here instead.
+    SetErrorReporter([&writer](const QString& message) { writer.Complain(message); });
+    WriteGauges(writer);
+    WriteWindow(writer);
+    SetErrorReporter({});
+    return writer.Failed ? 1 : 0;
+}

@@ -1,6 +1,6 @@
 #include "AmountDraw.h"
 #include "ControlInput.h"
-#include "CupsPdf.h"
+#include "Errors.h"
 #include "FormPrint.h"
 #include "GaugeFrame.h"
 #include "MeasuringCup.h"
@@ -29,22 +29,6 @@ namespace {
 
 constexpr int PageDpi = 100;
 const QString JobTitle = QStringLiteral("Zalvino");
-
-int FixedClock()
-{
-    return 43'200'000;
-}
-
-int DifferentPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int different = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            different += a.pixel(x, y) != b.pixel(x, y);
-    return different;
-}
 
 // The words of a page in their order. The sheet's face maps the glyph of the full-width tilde
 // back to the wave dash, so a PDF reader reads "〜" where "～" was drawn.
@@ -106,10 +90,10 @@ private slots:
     void currentSheetPrintsAsTheWindowPrints_data();
     void currentSheetPrintsAsTheWindowPrints();
     void threeSheetsInOneFileLeaveTheWindowAsItWas();
-    void drawsOntoAnImageAsTheWindowShowsIt();
     void stoppedPrintPrintsNothing();
     void progressCountsEveryPageDone_data();
     void progressCountsEveryPageDone();
+    void failedOrStoppedSaveKeepsTheFileThatWasThere();
     void marksEvenlySpacedOnPaper_data();
     void marksEvenlySpacedOnPaper();
 
@@ -121,8 +105,6 @@ private:
 void tst_SheetPrinting::initTestCase()
 {
     QVERIFY(FDir.isValid());
-    const TToolResult tool = RunTool(QStringLiteral("pdftotext"), { "-v" });
-    QVERIFY2(tool.ExitCode == 0, "poppler's tools are missing");
 }
 
 void tst_SheetPrinting::currentSheetPrintsAsTheWindowPrints_data()
@@ -146,7 +128,7 @@ void tst_SheetPrinting::currentSheetPrintsAsTheWindowPrints()
     QFETCH(bool, panelOpen);
 
     const QString byButton = Pdf(QStringLiteral("button"));
-    TShownWorksheet window(FixedClock, byButton);
+    TShownWorksheet window(NoonClock, byButton);
     QVERIFY(window.Exposed);
     ClickIndicator(window.Ui.RadioGroupCapacity->Button(capacity));
     ClickIndicator(window.Ui.RadioGroupSparselyDensely->Button(density));
@@ -177,7 +159,7 @@ void tst_SheetPrinting::currentSheetPrintsAsTheWindowPrints()
 void tst_SheetPrinting::threeSheetsInOneFileLeaveTheWindowAsItWas()
 {
     const QString windowPdf = Pdf(QStringLiteral("window"));
-    TShownWorksheet window(FixedClock, windowPdf);
+    TShownWorksheet window(NoonClock, windowPdf);
     QVERIFY(window.Exposed);
     QTest::mouseClick(window.Ui.ButtonPrintOut, Qt::LeftButton);
     const QImage windowPageBefore = RenderPdfPage(windowPdf, 1, PageDpi);
@@ -219,46 +201,6 @@ void tst_SheetPrinting::threeSheetsInOneFileLeaveTheWindowAsItWas()
     QTest::mouseClick(window.Ui.ButtonPrintOut, Qt::LeftButton);
     QCOMPARE(DifferentPixels(RenderPdfPage(windowPdf, 1, PageDpi), windowPageBefore), 0);
     QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
-}
-
-// Drawn onto an image at the sheet's own size, a sheet is pixel for pixel what the window shows
-// of it without its buttons and panel; at half the size it keeps to the half.
-void tst_SheetPrinting::drawsOntoAnImageAsTheWindowShowsIt()
-{
-    TShownWorksheet window(FixedClock);
-    QVERIFY(window.Exposed);
-    QTest::mouseClick(window.Ui.ButtonRadioGroupStartClose, Qt::LeftButton);
-    window.Ui.PanelButtons->hide();
-    const QImage shown
-        = window.Form->ClientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    window.Ui.PanelButtons->show();
-
-    TSheetRenderer renderer;
-    QImage drawn(shown.size(), QImage::Format_RGB32);
-    drawn.fill(Qt::red);
-    {
-        QPainter painter(&drawn);
-        renderer.Paint(painter, drawn.rect(), { window.Form->CurrentSheet() });
-    }
-    QCOMPARE(DifferentPixels(drawn, shown), 0);
-
-    QImage half(shown.size(), QImage::Format_RGB32);
-    half.fill(Qt::red);
-    {
-        QPainter painter(&half);
-        renderer.Paint(painter, QRect(QPoint(), shown.size() / 2), { window.Form->CurrentSheet() });
-    }
-    const QRect fit(QPoint(0, 0), shown.size() / 2);
-    int liquid = 0;
-    for (int y = 0; y < half.height(); ++y) {
-        for (int x = 0; x < half.width(); ++x) {
-            const QRgb pixel = half.pixel(x, y);
-            QVERIFY2(fit.contains(x, y) != (pixel == qRgb(255, 0, 0)),
-                qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
-            liquid += pixel == qRgb(0, 255, 255);
-        }
-    }
-    QVERIFY(liquid > 1000);
 }
 
 // A job stopped after its first page is thrown away: no page of it comes out.
@@ -306,6 +248,45 @@ void tst_SheetPrinting::progressCountsEveryPageDone()
     QVERIFY(finished);
     QCOMPARE(done, (QList<int> { 1, 2, 3 }));
     QCOMPARE(ReadPdfPages(path).size(), 3);
+}
+
+// A save stopped part of the way, or one that cannot be written, leaves the file that was
+// there as it was.
+void tst_SheetPrinting::failedOrStoppedSaveKeepsTheFileThatWasThere()
+{
+    const QString path = FDir.filePath(QStringLiteral("kept.pdf"));
+    {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the file that was there");
+    }
+    const auto contents = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const TSheet sheet { {}, { 20, 40, 60, 80, 100, 120 }, 1 };
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+
+    int pagesBeforeStop = 0;
+    const bool written = SaveSheetsAsPdf(
+        path, layout, { { sheet }, { sheet, true }, { sheet } }, [&pagesBeforeStop](int done) {
+            pagesBeforeStop = done;
+            return done < 2;
+        });
+    QVERIFY(!written);
+    QCOMPARE(pagesBeforeStop, 2);
+    QCOMPARE(contents(), QByteArray("the file that was there"));
+    QCOMPARE(QDir(FDir.path()).entryList({ "kept.pdf*" }, QDir::Files), QStringList { "kept.pdf" });
+
+    // A folder that cannot be written: here a file stands where the folder should be.
+    try {
+        SaveSheetsAsPdf(path + QStringLiteral("/sheet.pdf"), layout, { { sheet } });
+        QFAIL("the save did not fail");
+    } catch (const EToolkitError& error) {
+        QVERIFY2(error.Message().startsWith(QStringLiteral("PDFファイルを保存できませんでした。")),
+            qPrintable(error.Message()));
+    }
+    QCOMPARE(contents(), QByteArray("the file that was there"));
 }
 
 void tst_SheetPrinting::marksEvenlySpacedOnPaper_data()

@@ -1,52 +1,13 @@
 #include "CupsPdf.h"
 
+#include "PdfPages.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QThread>
-
-TToolResult RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-        QString::fromUtf8(process.readAllStandardOutput()) };
-}
-
-QString PdfInfoField(const QString& info, const QString& field)
-{
-    const QRegularExpression line(
-        QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
-    return line.match(info).captured(1).trimmed();
-}
-
-QString PdfTitle(const QString& info)
-{
-    QString title = PdfInfoField(info, QStringLiteral("Title"));
-    if (title.startsWith('(') && title.endsWith(')'))
-        title = title.mid(1, title.size() - 2);
-    return title;
-}
-
-QString RasterContent(const QString& pdf)
-{
-    // Both tools print two lines of headings before their table.
-    const QStringList fonts
-        = RunTool(QStringLiteral("pdffonts"), { pdf }).Output.split('\n', Qt::SkipEmptyParts);
-    if (fonts.size() <= 2)
-        return QStringLiteral("the page holds no font: the text was not sent as text");
-    const QStringList images = RunTool(QStringLiteral("pdfimages"), { "-list", pdf })
-                                   .Output.split('\n', Qt::SkipEmptyParts);
-    if (images.size() != 2)
-        return QStringLiteral("the page holds images:\n") + images.join('\n');
-    return QString();
-}
 
 QString CupsPdfUnavailable()
 {
@@ -101,8 +62,8 @@ bool RemoveCupsPdfJobFiles(const QString& title)
     return removed;
 }
 
-// Ghostscript writes the file in stages, so it counts as done once pdfinfo reads it and its size
-// stays the same for a second.
+// Ghostscript writes the file in stages, so it counts as done once it reads as a whole PDF file
+// and its size stays the same for a second.
 QString WaitForCupsPdfJob(const QString& title)
 {
     QElapsedTimer clock;
@@ -113,7 +74,7 @@ QString WaitForCupsPdfJob(const QString& title)
         if (!files.isEmpty()) {
             const QString path = files.first();
             const qint64 size = QFileInfo(path).size();
-            if (size > 0 && size == lastSize && RunTool("pdfinfo", { path }).ExitCode == 0)
+            if (size > 0 && size == lastSize && IsReadablePdf(path))
                 return path;
             lastSize = size;
         }

@@ -1,28 +1,9 @@
 #pragma once
 
-// Reading back the jobs that the cups-pdf printer writes as PDF files, with poppler's tools.
+// Finding the jobs that the cups-pdf printer writes as PDF files (PdfPages.h reads them).
 
 #include <QString>
 #include <QStringList>
-
-// What a tool wrote to standard output and how it ended (-1: did not run or crashed).
-struct TToolResult
-{
-    int ExitCode = -1;
-    QString Output;
-};
-
-TToolResult RunTool(const QString& program, const QStringList& arguments);
-
-// One field of what pdfinfo prints, e.g. "Pages" or "Title".
-QString PdfInfoField(const QString& info, const QString& field);
-
-// The document title that pdfinfo reads, without the PostScript brackets that cups-pdf keeps.
-QString PdfTitle(const QString& info);
-
-// What keeps `pdf` from being drawn in vectors alone: no font (its text was sent as pictures) or
-// an image on it; an empty text when there is neither.
-QString RasterContent(const QString& pdf);
 
 // Why a real print cannot be made here, or an empty text when it can.
 QString CupsPdfUnavailable();

@@ -31,6 +31,17 @@ bool AnyWithin(const QImage& image, QPointF centre, int reach, TPixelTest test)
                 .isEmpty();
 }
 
+int DifferentPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int different = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            different += a.pixel(x, y) != b.pixel(x, y);
+    return different;
+}
+
 QList<TPixelRun> RunsAlong(const QImage& image, QPointF from, QPointF to, TPixelTest test)
 {
     const QPoint start(qFloor(from.x()), qFloor(from.y()));

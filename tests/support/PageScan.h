@@ -30,6 +30,9 @@ struct TPixelRun
     int Length = 0;
 };
 
+// How many pixels two pictures of one size differ in; -1 when their sizes differ.
+int DifferentPixels(const QImage& a, const QImage& b);
+
 // The runs met on the path from `from` towards `to`, page pixels along one of the image's axes,
 // one pixel a step.
 QList<TPixelRun> RunsAlong(const QImage& image, QPointF from, QPointF to, TPixelTest test);

@@ -1,7 +1,6 @@
 #include "PrintedPage.h"
 
 #include "CupsPdf.h"
-#include "PdfPages.h"
 
 #include <QPrinter>
 #include <QtMath>
@@ -46,10 +45,10 @@ QString ReadCupsPdfJob(const QString& title, TPrintedPage& page)
     page.Pdf = WaitForCupsPdfJob(title);
     if (page.Pdf.isEmpty())
         return "no PDF of the job appeared in " + CupsPdfDir() + " within 60 s";
-    page.Info = RunTool("pdfinfo", { page.Pdf }).Output;
+    page.Info = ReadPdfInfo(page.Pdf);
     page.Image = RenderPdfPage(page.Pdf, 1, page.Mapping.Dpi());
     if (page.Image.isNull())
-        return "pdftoppm rendered no page of " + page.Pdf;
+        return "no page of " + page.Pdf + " could be rendered";
     return QString();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageScan.h"
+#include "PdfPages.h"
 
 #include <QImage>
 #include <QPointF>
@@ -42,7 +43,7 @@ struct TPrintedPage
 {
     TPageMapping Mapping;
     QString Pdf;
-    QString Info; // what pdfinfo says of it
+    TPdfInfo Info; // what the file says of itself
     QImage Image; // its first page, rendered at Mapping.Dpi()
 
     // The page's pixels that the client area's `client` touch, grown by `margin`.

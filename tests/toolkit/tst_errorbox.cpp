@@ -1,11 +1,11 @@
 #include "ErrorBox.h"
 #include "ErrorCatcher.h"
 #include "Errors.h"
+#include "ModalDialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <new>
 #include <stdexcept>
 
@@ -23,8 +23,6 @@ class TestErrorBox : public QObject
     Q_OBJECT
 
 private slots:
-    void listErrorMessage_data();
-    void listErrorMessage();
     void dispatchReportsMessage_data();
     void dispatchReportsMessage();
     void dispatchWithoutErrorReportsNothing();
@@ -33,28 +31,6 @@ private slots:
     void dispatchStartsAfreshAfterError();
     void errorBoxShowsMessage();
 };
-
-void TestErrorBox::listErrorMessage_data()
-{
-    QTest::addColumn<qint64>("index");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("index 0") << qint64(0) << "リストのインデックスが範囲を超えています (0)";
-    QTest::newRow("negative index")
-        << qint64(-1) << "リストのインデックスが範囲を超えています (-1)";
-    QTest::newRow("beyond 32 bits")
-        << qint64(5000000000) << "リストのインデックスが範囲を超えています (5000000000)";
-}
-
-void TestErrorBox::listErrorMessage()
-{
-    QFETCH(qint64, index);
-    QFETCH(QString, message);
-
-    const EListError error(index);
-    QCOMPARE(error.Message(), message);
-    QCOMPARE(QString::fromUtf8(error.what()), message);
-}
 
 void TestErrorBox::dispatchReportsMessage_data()
 {
@@ -150,14 +126,15 @@ void TestErrorBox::errorBoxShowsMessage()
     // Without a reporter the message goes into a modal box; read it and close it from the
     // box's own event loop.
     QString shown;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    TModalDialogs dialogs({ [&](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
         QVERIFY(box);
         shown = box->text();
         box->accept();
-    });
+    } });
     Dispatch([] { throw EPrinterError("プリンタがありません"); });
     QCOMPARE(shown, "プリンタがありません");
+    QCOMPARE(dialogs.Classes, QStringList { "QMessageBox" });
 }
 
 QTEST_MAIN(TestErrorBox)

@@ -1,4 +1,5 @@
 #include "ControlInput.h"
+#include "ModalDialogs.h"
 #include "SheetFont.h"
 #include "ShownWorksheet.h"
 #include "UnitZalvino.h"
@@ -13,7 +14,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 // The window's layout: every control at its place, with its caption, font and hint; the tab
@@ -58,28 +58,6 @@ public:
         else
             Form->ButtonRadioGroupStartCloseClick(nullptr);
     }
-};
-
-// Closes every modal dialog that opens while it lives, noting its class.
-class TDialogCloser
-{
-public:
-    TDialogCloser()
-    {
-        FTimer.setInterval(20);
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                Closed << QString::fromLatin1(modal->metaObject()->className());
-                QMetaObject::invokeMethod(modal, "reject");
-            }
-        });
-        FTimer.start();
-    }
-
-    QStringList Closed;
-
-private:
-    QTimer FTimer;
 };
 
 } // namespace
@@ -438,7 +416,7 @@ void TestFormLayout::accessKeys()
     for (QAbstractButton* button : buttons)
         clicks.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
     const QString focusBefore = FocusName();
-    TDialogCloser closer;
+    TModalDialogs dialogs; // each one closed, and noted
 
     window.Press(Qt::Key(key.unicode()), Qt::AltModifier);
 
@@ -454,7 +432,7 @@ void TestFormLayout::accessKeys()
         QCOMPARE(FocusName(), focused);
     else if (pressed.isEmpty())
         QCOMPARE(FocusName(), focusBefore);
-    QCOMPARE(closer.Closed, dialog.isEmpty() ? QStringList {} : QStringList { dialog });
+    QCOMPARE(dialogs.Classes, dialog.isEmpty() ? QStringList {} : QStringList { dialog });
     QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
 }
 

@@ -28,7 +28,7 @@ void ForgetAccessibilityEvents()
     QTestAccessibility::clearEvents();
 }
 
-// The window with its controls found by their names and a script of actions.
+// The window with its controls found by their names.
 class Sheet : public TSteppingWorksheet
 {
 public:
@@ -37,27 +37,6 @@ public:
         if (auto* button = qobject_cast<QAbstractButton*>(ControlNamed(*Form, name)))
             return button;
         qFatal("no item %s", qPrintable(name));
-    }
-
-    // ";"-separated: "click NAME" (a control or a group's item), "focus NAME", "press KEY"
-    // (Tab, Space, Up, Down, Left, Right).
-    void Run(const QString& script)
-    {
-        static const QHash<QString, Qt::Key> keys { { "Tab", Qt::Key_Tab },
-            { "Space", Qt::Key_Space }, { "Up", Qt::Key_Up }, { "Down", Qt::Key_Down },
-            { "Left", Qt::Key_Left }, { "Right", Qt::Key_Right } };
-        for (const QString& action : script.split(';', Qt::SkipEmptyParts)) {
-            const QString verb = action.trimmed().section(' ', 0, 0);
-            const QString argument = action.trimmed().section(' ', 1);
-            if (verb == "click")
-                ClickIndicator(Item(argument));
-            else if (verb == "focus")
-                Form->findChild<QWidget*>(argument)->setFocus(Qt::OtherFocusReason);
-            else if (verb == "press")
-                Press(keys.value(argument));
-            else
-                qFatal("unknown action %s", qPrintable(action));
-        }
     }
 };
 

@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 #include "FormPrint.h"
 #include "MeasuringCup.h"
+#include "ModalDialogs.h"
 #include "PrintedPage.h"
 #include "Printer.h"
 #include "PrinterSetupDialog.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QtMath>
 #include <functional>
 #include <memory>
@@ -178,37 +178,6 @@ void CheckCups(const TPrintedPage& page, const Sheet& sheet)
     }
 }
 
-// The printer-setup dialog runs its own event loop: `action` is done to it once it shows.
-// Any other modal window is closed, so that the test fails instead of hanging.
-class TDialogDriver
-{
-public:
-    explicit TDialogDriver(std::function<void(TPrinterSetupDialog&)> action)
-        : FAction(std::move(action))
-    {
-        FTimer.setInterval(50);
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            auto* setup = qobject_cast<TPrinterSetupDialog*>(modal);
-            if (setup && !Shown && FAction)
-                FAction(*setup);
-            Shown = true;
-            if (modal == QApplication::activeModalWidget())
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-        });
-        FTimer.start();
-    }
-
-    bool Shown = false;
-
-private:
-    std::function<void(TPrinterSetupDialog&)> FAction;
-    QTimer FTimer;
-};
-
 } // namespace
 
 class tst_PrintSheet : public QObject
@@ -269,9 +238,9 @@ void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
     QCOMPARE(ui.ButtonRadioGroupStartClose->isVisible(), panelOpen);
     QCOMPARE(ui.ButtonStart->isVisible(), !panelOpen);
 
-    QCOMPARE(PdfInfoField(page.Info, "Pages"), QStringLiteral("1"));
-    QCOMPARE(PdfInfoField(page.Info, "Page rot"), QStringLiteral("0"));
-    QCOMPARE(PdfTitle(page.Info), JobTitle);
+    QCOMPARE(page.Info.Pages, 1);
+    QCOMPARE(page.Info.FirstPageRotation, 0);
+    QCOMPARE(page.Info.Title, JobTitle);
     QVERIFY2(
         page.Image.width() < page.Image.height(), "expected the landscape job on a portrait sheet");
 
@@ -329,12 +298,14 @@ void tst_PrintSheet::portraitChosenInSetupStillPrintsLandscape()
     QVERIFY(sheet.Exposed);
     const TWorksheetControls& ui = sheet.Ui;
     {
-        TDialogDriver driver([&sheet](TPrinterSetupDialog& dialog) {
-            ClickIndicator(dialog.RadioButtonPortrait());
-            sheet.Click(dialog.ButtonOK());
-        });
+        TModalDialogs dialogs({ [&sheet](QDialog& dialog) {
+            auto* setup = qobject_cast<TPrinterSetupDialog*>(&dialog);
+            QVERIFY2(setup, "another dialog than the printer-setup dialog opened");
+            ClickIndicator(setup->RadioButtonPortrait());
+            sheet.Click(setup->ButtonOK());
+        } });
         sheet.Click(ui.ButtonPrinterSetup);
-        QVERIFY2(driver.Shown, "the printer-setup dialog did not open");
+        QVERIFY2(!dialogs.Classes.isEmpty(), "the printer-setup dialog did not open");
     }
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
     QCOMPARE(sheet.Printer->Orientation(), QPageLayout::Portrait);
@@ -343,7 +314,7 @@ void tst_PrintSheet::portraitChosenInSetupStillPrintsLandscape()
     PrintByButton(sheet, page);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(PdfInfoField(page.Info, "Pages"), QStringLiteral("1"));
+    QCOMPARE(page.Info.Pages, 1);
     // Turned on the portrait sheet exactly as a landscape job: the cups are where the landscape
     // mapping puts them.
     CheckCups(page, sheet);
@@ -436,11 +407,11 @@ void tst_PrintSheetWithoutPrinter::printerSetupStopsAndChangesNothing()
         amounts << cup->Value();
     const QString line = ui.LabelHyoudai1->text();
 
-    TDialogDriver driver({});
+    TModalDialogs dialogs;
     sheet.Click(ui.ButtonPrinterSetup);
 
     QCOMPARE(sheet.Errors, QStringList { NoDefaultPrinterText });
-    QVERIFY2(!driver.Shown, "a dialog was shown");
+    QVERIFY2(dialogs.Classes.isEmpty(), "a dialog was shown");
     QVERIFY(ui.PanelButtons->isVisible());
     QVERIFY(ui.GroupBoxStart->isVisible());
     QVERIFY(ui.ButtonRadioGroupStartClose->isVisible());

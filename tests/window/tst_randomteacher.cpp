@@ -116,9 +116,7 @@ class Teacher : public TShownWorksheet
 public:
     // A clock that counts the draws and, like the seed, makes a run replay exactly.
     Teacher(quint32 seed, const QString& pdfPath)
-        : TShownWorksheet(
-            [this, start = int(seed % 86'400'000u)] { return (start + 7919 * Draws) % 86'400'000; },
-            PrintedFile(pdfPath))
+        : TShownWorksheet(TTestClock(int(seed % MillisecondsPerDay), 7919), PrintedFile(pdfPath))
         , FSeed(seed)
         , FRandom(seed)
         , FPdfPath(pdfPath)

@@ -1,11 +1,9 @@
 #include "ControlInput.h"
-#include "CupsPdf.h"
-#include "Errors.h"
 #include "MeasuringCup.h"
+#include "ModalDialogs.h"
 #include "PageScan.h"
 #include "PdfPages.h"
 #include "ProblemSettingsDialog.h"
-#include "QtTranslations.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
 #include "SheetNumber.h"
@@ -17,7 +15,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,65 +27,19 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
 namespace {
 
-int FixedClock()
-{
-    return 43'200'000;
-}
-
 const QString InvalidNumberText = QStringLiteral("シート番号が正しくありません。");
 
-// Answers the modal dialogs the window opens, one answer each, in turn. A dialog that no answer
-// is left for is closed, so that a test fails instead of hanging.
-class TDialogAnswers
-{
-public:
-    using TAnswer = std::function<void(QDialog&)>;
-
-    explicit TDialogAnswers(QList<TAnswer> answers)
-        : FAnswers(std::move(answers))
-    {
-        FTimer.setInterval(20);
-        QObject::connect(&FTimer, &QTimer::timeout, [this] { AnswerModal(); });
-        FTimer.start();
-    }
-
-    QStringList Seen; // the object names of the dialogs answered, in order
-
-private:
-    void AnswerModal()
-    {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        // A progress dialog asks nothing; it goes by itself.
-        if (!dialog || dialog == FLast || qobject_cast<QProgressDialog*>(dialog))
-            return;
-        FLast = dialog;
-        Seen << dialog->objectName();
-        if (FAnswers.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        const TAnswer answer = FAnswers.takeFirst();
-        answer(*dialog);
-    }
-
-    QList<TAnswer> FAnswers;
-    QPointer<QDialog> FLast;
-    QTimer FTimer;
-};
-
 // Answers a file dialog with `path`, checking where it started and what it suggested.
-TDialogAnswers::TAnswer SaveAs(const QString& path, QString* suggested)
+TModalDialogs::TAnswer SaveAs(const QString& path, QString* suggested)
 {
     return [path, suggested](QDialog& dialog) {
         auto& files = static_cast<QFileDialog&>(dialog);
@@ -157,7 +108,7 @@ private slots:
     void menusHoldTheirCommandsAboveTheSheet();
     void answerKeyShowsTheAmountsInRed();
     void savesTheSheetAsOnePdfPage();
-    void failedOrStoppedSaveKeepsTheFileThatWasThere();
+    void failedSaveReachesTheErrorBox();
     void classSetIntoOnePdfFile_data();
     void classSetIntoOnePdfFile();
     void classSetSaysWhenSixAmountsCannotBeDrawn();
@@ -171,7 +122,6 @@ private slots:
     void theCupsComeBackAsThePanelKeptThem();
     void problemSettingsSetTheRangeOfTheNextDraws();
     void aSchoolKeyWritesEachPartOfTheAnswer();
-    void qtDialogsSpeakJapanese();
     void openingANumberSetsBothEnds_data();
     void openingANumberSetsBothEnds();
     void pdfFileNameSaysKeyOnlyForAKey_data();
@@ -186,13 +136,11 @@ private:
 void tst_SheetCommands::initTestCase()
 {
     QVERIFY(FDir.isValid());
-    QVERIFY2(RunTool(QStringLiteral("pdftotext"), { "-v" }).ExitCode == 0,
-        "poppler's tools are missing");
 }
 
 void tst_SheetCommands::menusHoldTheirCommandsAboveTheSheet()
 {
-    TShownWorksheet window(FixedClock);
+    TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     const QList<QAction*> menus = window.Form->menuBar()->actions();
     QCOMPARE(menus.size(), 3);
@@ -235,7 +183,7 @@ void tst_SheetCommands::menusHoldTheirCommandsAboveTheSheet()
 
 void tst_SheetCommands::answerKeyShowsTheAmountsInRed()
 {
-    TShownWorksheet window(FixedClock);
+    TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     QAction* key = window.MenuCommand(QStringLiteral("答えを表示(&A)"));
     QVERIFY(key);
@@ -274,7 +222,7 @@ void tst_SheetCommands::answerKeyShowsTheAmountsInRed()
 
 void tst_SheetCommands::savesTheSheetAsOnePdfPage()
 {
-    TShownWorksheet window(FixedClock);
+    TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
     const TWindowSnapshot before(window);
@@ -284,7 +232,7 @@ void tst_SheetCommands::savesTheSheetAsOnePdfPage()
     const QString path = FDir.filePath(QStringLiteral("key.pdf"));
     QString suggested;
     {
-        TDialogAnswers answers({ SaveAs(path, &suggested) });
+        TModalDialogs answers({ SaveAs(path, &suggested) });
         QTest::keyClick(window.Form.get(), Qt::Key_S, Qt::ControlModifier);
         QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
     }
@@ -302,57 +250,28 @@ void tst_SheetCommands::savesTheSheetAsOnePdfPage()
     QCOMPARE(NumberOnPage(pages[0]), number);
     const QTransform toSheet = PageToSheet(PdfPageLayout(*window.Printer));
     QCOMPARE(AmountsInBlanks(pages[0], toSheet), AmountTexts(before.Sheet.Amounts));
-    // Vectors with embedded fonts: every font embedded (the first of pdffonts' emb, sub and uni
-    // columns), no picture.
-    const QStringList fonts = PdfFonts(path);
+    // Vectors with embedded fonts: every font embedded, no picture.
+    const QList<TPdfFont> fonts = PdfFonts(path);
     QVERIFY(!fonts.isEmpty());
-    const QRegularExpression embedded(QStringLiteral("\\s(yes|no)\\s+(yes|no)\\s+(yes|no)\\s"));
-    for (const QString& font : fonts)
-        QVERIFY2(embedded.match(font).captured(1) == QStringLiteral("yes"), qPrintable(font));
+    for (const TPdfFont& font : fonts)
+        QVERIFY2(font.Embedded, qPrintable(font.Name + " (" + font.Type + ") is not embedded"));
     QCOMPARE(RasterContent(path), QString());
 }
 
-void tst_SheetCommands::failedOrStoppedSaveKeepsTheFileThatWasThere()
+// A save that fails reaches the error box, and the window goes on.
+void tst_SheetCommands::failedSaveReachesTheErrorBox()
 {
+    // A folder that cannot be written: here a file stands where the folder should be.
     const QString path = FDir.filePath(QStringLiteral("kept.pdf"));
     {
         QFile earlier(path);
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         earlier.write("the file that was there");
     }
-    const auto contents = [&path] {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const TSheet sheet { {}, { 20, 40, 60, 80, 100, 120 }, 1 };
-    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
-
-    int pagesBeforeStop = 0;
-    const bool written = SaveSheetsAsPdf(
-        path, layout, { { sheet }, { sheet, true }, { sheet } }, [&pagesBeforeStop](int done) {
-            pagesBeforeStop = done;
-            return done < 2;
-        });
-    QVERIFY(!written);
-    QCOMPARE(pagesBeforeStop, 2);
-    QCOMPARE(contents(), QByteArray("the file that was there"));
-    QCOMPARE(QDir(FDir.path()).entryList({ "kept.pdf*" }, QDir::Files), QStringList { "kept.pdf" });
-
-    // A folder that cannot be written: here a file stands where the folder should be.
-    try {
-        SaveSheetsAsPdf(path + QStringLiteral("/sheet.pdf"), layout, { { sheet } });
-        QFAIL("the save did not fail");
-    } catch (const EToolkitError& error) {
-        QVERIFY2(error.Message().startsWith(QStringLiteral("PDFファイルを保存できませんでした。")),
-            qPrintable(error.Message()));
-    }
-    QCOMPARE(contents(), QByteArray("the file that was there"));
-
-    // Through the window, the failure reaches the error box and the window goes on.
-    TShownWorksheet window(FixedClock);
+    TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     {
-        TDialogAnswers answers({ SaveAs(path + QStringLiteral("/sheet.pdf"), nullptr) });
+        TModalDialogs answers({ SaveAs(path + QStringLiteral("/sheet.pdf"), nullptr) });
         window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
         QTRY_COMPARE(answers.Seen.size(), 1);
     }
@@ -376,7 +295,7 @@ void tst_SheetCommands::classSetIntoOnePdfFile()
     QFETCH(int, keys);
     QFETCH(QList<int>, sheetOfPage);
 
-    TShownWorksheet window(FixedClock);
+    TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     const TWindowSnapshot before(window);
     const QString path = FDir.filePath(QStringLiteral("class%1.pdf").arg(keys));
@@ -389,7 +308,7 @@ void tst_SheetCommands::classSetIntoOnePdfFile()
             radios[4]->click(); // PDFファイル
             dialog.accept();
         };
-        TDialogAnswers answers({ chooseSet, SaveAs(path, nullptr) });
+        TModalDialogs answers({ chooseSet, SaveAs(path, nullptr) });
         window.MenuCommand(QStringLiteral("クラス分を作成(&K)..."))->trigger();
         QTRY_COMPARE(answers.Seen, (QStringList { "ClassSetDialog", "PdfFileDialog" }));
     }
@@ -420,7 +339,7 @@ void tst_SheetCommands::classSetIntoOnePdfFile()
 
 void tst_SheetCommands::classSetSaysWhenSixAmountsCannotBeDrawn()
 {
-    TShownWorksheet window(FixedClock);
+    TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     // Step 10 cc, the upper end down to 60, then 20 cc: the range 0 … 60 holds four amounts.
     ClickIndicator(window.Ui.RadioButtonDivision10cc);
@@ -436,7 +355,7 @@ void tst_SheetCommands::classSetSaysWhenSixAmountsCannotBeDrawn()
     bool said = false;
     bool okOffered = true;
     {
-        TDialogAnswers answers({ [&](QDialog& dialog) {
+        TModalDialogs answers({ [&](QDialog& dialog) {
             auto* why = dialog.findChild<QLabel*>(QStringLiteral("LabelCannotDraw"));
             said = why && why->isVisible();
             for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
@@ -455,7 +374,7 @@ void tst_SheetCommands::classSetSaysWhenSixAmountsCannotBeDrawn()
 // A sheet made in one window opens in another with the same panel, amounts and number.
 void tst_SheetCommands::openingANumberSetsThePanelAndTheAmounts()
 {
-    TShownWorksheet made([] { return 12'345'678; });
+    TShownWorksheet made(TTestClock(12'345'678));
     QVERIFY(made.Exposed);
     ClickIndicator(made.Ui.RadioGroupCapacity->Button(3));
     ClickIndicator(made.Ui.RadioGroupSparselyDensely->Button(0));
@@ -464,12 +383,12 @@ void tst_SheetCommands::openingANumberSetsThePanelAndTheAmounts()
     const TWindowSnapshot madeState(made);
     QVERIFY(!madeState.Number.isEmpty());
 
-    TShownWorksheet opening(FixedClock);
+    TShownWorksheet opening(NoonClock);
     QVERIFY(opening.Exposed);
     // Typed as a teacher might: small letters, no hyphens, full-width digits are fine too.
     const QString typed = QString(madeState.Number).remove('-').toLower();
     {
-        TDialogAnswers answers({ [&typed](QDialog& dialog) {
+        TModalDialogs answers({ [&typed](QDialog& dialog) {
             QWidget* field = dialog.focusWidget();
             QCOMPARE(field ? field->objectName() : QString(), QStringLiteral("EditSheetNumber"));
             QTest::keyClicks(field, typed);
@@ -500,7 +419,7 @@ void tst_SheetCommands::wrongNumberIsRefused_data()
 void tst_SheetCommands::wrongNumberIsRefused()
 {
     QFETCH(QString, change);
-    TShownWorksheet window(FixedClock);
+    TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     QString number = window.Form->CurrentSheetNumber().remove('-');
     QVERIFY(number.size() > 4);
@@ -519,7 +438,7 @@ void tst_SheetCommands::wrongNumberIsRefused()
         number.clear();
     const TWindowSnapshot before(window);
     {
-        TDialogAnswers answers({ [&number](QDialog& dialog) {
+        TModalDialogs answers({ [&number](QDialog& dialog) {
             QTest::keyClicks(dialog.focusWidget(), number);
             QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
         } });
@@ -532,11 +451,11 @@ void tst_SheetCommands::wrongNumberIsRefused()
 
 void tst_SheetCommands::previewShowsTheSheetAndChangesNothing()
 {
-    TShownWorksheet window(FixedClock, FDir.filePath(QStringLiteral("preview.pdf")));
+    TShownWorksheet window(NoonClock, FDir.filePath(QStringLiteral("preview.pdf")));
     QVERIFY(window.Exposed);
     const TWindowSnapshot before(window);
     {
-        TDialogAnswers answers({ [](QDialog& dialog) {
+        TModalDialogs answers({ [](QDialog& dialog) {
             QVERIFY(qobject_cast<QPrintPreviewDialog*>(&dialog));
             dialog.reject();
         } });
@@ -555,12 +474,12 @@ void tst_SheetCommands::previewShowsTheSheetAndChangesNothing()
 void tst_SheetCommands::everyPageOfTheSheetIsTheSamePage()
 {
     const QString printed = FDir.filePath(QStringLiteral("printed.pdf"));
-    TShownWorksheet window(FixedClock, printed);
+    TShownWorksheet window(NoonClock, printed);
     QVERIFY(window.Exposed);
     window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
     const auto save = [&](const QString& name) {
         const QString path = FDir.filePath(name);
-        TDialogAnswers answers({ SaveAs(path, nullptr) });
+        TModalDialogs answers({ SaveAs(path, nullptr) });
         window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
         [&] { QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" }); }();
         return path;
@@ -574,7 +493,7 @@ void tst_SheetCommands::everyPageOfTheSheetIsTheSamePage()
             radios[toFile ? 4 : 3]->click();
             dialog.accept();
         };
-        TDialogAnswers answers({ oneSheet, SaveAs(path, nullptr) });
+        TModalDialogs answers({ oneSheet, SaveAs(path, nullptr) });
         window.MenuCommand(QStringLiteral("クラス分を作成(&K)..."))->trigger();
         QTRY_COMPARE(answers.Seen.value(0), QStringLiteral("ClassSetDialog"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -595,7 +514,7 @@ void tst_SheetCommands::everyPageOfTheSheetIsTheSamePage()
     QCOMPARE(RenderPdfPage(classSetFile, 2, Dpi), page);
 
     {
-        TDialogAnswers answers({ [](QDialog& dialog) {
+        TModalDialogs answers({ [](QDialog& dialog) {
             auto* preview = dialog.findChild<QPrintPreviewWidget*>();
             QVERIFY(preview);
             preview->print();
@@ -707,13 +626,13 @@ void tst_SheetCommands::problemSettingsSetTheRangeOfTheNextDraws()
         };
     };
     {
-        TDialogAnswers answers({ setRange(100, 300, 700) }); // five amounts
+        TModalDialogs answers({ setRange(100, 300, 700) }); // five amounts
         window.MenuCommand(QStringLiteral("問題の設定(&E)..."))->trigger();
         QTRY_COMPARE(answers.Seen, QStringList { "ProblemSettingsDialog" });
     }
     QCOMPARE(window.Form->CurrentSheet(), before);
     {
-        TDialogAnswers answers({ setRange(10, 300, 350) });
+        TModalDialogs answers({ setRange(10, 300, 350) });
         window.MenuCommand(QStringLiteral("問題の設定(&E)..."))->trigger();
         QTRY_COMPARE(answers.Seen, QStringList { "ProblemSettingsDialog" });
     }
@@ -740,7 +659,7 @@ void tst_SheetCommands::aSchoolKeyWritesEachPartOfTheAnswer()
     const QString path = FDir.filePath(QStringLiteral("school-key.pdf"));
     QString suggested;
     {
-        TDialogAnswers answers({ SaveAs(path, &suggested) });
+        TModalDialogs answers({ SaveAs(path, &suggested) });
         window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
         QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
     }
@@ -754,13 +673,6 @@ void tst_SheetCommands::aSchoolKeyWritesEachPartOfTheAnswer()
     for (qint32 amount : sheet.Amounts)
         expected << AnswerParts(school, amount).join(QString());
     QCOMPARE(AmountsInBlanks(pages[0], PageToSheet(PdfPageLayout(*window.Printer))), expected);
-}
-
-void tst_SheetCommands::qtDialogsSpeakJapanese()
-{
-    InstallJapaneseQtTranslations(*QCoreApplication::instance());
-    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
-    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
 }
 
 void tst_SheetCommands::openingANumberSetsBothEnds_data()
@@ -790,14 +702,14 @@ void tst_SheetCommands::openingANumberSetsBothEnds()
     const std::optional<TSheet> expected = SheetFromNumber(number);
     QVERIFY(expected);
 
-    TShownWorksheet window(FixedClock);
+    TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     window.Ui.SpinEditMax->setFocus();
     for (int i = 0; i < upperEndDownSteps; ++i)
         QTest::keyClick(window.Ui.SpinEditMax, Qt::Key_Down);
     QCOMPARE(window.Ui.SpinEditMax->Value(), 200 - 20 * upperEndDownSteps);
     {
-        TDialogAnswers answers({ [&number](QDialog& dialog) {
+        TModalDialogs answers({ [&number](QDialog& dialog) {
             QTest::keyClicks(dialog.focusWidget(), number);
             QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
         } });
@@ -824,7 +736,7 @@ void tst_SheetCommands::pdfFileNameSaysKeyOnlyForAKey()
 {
     QFETCH(bool, answerKey);
 
-    TShownWorksheet window(FixedClock);
+    TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     if (answerKey)
         window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
@@ -834,7 +746,7 @@ void tst_SheetCommands::pdfFileNameSaysKeyOnlyForAKey()
 
     QString suggested;
     {
-        TDialogAnswers answers({ [&suggested](QDialog& dialog) {
+        TModalDialogs answers({ [&suggested](QDialog& dialog) {
             auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(name);
             suggested = name->text();
@@ -864,7 +776,7 @@ void tst_SheetCommands::previewAndItsPrintShowTheSheet()
 
     const QString path = FDir.filePath(QStringLiteral("from-preview.pdf"));
     QFile::remove(path);
-    TShownWorksheet window(FixedClock, path);
+    TShownWorksheet window(NoonClock, path);
     QVERIFY(window.Exposed);
     if (answerKey)
         window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
@@ -876,7 +788,7 @@ void tst_SheetCommands::previewAndItsPrintShowTheSheet()
     int inkOnPaper = -1;
     bool printed = false;
     {
-        TDialogAnswers answers({ [&](QDialog& dialog) {
+        TModalDialogs answers({ [&](QDialog& dialog) {
             auto* preview = dialog.findChild<QPrintPreviewWidget*>();
             QVERIFY(preview);
             // Large enough to see the sheet: the page fits the view.

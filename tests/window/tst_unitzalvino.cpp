@@ -7,7 +7,6 @@
 #include "SpinEdit.h"
 #include "UnitZalvino.h"
 
-#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +18,6 @@ namespace {
 
 const QString MilliliterAnswer = QStringLiteral("\u3000     ミリリットル");
 const QString CcAnswer = QStringLiteral("\u3000     \u3000        cc");
-const QStringList StepCaptions { "1cc", "2cc", "5cc", "10cc", "20cc", "50cc", "100cc" };
 
 // The window as a teacher meets it, with a clock that moves on a second with every draw.
 class Sheet : public TSteppingWorksheet
@@ -39,52 +37,6 @@ public:
         for (int column = 1; column <= 6; ++column)
             row << Form->StringGrid1Cell(column, 1);
         return row;
-    }
-    // Replaces the whole text of an edit by typing, as a teacher does after selecting it.
-    void TypeInto(TSpinEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(edit, text);
-    }
-
-    // A small script of teacher actions, separated by ";": "capacity 3", "density 2", "unit 0",
-    // "step 50", "min 150" (typed digit by digit), "max " (emptied), "maxpaste 300",
-    // "maxdown 14" (the down arrow, 14 times), "leave" (focus to the button row).
-    void Run(const QString& script)
-    {
-        for (const QString& action : script.split(';', Qt::SkipEmptyParts)) {
-            const QString verb = action.trimmed().section(' ', 0, 0);
-            const QString argument = action.trimmed().section(' ', 1);
-            if (verb == "capacity")
-                ClickIndicator(Ui.RadioGroupCapacity->Button(argument.toInt()));
-            else if (verb == "density")
-                ClickIndicator(Ui.RadioGroupSparselyDensely->Button(argument.toInt()));
-            else if (verb == "unit")
-                ClickIndicator(Ui.RadioGroupUnit->Button(argument.toInt()));
-            else if (verb == "step")
-                ClickIndicator(Ui.StepButtons()[StepCaptions.indexOf(argument + "cc")]);
-            else if (verb == "min")
-                TypeInto(Ui.SpinEditMin, argument);
-            else if (verb == "max")
-                TypeInto(Ui.SpinEditMax, argument);
-            else if (verb == "maxpaste") {
-                QGuiApplication::clipboard()->setText(argument);
-                Ui.SpinEditMax->setFocus();
-                QTest::keyClick(Ui.SpinEditMax, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClick(Ui.SpinEditMax, Qt::Key_V, Qt::ControlModifier);
-            } else if (verb == "maxdown") {
-                Ui.SpinEditMax->setFocus();
-                for (int i = 0; i < argument.toInt(); ++i)
-                    QTest::keyClick(Ui.SpinEditMax, Qt::Key_Down);
-            } else if (verb == "leave")
-                Ui.ButtonNew->setFocus();
-            else
-                QFAIL(qPrintable("unknown action " + action));
-        }
     }
 };
 

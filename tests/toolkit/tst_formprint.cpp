@@ -1,27 +1,25 @@
 #include "CupsPdf.h"
 #include "Errors.h"
 #include "FormPrint.h"
+#include "ModalDialogs.h"
 #include "PrintedPage.h"
 #include "Printer.h"
-#include "PrinterSetupDialog.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
+
+// Fit-to-page printing: the size a client area is printed at, and what a print through cups-pdf
+// puts on the page.
 
 namespace {
 
@@ -149,34 +147,9 @@ void CompareMark(const TPrintedPage& page, const QRectF& expected, int reach, qr
     const QString difference = BoundsDifference(found, expected, tolerance);
     QVERIFY2(difference.isEmpty(), qPrintable("mark: " + difference));
 }
-
-// The printer-setup dialog runs its own event loop; if one opens where none should, close it
-// and remember that it was shown, so that the test fails instead of hanging.
-class TDialogGuard
-{
-public:
-    TDialogGuard()
-    {
-        FTimer.setInterval(50);
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                Shown = true;
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-            }
-        });
-        FTimer.start();
-    }
-
-    bool Shown = false;
-
-private:
-    QTimer FTimer;
-};
-
 } // namespace
 
-class TestPrinting : public QObject
+class TestFormPrint : public QObject
 {
     Q_OBJECT
 
@@ -188,19 +161,15 @@ private slots:
     void FitToPage();
     void PrintsOneLandscapePageThroughCups();
     void PrintsWhatAScrolledViewportShows();
-    void DialogShowsCurrentChoice();
-    void DialogAppliesOnlyOnOk_data();
-    void DialogAppliesOnlyOnOk();
-    void DialogOkSwitchesPrinter();
 };
 
-void TestPrinting::cleanupTestCase()
+void TestFormPrint::cleanupTestCase()
 {
     ResetTestPrinter();
     RemoveCupsPdfJobFiles(JobTitle);
 }
 
-void TestPrinting::FitToPage_data()
+void TestFormPrint::FitToPage_data()
 {
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QSize>("printable");
@@ -227,7 +196,7 @@ void TestPrinting::FitToPage_data()
         << QSize(0, 740) << QSize(13699, 9583) << QSize(0, 0);
 }
 
-void TestPrinting::FitToPage()
+void TestFormPrint::FitToPage()
 {
     QFETCH(QSize, client);
     QFETCH(QSize, printable);
@@ -235,7 +204,7 @@ void TestPrinting::FitToPage()
     QCOMPARE(::FitToPage(client, printable), printed);
 }
 
-void TestPrinting::PrintsOneLandscapePageThroughCups()
+void TestFormPrint::PrintsOneLandscapePageThroughCups()
 {
     const QString unavailable = CupsPdfUnavailable();
     if (!unavailable.isEmpty())
@@ -247,9 +216,9 @@ void TestPrinting::PrintsOneLandscapePageThroughCups()
     if (QTest::currentTestFailed())
         return;
 
-    QCOMPARE(PdfInfoField(page.Info, "Pages"), QStringLiteral("1"));
-    QCOMPARE(PdfInfoField(page.Info, "Page rot"), QStringLiteral("0"));
-    QCOMPARE(PdfTitle(page.Info), JobTitle);
+    QCOMPARE(page.Info.Pages, 1);
+    QCOMPARE(page.Info.FirstPageRotation, 0);
+    QCOMPARE(page.Info.Title, JobTitle);
     // A portrait sheet: the landscape job arrives turned.
     QVERIFY2(
         page.Image.width() < page.Image.height(), "expected the landscape job on a portrait sheet");
@@ -283,7 +252,7 @@ void TestPrinting::PrintsOneLandscapePageThroughCups()
         "something was printed where the hidden child lies");
 }
 
-void TestPrinting::PrintsWhatAScrolledViewportShows()
+void TestFormPrint::PrintsWhatAScrolledViewportShows()
 {
     const QString unavailable = CupsPdfUnavailable();
     if (!unavailable.isEmpty())
@@ -317,132 +286,26 @@ void TestPrinting::PrintsWhatAScrolledViewportShows()
     QVERIFY2(printedArea.adjusted(-1, -1, 1, 1).contains(QRectF(outside)),
         "something was printed outside the viewport's part of the page");
 }
-
-void TestPrinting::DialogShowsCurrentChoice()
-{
-    if (QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("No default printer; run the tests through scripts/test.sh as root.");
-    TestPrinter().SetOrientation(QPageLayout::Landscape);
-
-    TPrinterSetupDialog dialog(TestPrinter());
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("プリンタの設定"));
-    QCOMPARE(dialog.ButtonOK()->text(), QStringLiteral("OK"));
-    QCOMPARE(dialog.ButtonCancel()->text(), QStringLiteral("キャンセル"));
-    QCOMPARE(dialog.ComboBoxPrinter()->count(), QPrinterInfo::availablePrinterNames().size());
-    QCOMPARE(dialog.ComboBoxPrinter()->currentText(), TestPrinter().PrinterName());
-    const int paper = dialog.ComboBoxPaper()->currentIndex();
-    QVERIFY(paper >= 0);
-    QVERIFY(dialog.PageSizes()[paper].isEquivalentTo(TestPrinter().PageSize()));
-    QVERIFY(dialog.RadioButtonLandscape()->isChecked());
-    QVERIFY(!dialog.RadioButtonPortrait()->isChecked());
-}
-
-void TestPrinting::DialogAppliesOnlyOnOk_data()
-{
-    QTest::addColumn<bool>("confirm");
-    QTest::newRow("OK applies paper and orientation") << true;
-    QTest::newRow("Cancel changes nothing") << false;
-}
-
-void TestPrinting::DialogAppliesOnlyOnOk()
-{
-    QFETCH(bool, confirm);
-    if (QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("No default printer; run the tests through scripts/test.sh as root.");
-    TestPrinter().SetOrientation(QPageLayout::Landscape);
-    const QString printerBefore = TestPrinter().PrinterName();
-    const QPageSize paperBefore = TestPrinter().PageSize();
-
-    TPrinterSetupDialog dialog(TestPrinter());
-    int otherPaper = -1;
-    for (int i = 0; i < dialog.PageSizes().size() && otherPaper < 0; ++i)
-        if (!dialog.PageSizes()[i].isEquivalentTo(paperBefore))
-            otherPaper = i;
-    if (otherPaper < 0)
-        QSKIP("The default printer offers only one paper size.");
-    dialog.ComboBoxPaper()->setCurrentIndex(otherPaper);
-    dialog.RadioButtonPortrait()->setChecked(true);
-    (confirm ? dialog.ButtonOK() : dialog.ButtonCancel())->click();
-
-    QCOMPARE(dialog.result(), confirm ? int(QDialog::Accepted) : int(QDialog::Rejected));
-    QCOMPARE(TestPrinter().PrinterName(), printerBefore);
-    if (confirm) {
-        QVERIFY(TestPrinter().PageSize().isEquivalentTo(dialog.PageSizes()[otherPaper]));
-        QCOMPARE(TestPrinter().Orientation(), QPageLayout::Portrait);
-    } else {
-        QVERIFY(TestPrinter().PageSize().isEquivalentTo(paperBefore));
-        QCOMPARE(TestPrinter().Orientation(), QPageLayout::Landscape);
-    }
-}
-
-void TestPrinting::DialogOkSwitchesPrinter()
-{
-    if (QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("No default printer; run the tests through scripts/test.sh as root.");
-    const QString before = TestPrinter().PrinterName();
-    // The run's own second printer, named after its first, when there is one: another run's
-    // printers may go away at any moment.
-    const QStringList names = QPrinterInfo::availablePrinterNames();
-    QString other = before + QStringLiteral("-2");
-    if (!names.contains(other)) {
-        other.clear();
-        for (const QString& name : names)
-            if (name != before)
-                other = name;
-    }
-    if (other.isEmpty())
-        QSKIP("Only one printer is installed; scripts/test.sh adds a second one as root.");
-
-    TPrinterSetupDialog dialog(TestPrinter());
-    dialog.ComboBoxPrinter()->setCurrentText(other);
-    // The paper list follows the printer chosen, starting at that printer's own default.
-    const QPrinterInfo otherInfo = QPrinterInfo::printerInfo(other);
-    QCOMPARE(dialog.PageSizes().size(), otherInfo.supportedPageSizes().size());
-    QVERIFY(dialog.PageSizes()[dialog.ComboBoxPaper()->currentIndex()].isEquivalentTo(
-        otherInfo.defaultPageSize()));
-    dialog.ButtonOK()->click();
-
-    QCOMPARE(TestPrinter().PrinterName(), other);
-    QCOMPARE(TestPrinter().Device().printerName(), other);
-    // The choice lasts: a later print looks at the chosen printer, not at the default again.
-    TestPrinter().SetOrientation(QPageLayout::Landscape);
-    QCOMPARE(TestPrinter().PrinterName(), other);
-}
-
 // Run with CUPS_SERVER pointing at a socket that does not exist, so that there is no printer.
-class TestPrintingWithoutPrinter : public QObject
+class TestFormPrintWithoutPrinter : public QObject
 {
     Q_OBJECT
 
 private slots:
     void init() { ResetTestPrinter(); }
 
-    void FailsWithoutStarting_data();
     void FailsWithoutStarting();
 };
 
-void TestPrintingWithoutPrinter::FailsWithoutStarting_data()
+void TestFormPrintWithoutPrinter::FailsWithoutStarting()
 {
-    QTest::addColumn<int>("action");
-    QTest::newRow("landscape orientation") << 0;
-    QTest::newRow("printer-setup dialog") << 1;
-    QTest::newRow("fit-to-page print") << 2;
-}
-
-void TestPrintingWithoutPrinter::FailsWithoutStarting()
-{
-    QFETCH(int, action);
     QVERIFY(QPrinterInfo::defaultPrinter().isNull());
 
     TStandIn standIn;
-    TDialogGuard guard;
-    const std::function<void()> actions[] = {
-        [] { TestPrinter().SetOrientation(QPageLayout::Landscape); },
-        [] { ExecutePrinterSetupDialog(TestPrinter(), nullptr); },
-        [&standIn] { PrintClientAreaToFit(TestPrinter(), &standIn); },
-    };
-    QCOMPARE(PrinterErrorOf(actions[action]), NoDefaultPrinterText);
-    QVERIFY2(!guard.Shown, "a dialog was shown");
+    TModalDialogs dialogs;
+    QCOMPARE(PrinterErrorOf([&standIn] { PrintClientAreaToFit(TestPrinter(), &standIn); }),
+        NoDefaultPrinterText);
+    QVERIFY2(dialogs.Classes.isEmpty(), "a dialog was shown");
     QCOMPARE(standIn.PaintCount, 0); // nothing was drawn for a job
     QVERIFY(TestPrinter().PrinterName().isEmpty());
 }
@@ -452,11 +315,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString server = qEnvironmentVariable("CUPS_SERVER");
     if (server.startsWith('/') && !QFileInfo::exists(server)) {
-        TestPrintingWithoutPrinter test;
+        TestFormPrintWithoutPrinter test;
         return QTest::qExec(&test, argc, argv);
     }
-    TestPrinting test;
+    TestFormPrint test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_printing.moc"
+#include "tst_formprint.moc"
