@@ -133,6 +133,7 @@ private:
     void SetTabOrder();
     QWidget* FirstInTabOrder(const QWidget* box) const;
 
+    void FinishRangeTyping();
     void ReadRange();
     void ShowSheet();
     void ShowDraw(const TAmountDraw& draw, int seed);
