@@ -265,7 +265,8 @@ void tst_SheetNumber::sheetsThePanelCannotShow()
     QCOMPARE(SheetNumber(Drawn(sheet)), QString());
     const QString crafted = CraftedNumber(sheet.Settings, sheet.Seed);
     const std::optional<TSheet> read = SheetFromNumber(crafted);
-    QVERIFY2(!read, qPrintable(crafted + QStringLiteral(" opened ") + Described(*read)));
+    QVERIFY2(
+        !read, read ? qPrintable(crafted + QStringLiteral(" opened ") + Described(*read)) : "");
 }
 
 // Settings on every side of the panel's bounds, written as numbers: one opens exactly when the
