@@ -17,10 +17,128 @@ void Print(std::FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Answers --help and --version, or refuses the command line. Every argument ends the program
-// here, so that it needs no display and never opens the window.
-int AnswerCommandLine(int argc, char* argv[])
+// Qt's own options, which every Qt program takes and QApplication's constructor takes out of the
+// command line: those of every platform, those of X11, QApplication's and QCoreApplication's.
+// Qt reads "--style" as "-style".
+enum class TQtValue {
+    None,
+    Next, // the next argument, if any; the option alone at the end is taken too
+    JoinedOrNext, // "-style=fusion", or "-style fusion" but never "-style" alone at the end
+};
+struct TQtOption
 {
+    const char* Name;
+    TQtValue Value;
+};
+constexpr TQtOption QtOptions[] = {
+    { "-platform", TQtValue::Next },
+    { "-platformpluginpath", TQtValue::Next },
+    { "-platformtheme", TQtValue::Next },
+    { "-plugin", TQtValue::Next },
+    { "-qwindowgeometry", TQtValue::Next },
+    { "-qwindowicon", TQtValue::Next },
+    { "-qwindowtitle", TQtValue::Next },
+    { "-session", TQtValue::Next },
+    { "-reverse", TQtValue::None },
+    { "-testability", TQtValue::None },
+    { "-display", TQtValue::Next },
+    { "-geometry", TQtValue::Next },
+    { "-title", TQtValue::Next },
+    { "-icon", TQtValue::Next },
+    { "-name", TQtValue::Next },
+    { "-visual", TQtValue::Next },
+    { "-nograb", TQtValue::None },
+    { "-dograb", TQtValue::None },
+    { "-style", TQtValue::JoinedOrNext },
+    { "-stylesheet", TQtValue::JoinedOrNext },
+    { "-widgetcount", TQtValue::None },
+    { "-qmljsdebugger", TQtValue::JoinedOrNext },
+};
+
+// The program's own options, in every spelling its parser takes ("-help" is --help).
+const QStringList OwnOptions { QStringLiteral("-h"), QStringLiteral("-help"),
+    QStringLiteral("--help"), QStringLiteral("-v"), QStringLiteral("-version"),
+    QStringLiteral("--version") };
+
+// The command line split into the program's own options and what neither Qt nor the program
+// takes; Qt's options (and their values) are in neither. "--" ends the options, so it and all
+// after it are refused.
+struct TCommandLine
+{
+    QStringList Own;
+    QStringList Refused;
+};
+
+// How many arguments from `at` on a Qt option takes: 0 when the argument is none of Qt's.
+int QtOptionLength(const QStringList& arguments, int at)
+{
+    QString argument = arguments[at];
+    if (argument.startsWith(QLatin1String("--")))
+        argument.remove(0, 1);
+    const bool valueFollows = at + 1 < arguments.size();
+    for (const TQtOption& option : QtOptions) {
+        const QLatin1String name(option.Name);
+        switch (option.Value) {
+        case TQtValue::None:
+            if (argument == name)
+                return 1;
+            break;
+        case TQtValue::Next:
+            if (argument == name)
+                return valueFollows ? 2 : 1;
+            break;
+        case TQtValue::JoinedOrNext:
+            if (argument.startsWith(name + u'='))
+                return 1;
+            if (argument == name && valueFollows)
+                return 2;
+            break;
+        }
+    }
+    return 0;
+}
+
+TCommandLine SortCommandLine(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    TCommandLine line;
+    for (int i = 0; i < arguments.size();) {
+        if (arguments[i] == QLatin1String("--")) {
+            line.Refused += arguments.mid(i);
+            break;
+        }
+        if (const int qtLength = QtOptionLength(arguments, i); qtLength > 0) {
+            i += qtLength;
+            continue;
+        }
+        (OwnOptions.contains(arguments[i]) ? line.Own : line.Refused) << arguments[i];
+        ++i;
+    }
+    return line;
+}
+
+int Refuse(const QStringList& refused)
+{
+    QString named;
+    for (const QString& argument : refused)
+        named += QStringLiteral("「%1」").arg(argument);
+    Print(stderr,
+        QStringLiteral("zalvino: 使えない引数です: %1\n"
+                       "使える引数は --help と --version、それに Qt の標準の引数（-style など）"
+                       "です（zalvino --help で説明を表示します）。\n")
+            .arg(named));
+    return ExitUsage;
+}
+
+// Answers --help and --version, or refuses the command line, without a display: the program
+// ends here and never opens the window.
+int AnswerCommandLine(int argc, char* argv[], const TCommandLine& line)
+{
+    if (!line.Refused.isEmpty())
+        return Refuse(line.Refused);
+
     const QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zalvino"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZALVINO_VERSION));
@@ -28,9 +146,10 @@ int AnswerCommandLine(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("計量カップの目盛りを読む「水のかさ」のプリントを作って印刷します。\n"
-                       "引数なしで起動するとウィンドウが開きます。"));
+                       "引数なしで起動するとウィンドウが開きます。"
+                       "Qt の標準の引数（-style、-platform など）も使えます。"));
     // Our own help option rather than addHelpOption(): that one also offers --help-all, which
-    // lists Qt's options, and the program takes none of them.
+    // lists Qt's options, which the help leaves to Qt's documentation.
     const QCommandLineOption help(
         { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("この説明を表示します。"));
     const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
@@ -39,47 +158,30 @@ int AnswerCommandLine(int argc, char* argv[])
     parser.addOption(version);
     // Each argument is one option or none: "-help" is --help, "-hv" is not -h and -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-
-    // Every argument must be one of the two options as the parser takes them; "--" ends the
-    // options, so it and all after it are refused.
-    const QStringList accepted { QStringLiteral("-h"), QStringLiteral("-help"),
-        QStringLiteral("--help"), QStringLiteral("-v"), QStringLiteral("-version"),
-        QStringLiteral("--version") };
-    QStringList refused;
-    bool afterOptions = false;
-    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
-        afterOptions = afterOptions || argument == QLatin1String("--");
-        if (afterOptions || !accepted.contains(argument))
-            refused << QStringLiteral("「%1」").arg(argument);
+    if (!parser.parse(QStringList { QCoreApplication::applicationFilePath() } + line.Own))
+        return Refuse(line.Own);
+    if (parser.isSet(help)) {
+        Print(stdout, parser.helpText());
+        return 0;
     }
-    if (refused.isEmpty() && parser.parse(QCoreApplication::arguments())) {
-        if (parser.isSet(help)) {
-            Print(stdout, parser.helpText());
-            return 0;
-        }
-        if (parser.isSet(version)) {
-            Print(
-                stdout, QStringLiteral("zalvino %1\n").arg(QCoreApplication::applicationVersion()));
-            return 0;
-        }
-    }
-
-    Print(stderr,
-        QStringLiteral(
-            "zalvino: 使えない引数です: %1\n"
-            "使える引数は --help と --version だけです（zalvino --help で説明を表示します）。\n")
-            .arg(refused.join(QString())));
-    return ExitUsage;
+    Print(stdout, QStringLiteral("zalvino %1\n").arg(QCoreApplication::applicationVersion()));
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1)
-        return AnswerCommandLine(argc, argv);
+    // Qt's options are known beforehand only so that the program's own, or a mistake, can be
+    // answered where no display may be opened.
+    if (const TCommandLine line = SortCommandLine(argc, argv);
+        !line.Own.isEmpty() || !line.Refused.isEmpty())
+        return AnswerCommandLine(argc, argv, line);
 
     QApplication application(argc, argv);
+    // What Qt did not take after all (an option of X11 on another platform) is nobody's.
+    if (const QStringList left = QCoreApplication::arguments().mid(1); !left.isEmpty())
+        return Refuse(left);
     InstallJapaneseQtTranslations(application);
     // The title of the error box.
     QApplication::setApplicationDisplayName(QStringLiteral("Zalvino"));

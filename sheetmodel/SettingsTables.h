@@ -8,6 +8,17 @@
 // What each choice of the settings panel stands for. The handlers look their choice up here;
 // the cascades between the settings live in the window's handlers.
 
+// The row of a table whose `Field` equals `value`; tables are short.
+template <typename Table, typename Value, typename Field>
+constexpr int RowOf(const Table& table, Field field, Value value)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].*field == value)
+            return int(i);
+    }
+    return -1;
+}
+
 struct TCapacitySetting
 {
     const char* Item;
@@ -59,13 +70,26 @@ constexpr std::array<TStepSetting, 7> StepSettings { {
 // The range needs at least this many steps between its ends, so that six different amounts fit.
 constexpr int MinimumStepsInRange = 5;
 
-// The row of a table whose `Field` equals `value`; tables are short.
-template <typename Table, typename Value, typename Field>
-constexpr int RowOf(const Table& table, Field field, Value value)
+// Whether the settings panel can show `settings` and draw from them: a capacity, density, step
+// and unit of its tables, a step its capacity enables, and ends as the range edits keep them,
+// both within 0 … the capacity (the edits' bounds) and at least five steps apart (closer ends
+// move apart as soon as they change), so that six different amounts can be drawn. A sheet can
+// have a number only when its settings pass. A school kind passes with the settings its own
+// dialog, 問題の設定, can choose.
+inline bool PanelCanShow(const TSheetSettings& settings)
 {
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (table[i].*field == value)
-            return int(i);
-    }
-    return -1;
+    if (const TSchoolKind* school = SchoolKindOf(settings.Kind))
+        return SchoolRangeProblem(*school, settings.Step, settings.LowerEnd, settings.UpperEnd)
+            .isEmpty();
+    const int capacity
+        = RowOf(CapacitySettings, &TCapacitySetting::BeakerCapacity, settings.Capacity);
+    if (capacity < 0 || RowOf(DensitySettings, &TDensitySetting::ScaleCount, settings.Density) < 0
+        || RowOf(StepSettings, &TStepSetting::Step, settings.Step) < 0
+        || CupKinds::UnitItem(settings.Unit) < 0)
+        return false;
+    const TCapacitySetting& row = CapacitySettings[std::size_t(capacity)];
+    return settings.Step <= row.OwnStep && settings.LowerEnd >= 0
+        && settings.UpperEnd <= row.Capacity
+        && qint64(settings.UpperEnd) - settings.LowerEnd
+        >= qint64(MinimumStepsInRange) * settings.Step;
 }

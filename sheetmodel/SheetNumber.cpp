@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 // The layout of a number, in symbols of 5 bits (version 1):
@@ -82,6 +83,17 @@ constexpr int EndMore = 1 << EndDataBits; // the bit of an end's symbol that say
 // 36 bits: an end anywhere in qint32 is at most 2³¹ + 1000 from its anchor, which zigzagged and
 // doubled plus one takes 34.
 constexpr int EndMaxSymbols = 9;
+constexpr int MaxSymbols1 = 1 + SettingsSymbols1 + 2 * EndMaxSymbols + CheckSymbols;
+
+// No number is longer than this typed with a space or a hyphen around each of its symbols:
+// anything longer is refused before it is read, since folding a long text (a whole page pasted)
+// takes seconds.
+constexpr int LongestTyped = 4 * MaxSymbols1;
+
+// The dashes a Japanese keyboard or a word processor gives for a hyphen, as they stand after
+// NFKC (which folds the full-width hyphen-minus and the half-width long vowel mark into these):
+// hyphen, figure dash, en dash, em dash, horizontal bar, minus sign, long vowel mark.
+constexpr char16_t Dashes[] = u"\u2010\u2012\u2013\u2014\u2015\u2212\u30FC";
 
 template <typename Table, typename Value> int IndexOf(const Table& table, Value value)
 {
@@ -342,14 +354,22 @@ int SymbolValue(char c)
     return -1;
 }
 
-// The symbols of a typed number. NFKC folds full-width letters, digits and hyphens and the
-// ideographic space into ASCII; case does not matter, spaces and hyphens are dropped.
-// std::nullopt for any other character.
+bool IsDash(QChar c)
+{
+    return c == u'-' || std::u16string_view(Dashes).find(c.unicode()) != std::u16string_view::npos;
+}
+
+// The symbols of a typed number. Blanks around it (a copied spreadsheet cell ends in a line
+// break or a tab) do not count. NFKC folds full-width letters, digits and hyphens and the
+// ideographic space into ASCII; case does not matter, spaces and dashes are dropped.
+// std::nullopt for any other character, and for a text longer than any number typed.
 std::optional<TSymbols> SymbolsOf(const QString& typed)
 {
+    if (typed.size() > LongestTyped)
+        return std::nullopt;
     TSymbols symbols;
-    for (const QChar c : typed.normalized(QString::NormalizationForm_KC)) {
-        if (c == u' ' || c == u'-')
+    for (const QChar c : typed.trimmed().normalized(QString::NormalizationForm_KC)) {
+        if (c == u' ' || IsDash(c))
             continue;
         const int value = c.unicode() < 128 ? SymbolValue(c.toUpper().toLatin1()) : -1;
         if (value < 0)
@@ -363,7 +383,7 @@ std::optional<TSymbols> SymbolsOf(const QString& typed)
 
 QString SheetNumber(const TSheet& sheet)
 {
-    if (!sheet.HasNumber)
+    if (!sheet.HasNumber || !PanelCanShow(sheet.Settings))
         return QString();
     TSymbols symbols = sheet.Settings.Kind == TProblemKind::MeasuringCupCc ? WriteVersion1(sheet)
                                                                            : WriteVersion2(sheet);
@@ -403,7 +423,9 @@ std::optional<TSheet> SheetFromNumber(const QString& typed)
     default: // a version this program does not know
         return std::nullopt;
     }
-    if (!sheet)
+    // A number opens only a sheet the panel shows as it is: no number the program prints
+    // stands for other settings.
+    if (!sheet || !PanelCanShow(sheet->Settings))
         return std::nullopt;
 
     const TSheetSettings& settings = sheet->Settings;

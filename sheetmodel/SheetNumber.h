@@ -11,14 +11,16 @@
 // hyphens, and ends in a check that refuses a mistyped or swapped character.
 
 // The number of a sheet, from its settings and seed; its amounts follow from those and are not
-// read. An empty string for a sheet that has no number: amounts that are not its draw, a step no
-// button has, a capacity, density or unit outside their tables, or a seed outside 0 … 86,399,999
-// (the milliseconds of a day). A sheet whose draw cannot give six amounts gets a number that opens
-// no sheet.
+// read. An empty string for a sheet that has no number: amounts that are not its draw, settings
+// the panel cannot show and draw from (PanelCanShow: a step its capacity does not offer, ends
+// outside the range edits' bounds or closer than five steps, a setting outside its table), or a
+// seed outside 0 … 86,399,999 (the milliseconds of a day); for a school kind, settings
+// 問題の設定 cannot choose. A number thus always opens its sheet.
 QString SheetNumber(const TSheet& sheet);
 
 // The sheet a typed number stands for, its amounts drawn afresh from its range, step and seed.
-// Case, spaces, hyphens and full-width forms do not matter. std::nullopt for anything that is not
-// the number of a sheet: a character outside the alphabet, a wrong check, a bad length, an
-// unknown version, a setting outside its table, or settings whose draw cannot give six amounts.
+// Case, spaces, the dashes a keyboard gives for hyphens (ー, －, ‐, −, ―), full-width forms and
+// blanks around the number (a copied spreadsheet cell) do not matter. std::nullopt for anything
+// that is not the number of a sheet: a character outside the alphabet, a wrong check, a bad
+// length, an unknown version, or settings the panel cannot show and draw from.
 std::optional<TSheet> SheetFromNumber(const QString& typed);

@@ -1,6 +1,7 @@
 #include "SheetPrinting.h"
 
 #include "Errors.h"
+#include "FileProblems.h"
 #include "FormPrint.h"
 #include "Printer.h"
 #include "SheetRenderer.h"
@@ -25,10 +26,15 @@ bool AddPages(
     return true;
 }
 
-EToolkitError SaveError(const QString& path, const QString& reason)
+// Why, in the program's words, with the system's own words as a detail below the file's name.
+EToolkitError SaveError(const QString& path, const QFileDevice& file)
 {
-    return EToolkitError(
-        QStringLiteral("PDFファイルを保存できませんでした。\n%1\n%2").arg(path, reason));
+    const QString systemWords = SystemWords(file);
+    QString message = QStringLiteral("PDFファイルを保存できませんでした。")
+        + WriteProblemInOwnWords(systemWords, path) + u'\n' + path;
+    if (!systemWords.isEmpty())
+        message += QStringLiteral("\n詳細: %1").arg(systemWords);
+    return EToolkitError(message);
 }
 
 } // namespace
@@ -89,7 +95,7 @@ bool SavePagesAsPdf(const QString& path, const QPageLayout& layout, int count,
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw SaveError(path, file.errorString());
+        throw SaveError(path, file);
     {
         QPdfWriter writer(&file);
         writer.setTitle(QStringLiteral("Zalvino"));
@@ -102,8 +108,16 @@ bool SavePagesAsPdf(const QString& path, const QPageLayout& layout, int count,
         }
         job.Finish();
     }
+    // commit() misses a last block that the disk had no room for: the file is written out and
+    // checked first, and a file that is not whole never takes the place of the one there. The
+    // reason is read while the unfinished file still takes its room.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        const EToolkitError error = SaveError(path, file);
+        file.cancelWriting();
+        throw error;
+    }
     if (!file.commit())
-        throw SaveError(path, file.errorString());
+        throw SaveError(path, file);
     return true;
 }
 

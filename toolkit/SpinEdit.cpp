@@ -222,14 +222,27 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event)
 void TSpinEdit::focusOutEvent(QFocusEvent* event)
 {
     QAbstractSpinBox::focusOutEvent(event);
-    // Another window or a popup menu taking the focus is no exit from the edit.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+    // Another window, a popup menu or the menu bar (a bare Alt press gives it the focus) taking
+    // the focus is no exit from the edit: the focus comes back to it.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+        || reason == Qt::MenuBarFocusReason)
         return;
-    Dispatch([this] {
-        const int value = Value();
-        if (value < FMinValue || value > FMaxValue)
-            SetValue(value);
-    });
+    Dispatch([this] { Leave(); });
+}
+
+void TSpinEdit::FinishTyping()
+{
+    if (FTypedSinceLeft)
+        Leave();
+}
+
+void TSpinEdit::Leave()
+{
+    FTypedSinceLeft = false;
+    const int value = Value();
+    if (value < FMinValue || value > FMaxValue)
+        SetValue(value);
 }
 
 // A notch over an edit the pointer merely passes on its way down a scrolled window goes on to
@@ -253,6 +266,7 @@ void TSpinEdit::WriteText(const QString& text)
     // FText first, so that the field's change signal recognises the assignment.
     FText = text;
     FTypingPending = false;
+    FTypedSinceLeft = false;
     FField->setText(text);
 #if QT_CONFIG(accessibility)
     QAccessibleValueChangeEvent accessibleEvent(this, Value());
@@ -281,6 +295,7 @@ void TSpinEdit::NotifyTyping()
     if (text == FText)
         return;
     FText = text;
+    FTypedSinceLeft = true;
 #if QT_CONFIG(accessibility)
     QAccessibleValueChangeEvent accessibleEvent(this, Value());
     QAccessible::updateAccessibility(&accessibleEvent);

@@ -39,6 +39,10 @@ public:
     void SetMaxValue(int value);
     void SetIncrement(int value);
     void SetOnChange(TNotifyEvent handler);
+    // Limits a typed value that lies outside the bounds, as leaving the edit will, so that what
+    // is read now is what the edit shows once left. A value assigned since the edit was last left
+    // stays as it is.
+    void FinishTyping();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -60,11 +64,13 @@ private:
     void WriteText(const QString& text);
     void FieldTextChanged();
     void NotifyTyping();
+    void Leave();
     void Change();
 
     EditField* FField;
     QString FText;
     bool FTypingPending = false;
+    bool FTypedSinceLeft = false; // the text was typed, and the edit not left since
     int FMinValue = 0;
     int FMaxValue = 100;
     int FIncrement = 1;

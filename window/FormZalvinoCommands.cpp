@@ -10,6 +10,7 @@
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FormPrint.h"
+#include "PdfFileDialog.h"
 #include "Printer.h"
 #include "ProblemSettingsDialog.h"
 #include "RadioButton.h"
@@ -24,18 +25,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QStandardPaths>
-
-namespace {
-
-const QString InvalidNumberText = QStringLiteral("シート番号が正しくありません。");
-
-} // namespace
 
 void TFormZalvino::CreateMenus()
 {
@@ -107,7 +101,7 @@ void TFormZalvino::OpenSheetNumber(const QString& number)
 {
     const std::optional<TSheet> opened = SheetFromNumber(number);
     if (!opened)
-        throw EToolkitError(InvalidNumberText);
+        throw EToolkitError(InvalidSheetNumberMessage());
     const TSheetSettings& settings = opened->Settings;
     ShowProblemKind(settings.Kind);
     if (const TSchoolKind* school = SchoolKindOf(settings.Kind)) {
@@ -153,6 +147,8 @@ void TFormZalvino::ShowProblemKind(TProblemKind kind)
 {
     if (kind == FSheet.Settings.Kind)
         return;
+    // The cups' range as the teacher left it, a value still being typed taken as typed.
+    FinishRangeTyping();
     if (ShowsCupsInCc())
         FCcSettings = FSheet.Settings;
     const TSchoolKind* school = SchoolKindOf(kind);
@@ -207,12 +203,7 @@ QString TFormZalvino::AskForPdfFile(const QString& fileName)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
-    QFileDialog dialog(this, QStringLiteral("PDFに保存"), folder + QLatin1Char('/') + fileName,
-        QStringLiteral("PDF (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("PdfFileDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    TPdfFileDialog dialog(folder + QLatin1Char('/') + fileName, this);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
@@ -262,6 +253,7 @@ bool TFormZalvino::SettingsCanDraw() const
 
 void TFormZalvino::MenuClassSetClick(QObject*)
 {
+    FinishRangeTyping();
     TClassSetDialog dialog(SettingsCanDraw(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -279,6 +271,9 @@ void TFormZalvino::MenuClassSetClick(QObject*)
     progress.setObjectName(QStringLiteral("ClassSetProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
+    // Reaching the last page would reset the dialog, and with it a cancel clicked while that
+    // page was made: a cancel holds until the job is handed over.
+    progress.setAutoReset(false);
     const TPageProgress step = [&progress](int done) {
         progress.setValue(done);
         return !progress.wasCanceled();

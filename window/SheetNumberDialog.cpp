@@ -1,10 +1,18 @@
 #include "SheetNumberDialog.h"
 
+#include "ErrorBox.h"
+#include "SheetNumber.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+QString InvalidSheetNumberMessage()
+{
+    return QStringLiteral("シート番号が正しくありません。");
+}
 
 TSheetNumberDialog::TSheetNumberDialog(QWidget* parent)
     : QDialog(parent)
@@ -33,4 +41,14 @@ TSheetNumberDialog::TSheetNumberDialog(QWidget* parent)
 QString TSheetNumberDialog::Number() const
 {
     return FNumberEdit->text();
+}
+
+void TSheetNumberDialog::accept()
+{
+    if (!SheetFromNumber(Number())) {
+        ReportError(InvalidSheetNumberMessage());
+        FNumberEdit->setFocus();
+        return;
+    }
+    QDialog::accept();
 }

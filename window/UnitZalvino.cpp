@@ -310,6 +310,17 @@ void TFormZalvino::DivisionStepClick(int stepIndex)
 
 // Problems and the summary line.
 
+// A lower end typed below 0 stands until its edit is left, and the 更新 key or a menu command
+// may come first: a draw takes the ends the edits show once left, so that the sheet's number
+// names a sheet the panel shows again.
+void TFormZalvino::FinishRangeTyping()
+{
+    if (!ShowsCupsInCc())
+        return;
+    SpinEditMin->FinishTyping();
+    SpinEditMax->FinishTyping();
+}
+
 // The range as the edits read now: an edit's value may change without a change of its text,
 // when its bounds move past a text that is not a number.
 void TFormZalvino::ReadRange()
@@ -352,6 +363,7 @@ void TFormZalvino::New(QObject* Sender)
 // the columns written so far, and the gauges keep their amounts.
 void TFormZalvino::ChooseRandomValues()
 {
+    FinishRangeTyping();
     ReadRange();
     const int seed = FClock();
     ShowDraw(DrawAmounts(FSheet.Settings, seed), seed);

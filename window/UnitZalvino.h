@@ -143,6 +143,7 @@ private:
     bool ShowsCupsInCc() const;
     void ShowProblemKind(TProblemKind kind);
     void EnableCcSettings(bool enabled);
+    void FinishRangeTyping();
     void ReadRange();
     void ShowSheet();
     void ShowDraw(const TAmountDraw& draw, int seed);

@@ -1,8 +1,10 @@
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The program's command line, run as a terminal runs it: --help and --version answer and end,
-// anything else is refused with exit code 2, and no argument opens the window.
+// Qt's own options are taken as every Qt program takes them, anything else is refused with exit
+// code 2, and no argument but Qt's opens the window.
 class tst_CommandLine : public QObject
 {
     Q_OBJECT
@@ -12,7 +14,9 @@ private slots:
     void answers();
     void refuses_data();
     void refuses();
-    void noArgumentOpensTheWindow();
+    void refusesWhatQtLeaves();
+    void opensTheWindow_data();
+    void opensTheWindow();
 };
 
 namespace {
@@ -36,10 +40,17 @@ QProcessEnvironment NoDisplay()
     return environment;
 }
 
-TRun Run(const QStringList& arguments)
+QProcessEnvironment Offscreen()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+TRun Run(const QStringList& arguments, const QProcessEnvironment& environment = NoDisplay())
 {
     QProcess process;
-    process.setProcessEnvironment(NoDisplay());
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZALVINO_PROGRAM), arguments);
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -67,6 +78,13 @@ void tst_CommandLine::answers_data()
     QTest::newRow("--help") << QStringList { "--help" } << QString();
     QTest::newRow("-h") << QStringList { "-h" } << QString();
     QTest::newRow("help wins over version") << QStringList { "--version", "--help" } << QString();
+    QTest::newRow("version beside Qt's style option")
+        << QStringList { "-style", "fusion", "--version" } << version;
+    QTest::newRow("version beside Qt's options written with two dashes and joined")
+        << QStringList { "--reverse", "-v", "--style=fusion" } << version;
+    // Qt's platform option names a platform that needs no display; still nothing opens.
+    QTest::newRow("help beside Qt's platform option")
+        << QStringList { "--help", "-platform", "offscreen" } << QString();
 }
 
 void tst_CommandLine::answers()
@@ -104,20 +122,23 @@ void tst_CommandLine::refuses_data()
     QTest::newRow("end of options") << QStringList { "--version", "--" } << "「--」";
     QTest::newRow("help after the end of options")
         << QStringList { "--", "--help" } << "「--」「--help」";
-    QTest::newRow("Qt's own option")
-        << QStringList { "-platform", "offscreen" } << "「-platform」「offscreen」";
+    QTest::newRow("an unknown option beside Qt's")
+        << QStringList { "-style", "fusion", "--print" } << "「--print」";
+    QTest::newRow("Qt's platform option joined by =, which Qt does not read")
+        << QStringList { "-platform=offscreen" } << "「-platform=offscreen」";
+    QTest::newRow("Qt's style option without a style") << QStringList { "-style" } << "「-style」";
+    QTest::newRow("Qt's option after the end of options")
+        << QStringList { "--", "-style", "fusion" } << "「--」「-style」「fusion」";
 }
 
-void tst_CommandLine::refuses()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, named);
+namespace {
 
-    const TRun run = Run(arguments);
+// One line naming exactly what was refused, one saying what is taken.
+void CheckRefused(const TRun& run, const QString& named)
+{
     QCOMPARE(run.Status, QProcess::NormalExit);
     QCOMPARE(run.ExitCode, 2);
     QCOMPARE(run.Out, QString());
-    // One line naming exactly what was refused, one saying what is taken.
     const QStringList lines = run.Err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("zalvino: 使えない引数です: ") + named);
@@ -126,14 +147,51 @@ void tst_CommandLine::refuses()
         qPrintable(lines[1]));
 }
 
-void tst_CommandLine::noArgumentOpensTheWindow()
+} // namespace
+
+void tst_CommandLine::refuses()
 {
-    // On the offscreen platform the window opens without a display and stays until closed.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+
+    CheckRefused(Run(arguments), named);
+}
+
+// An option of X11 is Qt's only on X11: on another platform Qt leaves it, and so it is refused.
+void tst_CommandLine::refusesWhatQtLeaves()
+{
+    // A runtime folder of its own, so that Qt has nothing to say about it before the refusal.
+    const QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment environment = Offscreen();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    CheckRefused(Run({ "-display", ":0" }, environment), "「-display」「:0」");
+}
+
+void tst_CommandLine::opensTheWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("onX11WithoutDisplay");
+
+    // On the offscreen platform the window opens without a display.
+    QTest::newRow("no argument") << QStringList() << false;
+    QTest::newRow("Qt's style option") << QStringList { "-style", "fusion" } << false;
+    QTest::newRow("Qt's options written with two dashes and joined")
+        << QStringList { "--style=fusion", "--reverse" } << false;
+    // Only Qt's taking the option keeps the program from looking for the display.
+    QTest::newRow("Qt's platform option, offscreen where X11 has no display")
+        << QStringList { "-platform", "offscreen" } << true;
+}
+
+// The window opens and stays until it is closed.
+void tst_CommandLine::opensTheWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, onX11WithoutDisplay);
+
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZALVINO_PROGRAM), QStringList());
+    process.setProcessEnvironment(onX11WithoutDisplay ? NoDisplay() : Offscreen());
+    process.start(QStringLiteral(ZALVINO_PROGRAM), arguments);
     QVERIFY(process.waitForStarted());
     QVERIFY2(!process.waitForFinished(3000),
         qPrintable(QStringLiteral("ended with %1: %2")

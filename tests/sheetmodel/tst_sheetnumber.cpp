@@ -1,4 +1,5 @@
 #include "AmountDraw.h"
+#include "CraftedNumber.h"
 #include "SettingsTables.h"
 #include "SheetNumber.h"
 
@@ -30,11 +31,8 @@ QString Described(const TSheet& sheet)
     return text;
 }
 
-// The number's alphabet and check, as the layout in SheetNumber.cpp gives them; the tests write
-// numbers of their own with them, to present codes that SheetNumber never writes.
+// The number's alphabet, as the layout in SheetNumber.cpp gives it.
 constexpr char Alphabet[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
-constexpr int AlphabetSize = 32;
-constexpr int CheckModulus = 1021;
 constexpr int UsualLength = 14; // twelve symbols in three groups
 constexpr qint32 Min = std::numeric_limits<qint32>::min();
 constexpr qint32 Max = std::numeric_limits<qint32>::max();
@@ -65,60 +63,6 @@ TSheet Drawn(TSheet sheet)
 QString SymbolsOf(const QString& number)
 {
     return QString(number).remove(u'-');
-}
-
-int ValueOf(QChar symbol)
-{
-    return int(std::strchr(Alphabet, symbol.toLatin1()) - Alphabet);
-}
-
-// The payload followed by its check: Σ (i + 1) · symbol i mod 1021, as two symbols.
-QString WithCheck(const QString& payload)
-{
-    int sum = 0;
-    for (int i = 0; i < payload.size(); ++i)
-        sum = (sum + (i + 1) * ValueOf(payload[i])) % CheckModulus;
-    return payload + QLatin1Char(Alphabet[sum / AlphabetSize])
-        + QLatin1Char(Alphabet[sum % AlphabetSize]);
-}
-
-// An end's code as the layout writes it: 4 bits a symbol, lowest first, 16 for "more follow".
-QString EndSymbols(quint64 code)
-{
-    QString symbols;
-    do {
-        const int low = int(code % 16);
-        code /= 16;
-        symbols += QLatin1Char(Alphabet[code > 0 ? low + 16 : low]);
-    } while (code > 0);
-    return symbols;
-}
-
-// A payload of version 1 from its codes, whether they make sense or not; by default those of the
-// start-up sheet drawn at noon.
-struct TCodes
-{
-    int Version = 1;
-    int Capacity = 1; // rows of 100, 200, 500, 1000 cc
-    int Density = 1; // 疎, 中, 密
-    int Unit = 0; // ミリリットル, cc
-    int Step = 4; // rows of 1, 2, 5, 10, 20, 50, 100
-    int Seed = 43'200'000;
-    quint64 LowerEnd = 0;
-    quint64 UpperEnd = 0;
-};
-
-QString PayloadOf(const TCodes& codes)
-{
-    quint64 fixed = quint64(codes.Capacity);
-    fixed = fixed << 2 | quint64(codes.Density);
-    fixed = fixed << 1 | quint64(codes.Unit);
-    fixed = fixed << 3 | quint64(codes.Step);
-    fixed = fixed << 27 | quint64(codes.Seed);
-    QString payload { QLatin1Char(Alphabet[codes.Version]) };
-    for (int i = 6; i >= 0; --i)
-        payload += QLatin1Char(Alphabet[(fixed >> (5 * i)) % AlphabetSize]);
-    return payload + EndSymbols(codes.LowerEnd) + EndSymbols(codes.UpperEnd);
 }
 
 // Sheets printed before the draw's pick was written out over the engine's outputs, when it was
@@ -236,6 +180,9 @@ private slots:
     void amountsAreNotWritten();
     void sheetsWithoutANumber_data();
     void sheetsWithoutANumber();
+    void sheetsThePanelCannotShow_data();
+    void sheetsThePanelCannotShow();
+    void numbersOpenExactlyWhatThePanelShows();
     void printedToday_data();
     void printedToday();
     void theLayoutAsWritten_data();
@@ -298,22 +245,14 @@ void tst_SheetNumber::roundTrip_data()
         << SheetOf(bc0200, scFew, 20, 20, 190, ukJapanese, nextSeed()) << false;
     QTest::newRow("both ends off the series, 13 to 487 by 50")
         << SheetOf(bc0500, scMedium, 50, 13, 487, ukSign, nextSeed()) << false;
-    QTest::newRow("upper end above the capacity, 0 to 1500 by 100 on 200cc")
-        << SheetOf(bc0200, scMedium, 100, 0, 1500, ukJapanese, nextSeed()) << false;
-    QTest::newRow("negative lower end, -30 to 100 by 10")
-        << SheetOf(bc0100, scLot, 10, -30, 100, ukSign, nextSeed()) << false;
-    QTest::newRow("lower end far below zero, -2,000,000,000 to 100 by 1")
-        << SheetOf(bc0100, scLot, 1, -2'000'000'000, 100, ukSign, nextSeed()) << false;
-    QTest::newRow("the whole of qint32 by 1")
-        << SheetOf(bc1000, scLot, 1, Min, Max, ukSign, nextSeed()) << false;
-    QTest::newRow("the whole of qint32 by 100")
-        << SheetOf(bc0100, scFew, 100, Min, Max, ukJapanese, nextSeed()) << false;
-    QTest::newRow("lowest ends, qint32 min to min + 500 by 100")
-        << SheetOf(bc0500, scMedium, 100, Min, Min + 500, ukJapanese, nextSeed()) << false;
-    QTest::newRow("highest ends, qint32 max - 500 to max by 100")
-        << SheetOf(bc1000, scMedium, 100, Max - 500, Max, ukSign, nextSeed()) << false;
-    QTest::newRow("highest ends off the series, max - 7 to max by 1")
-        << SheetOf(bc0100, scFew, 1, Max - 7, Max, ukSign, nextSeed()) << false;
+    QTest::newRow("ends five steps apart, 100 to 200 by 20")
+        << SheetOf(bc0200, scMedium, 20, 100, 200, ukSign, nextSeed()) << false;
+    QTest::newRow("ends five steps apart at the bottom, 0 to 5 by 1 on 100cc")
+        << SheetOf(bc0100, scFew, 1, 0, 5, ukJapanese, nextSeed()) << false;
+    QTest::newRow("ends five steps apart at the top, 500 to 1000 by 100")
+        << SheetOf(bc1000, scLot, 100, 500, 1000, ukSign, nextSeed()) << false;
+    QTest::newRow("a step below the capacity's own, 2 to 500 by 2")
+        << SheetOf(bc0500, scMedium, 2, 2, 500, ukJapanese, nextSeed()) << true;
 }
 
 void tst_SheetNumber::roundTrip()
@@ -337,6 +276,8 @@ void tst_SheetNumber::roundTrip()
     expected.Amounts = draw.Amounts;
     QCOMPARE(*read, expected);
     QCOMPARE(SheetNumber(*read), number);
+    // The tests' own writer writes the layout as the program does.
+    QCOMPARE(CraftedNumber(sheet.Settings, sheet.Seed), number);
 }
 
 void tst_SheetNumber::amountsAreNotWritten()
@@ -370,6 +311,94 @@ void tst_SheetNumber::sheetsWithoutANumber()
     QVERIFY2(SheetNumber(sheet).isEmpty(), qPrintable(SheetNumber(sheet)));
 }
 
+// Settings that the panel never shows, or cannot draw from, have no number; and a number
+// written for them anyway, by hand or by an earlier version, opens nothing.
+void tst_SheetNumber::sheetsThePanelCannotShow_data()
+{
+    QTest::addColumn<TSheet>("sheet");
+
+    int seed = 7'654'321;
+    const auto nextSeed = [&seed] { return seed = (seed + 9'876'543) % 86'400'000; };
+    QTest::newRow("100cc by 100, a step its panel disables")
+        << SheetOf(bc0100, scMedium, 100, 100, 600, ukJapanese, nextSeed());
+    QTest::newRow("100cc by 20, a step its panel disables")
+        << SheetOf(bc0100, scMedium, 20, 0, 100, ukJapanese, nextSeed());
+    QTest::newRow("500cc by 100, a step its panel disables")
+        << SheetOf(bc0500, scLot, 100, 0, 500, ukSign, nextSeed());
+    QTest::newRow("upper end 5000 on 200cc")
+        << SheetOf(bc0200, scMedium, 20, 20, 5000, ukJapanese, nextSeed());
+    QTest::newRow("upper end one above the capacity, 20 to 201 by 20")
+        << SheetOf(bc0200, scMedium, 20, 20, 201, ukJapanese, nextSeed());
+    QTest::newRow("lower end -1, -1 to 200 by 20")
+        << SheetOf(bc0200, scMedium, 20, -1, 200, ukJapanese, nextSeed());
+    QTest::newRow("lower end -30 to 500 by 50, typed and drawn before leaving the edit")
+        << SheetOf(bc0500, scFew, 50, -30, 500, ukJapanese, nextSeed());
+    QTest::newRow("ends five steps apart less one, 101 to 200 by 20")
+        << SheetOf(bc0200, scMedium, 20, 101, 200, ukJapanese, nextSeed());
+    QTest::newRow("upper end above the capacity, 0 to 1500 by 100 on 200cc")
+        << SheetOf(bc0200, scMedium, 100, 0, 1500, ukJapanese, nextSeed());
+    QTest::newRow("negative lower end, -30 to 100 by 10")
+        << SheetOf(bc0100, scLot, 10, -30, 100, ukSign, nextSeed());
+    QTest::newRow("lower end far below zero, -2,000,000,000 to 100 by 1")
+        << SheetOf(bc0100, scLot, 1, -2'000'000'000, 100, ukSign, nextSeed());
+    QTest::newRow("the whole of qint32 by 1") << SheetOf(bc1000, scLot, 1, Min, Max, ukSign, 1);
+    QTest::newRow("lowest ends, qint32 min to min + 500 by 100")
+        << SheetOf(bc0500, scMedium, 100, Min, Min + 500, ukJapanese, nextSeed());
+    QTest::newRow("highest ends, qint32 max - 500 to max by 100")
+        << SheetOf(bc1000, scMedium, 100, Max - 500, Max, ukSign, nextSeed());
+}
+
+void tst_SheetNumber::sheetsThePanelCannotShow()
+{
+    QFETCH(TSheet, sheet);
+
+    QVERIFY(!PanelCanShow(sheet.Settings));
+    QCOMPARE(SheetNumber(Drawn(sheet)), QString());
+    const QString crafted = CraftedNumber(sheet.Settings, sheet.Seed);
+    const std::optional<TSheet> read = SheetFromNumber(crafted);
+    QVERIFY2(
+        !read, read ? qPrintable(crafted + QStringLiteral(" opened ") + Described(*read)) : "");
+}
+
+// Settings on every side of the panel's bounds, written as numbers: one opens exactly when the
+// panel can show its settings (a step up to its capacity's own, both ends in 0 … the capacity
+// and five steps apart), and then opens exactly those.
+void tst_SheetNumber::numbersOpenExactlyWhatThePanelShows()
+{
+    int opened = 0;
+    int refused = 0;
+    for (const TCapacitySetting& capacity : CapacitySettings) {
+        const qint32 c = capacity.Capacity;
+        for (const TStepSetting& stepSetting : StepSettings) {
+            const qint32 step = stepSetting.Step;
+            const QList<qint32> ends { -step, -1, 0, 1, step - 1, step, step + 1, c - 5 * step - 1,
+                c - 5 * step, c - 5 * step + 1, 5 * step - 1, 5 * step, 5 * step + 1, c - step,
+                c - 1, c, c + 1, c + step, 2 * c };
+            for (const qint32 lowerEnd : ends) {
+                for (const qint32 upperEnd : ends) {
+                    const TSheetSettings settings { capacity.BeakerCapacity, scMedium, step,
+                        lowerEnd, upperEnd, ukSign };
+                    const bool shown = step <= capacity.OwnStep && lowerEnd >= 0 && upperEnd <= c
+                        && upperEnd - lowerEnd >= 5 * step;
+                    const QString number = CraftedNumber(settings, 12'345);
+                    const std::optional<TSheet> read = SheetFromNumber(number);
+                    const QString what = QStringLiteral("%1cc, %2 to %3 by %4: %5")
+                                             .arg(c)
+                                             .arg(lowerEnd)
+                                             .arg(upperEnd)
+                                             .arg(step)
+                                             .arg(number);
+                    QVERIFY2(read.has_value() == shown, qPrintable(what));
+                    if (read)
+                        QVERIFY2(read->Settings == settings, qPrintable(what));
+                    ++(shown ? opened : refused);
+                }
+            }
+        }
+    }
+    QVERIFY(opened > 100 && refused > 1000);
+}
+
 // Numbers as this version prints them. Each must open the same sheet, amounts and all, in every
 // later version of the program.
 void tst_SheetNumber::printedToday_data()
@@ -381,21 +410,18 @@ void tst_SheetNumber::printedToday_data()
     startUp.Amounts = { 140, 200, 80, 180, 60, 120 };
     QTest::newRow("start-up sheet drawn at noon") << QStringLiteral("1AH9-6BG0-009W") << startUp;
 
-    TSheet unusual = SheetOf(bc0100, scLot, 10, -30, 150, ukSign, 86'399'999);
-    unusual.Amounts = { -10, 0, 70, -20, 90, 100 };
-    QTest::newRow("100cc 密 cc, -30 to 150 by 10 at the day's last millisecond")
-        << QStringLiteral("15EJ-CPZZ-EM13-2") << unusual;
-
-    TSheet extreme = SheetOf(bc1000, scFew, 1, Min, Max, ukJapanese, 1);
-    extreme.Amounts = { -1'572'487'841, -1'561'619'887, -209'530'392, -2'057'185'275, -640'387'724,
-        1'766'769'363 };
-    QTest::newRow("the whole of qint32 by 1")
-        << QStringLiteral("1R00-0001-JGGG-GGGG-2WNG-ZZZZ-Z1CD") << extreme;
+    TSheet unusual = SheetOf(bc0100, scLot, 10, 5, 95, ukSign, 86'399'999);
+    unusual.Amounts = { 15, 25, 65, 5, 75, 85 };
+    QTest::newRow("100cc 密 cc, 5 to 95 by 10 at the day's last millisecond")
+        << QStringLiteral("15EJ-CPZZ-K1K1-53") << unusual;
 
     for (const TPrintedSheet& printed : PrintedBeforeThePickWasWrittenOut) {
         TSheet sheet = SheetOf(printed.Capacity, printed.Density, printed.Step, printed.LowerEnd,
             printed.UpperEnd, printed.Unit, printed.Seed);
         sheet.Amounts = printed.Amounts;
+        // Ends the range edits never keep: such a number no longer opens a sheet (below).
+        if (!PanelCanShow(sheet.Settings))
+            continue;
         QTest::addRow("%dcc, %d to %d by %d, seed %d", CapacitySettings[printed.Capacity].Capacity,
             printed.LowerEnd, printed.UpperEnd, printed.Step, printed.Seed)
             << QString::fromLatin1(printed.Number) << sheet;
@@ -427,17 +453,16 @@ void tst_SheetNumber::theLayoutAsWritten_data()
     QTest::newRow("upper end 190 by 20: 10 below the capacity, not whole steps, code 39")
         << SheetOf(bc0200, scMedium, 20, 20, 190, ukJapanese, 43'200'000)
         << PayloadOf({ 1, 1, 1, 0, 4, 43'200'000, 0, 39 });
-    QTest::newRow("1000cc 密 cc by 100 at midnight, 300 to 1400: two and four steps, codes 8, 16")
-        << SheetOf(bc1000, scLot, 100, 300, 1400, ukSign, 0)
-        << PayloadOf({ 1, 3, 2, 1, 6, 0, 8, 16 });
-    QTest::newRow("100cc 疎 by 1 at the day's last millisecond, -30 to 100: 31 steps, code 122")
-        << SheetOf(bc0100, scFew, 1, -30, 100, ukJapanese, 86'399'999)
-        << PayloadOf({ 1, 0, 0, 0, 0, 86'399'999, 122, 0 });
-    // 2³¹ + 1 steps below the step, 2³¹ - 1001 above the capacity.
-    QTest::newRow("the whole of qint32 by 1 on 1000cc")
-        << SheetOf(bc1000, scMedium, 1, Min, Max, ukJapanese, 5)
-        << PayloadOf({ 1, 3, 1, 0, 0, 5, 2 * (2 * ((quint64(1) << 31) + 1) - 1),
-               2 * 2 * (quint64(Max) - 1000) });
+    QTest::newRow("1000cc 密 cc by 100 at midnight, 300 to 800: two steps up and down, codes 8, 6")
+        << SheetOf(bc1000, scLot, 100, 300, 800, ukSign, 0)
+        << PayloadOf({ 1, 3, 2, 1, 6, 0, 8, 6 });
+    QTest::newRow("100cc 疎 by 1 at the day's last millisecond, 31 to 100: 30 steps, code 120")
+        << SheetOf(bc0100, scFew, 1, 31, 100, ukJapanese, 86'399'999)
+        << PayloadOf({ 1, 0, 0, 0, 0, 86'399'999, 120, 0 });
+    // The longest number the panel can show: 99 below the step and 499 below the capacity,
+    // neither whole steps, codes of three symbols each.
+    QTest::newRow("1000cc by 100, 1 to 501: codes 395 and 1995") << SheetOf(
+        bc1000, scFew, 100, 1, 501, ukJapanese, 1) << PayloadOf({ 1, 3, 0, 0, 6, 1, 395, 1995 });
 }
 
 void tst_SheetNumber::theLayoutAsWritten()
@@ -473,6 +498,18 @@ void tst_SheetNumber::typingVariants_data()
     QTest::newRow("full width") << FullWidth(number);
     QTest::newRow("full width, lower case") << FullWidth(number.toLower());
     QTest::newRow("half and full width, upper and lower case") << halfAndFull;
+    // The dashes a Japanese keyboard or a word processor gives.
+    const QList<std::pair<const char*, char16_t>> dashes { { "long vowel marks ー", u'ー' },
+        { "half-width long vowel marks ｰ", u'ｰ' }, { "full-width hyphens －", u'－' },
+        { "hyphens ‐", u'‐' }, { "non-breaking hyphens", u'\u2011' },
+        { "figure dashes", u'\u2012' }, { "en dashes –", u'–' }, { "em dashes —", u'—' },
+        { "horizontal bars ―", u'―' }, { "minus signs −", u'−' } };
+    for (const auto& [name, dash] : dashes)
+        QTest::addRow("%s for hyphens", name) << QString(number).replace(u'-', QChar(dash));
+    QTest::newRow("a spreadsheet cell: a line break after it") << number + QStringLiteral("\n");
+    QTest::newRow("a spreadsheet cell: a tab and a line break after it")
+        << number + QStringLiteral("\t\r\n");
+    QTest::newRow("a tab before it") << QStringLiteral("\t") + number;
 }
 
 void tst_SheetNumber::typingVariants()
@@ -493,6 +530,16 @@ void tst_SheetNumber::refused_data()
     const QString symbols = SymbolsOf(number);
 
     QTest::newRow("empty") << QString();
+    // Numbers of sheets whose ends the range edits never keep open nothing: the panel could not
+    // show their sheet again.
+    for (const TPrintedSheet& printed : PrintedBeforeThePickWasWrittenOut) {
+        const TSheet sheet = SheetOf(printed.Capacity, printed.Density, printed.Step,
+            printed.LowerEnd, printed.UpperEnd, printed.Unit, printed.Seed);
+        if (!PanelCanShow(sheet.Settings))
+            QTest::addRow(
+                "printed %s, ends %d to %d", printed.Number, printed.LowerEnd, printed.UpperEnd)
+                << QString::fromLatin1(printed.Number);
+    }
     QTest::newRow("only hyphens") << QStringLiteral("----");
     QTest::newRow("only spaces") << QStringLiteral(" \u3000 ");
     // Two zeros are a check of 0 over an empty payload, which Σ over no symbols gives too.
@@ -513,9 +560,16 @@ void tst_SheetNumber::refused_data()
     QTest::newRow("a full stop for a hyphen") << QString(number).replace(u'-', u'.');
     QTest::newRow("an underscore for a hyphen") << QString(number).replace(u'-', u'_');
     QTest::newRow("a tab for a hyphen") << QString(number).replace(u'-', u'\t');
-    QTest::newRow("a long vowel mark ー for a hyphen") << QString(number).replace(u'-', u'ー');
+    QTest::newRow("a tilde for a hyphen") << QString(number).replace(u'-', u'～');
     QTest::newRow("a hiragana letter added") << number + QStringLiteral("あ");
     QTest::newRow("the number twice") << number + number;
+    QTest::newRow("two cells of a spreadsheet row")
+        << number + QStringLiteral("\t") + number + QStringLiteral("\n");
+    QTest::newRow("the number followed by more lines") << number + QStringLiteral("\n1年2組\n");
+    // Longer than any number typed with spaces between its symbols: refused unread, however
+    // much of it is only blank.
+    QTest::newRow("the number padded with 100 spaces") << number + QString(100, u' ');
+    QTest::newRow("a megabyte of text pasted") << number + QString(1 << 20, u'あ');
 
     // Version 2 writes the school kinds, with a layout of its own.
     for (const char version : QByteArray(Alphabet)) {
@@ -525,40 +579,45 @@ void tst_SheetNumber::refused_data()
         }
     }
 
-    TCodes seed;
+    TNumberCodes seed;
     seed.Seed = 86'400'000;
     QTest::newRow("seed 86,400,000, the next midnight") << WithCheck(PayloadOf(seed));
-    TCodes step;
+    TNumberCodes step;
     step.Step = 7;
     QTest::newRow("step code 7, which no step has") << WithCheck(PayloadOf(step));
-    TCodes density;
+    TNumberCodes density;
     density.Density = 3;
     QTest::newRow("density code 3, which no density has") << WithCheck(PayloadOf(density));
     QTest::newRow("lower end written with an idle symbol")
         << WithCheck(PayloadOf({}).replace(8, 1, QStringLiteral("G0")));
-    TCodes plain;
+    TNumberCodes plain;
     plain.UpperEnd = 2 * 39 + 1; // 20 below the capacity, one whole step, written as plain 20
     QTest::newRow("upper end of whole steps written as a plain offset")
         << WithCheck(PayloadOf(plain));
-    TCodes beyond;
+    TNumberCodes beyond;
     beyond.UpperEnd = 2 * 2 * quint64(Max / 20 + 1); // Max / 20 + 1 steps above the capacity
     QTest::newRow("upper end above qint32 max") << WithCheck(PayloadOf(beyond));
-    TCodes below;
+    TNumberCodes below;
     below.LowerEnd = 2 * (2 * ((quint64(1) << 31) + 21) - 1) + 1; // 2³¹ + 21 below the step
     QTest::newRow("lower end below qint32 min") << WithCheck(PayloadOf(below));
     QTest::newRow("lower end of ten symbols")
         << WithCheck(PayloadOf({}).replace(8, 1, QStringLiteral("GGGGGGGGG1")));
 
+    // Settings whose draw cannot give six amounts.
     QTest::newRow("lower end above the upper end, 150 to 100 by 10")
-        << SheetNumber(SheetOf(bc0200, scMedium, 10, 150, 100, ukJapanese, 1));
+        << CraftedNumber({ bc0200, scMedium, 10, 150, 100, ukJapanese }, 1);
     QTest::newRow("four candidates, 0 to 60 by 20")
-        << SheetNumber(SheetOf(bc0200, scMedium, 20, 0, 60, ukJapanese, 1));
+        << CraftedNumber({ bc0200, scMedium, 20, 0, 60, ukJapanese }, 1);
     QTest::newRow("five candidates, 0 to 200 by 50")
-        << SheetNumber(SheetOf(bc0200, scMedium, 50, 0, 200, ukJapanese, 1));
+        << CraftedNumber({ bc0200, scMedium, 50, 0, 200, ukJapanese }, 1);
     QTest::newRow("one candidate, 100 to 100 by 100 on 100cc")
-        << SheetNumber(SheetOf(bc0100, scMedium, 100, 100, 100, ukJapanese, 1));
+        << CraftedNumber({ bc0100, scMedium, 100, 100, 100, ukJapanese }, 1);
     QTest::newRow("the whole of qint32 reversed")
-        << SheetNumber(SheetOf(bc1000, scMedium, 1, Max, Min, ukJapanese, 1));
+        << CraftedNumber({ bc1000, scMedium, 1, Max, Min, ukJapanese }, 1);
+    // Numbers written by an earlier version for sheets the panel cannot show.
+    QTest::newRow("100cc 密 cc, -30 to 150 by 10") << QStringLiteral("15EJ-CPZZ-EM13-2");
+    QTest::newRow("the whole of qint32 by 1")
+        << QStringLiteral("1R00-0001-JGGG-GGGG-2WNG-ZZZZ-Z1CD");
 }
 
 void tst_SheetNumber::refused()
@@ -575,10 +634,10 @@ void tst_SheetNumber::everySingleChangeRefused_data()
 
     QTest::newRow("start-up sheet drawn at noon") << StartUpSheet();
     QTest::newRow("lower end 0, at midnight") << SheetOf(bc0500, scFew, 50, 0, 500, ukSign, 0);
-    QTest::newRow("negative lower end, upper end off the series")
-        << SheetOf(bc0100, scLot, 10, -30, 95, ukSign, 86'399'999);
-    QTest::newRow("the whole of qint32 by 1, the longest number")
-        << SheetOf(bc1000, scMedium, 1, Min, Max, ukJapanese, 12'345'678);
+    QTest::newRow("both ends off the series")
+        << SheetOf(bc0100, scLot, 10, 3, 95, ukSign, 86'399'999);
+    QTest::newRow("both ends far off their anchors, the longest number")
+        << SheetOf(bc1000, scMedium, 100, 1, 501, ukJapanese, 12'345'678);
 }
 
 void tst_SheetNumber::everySingleChangeRefused()

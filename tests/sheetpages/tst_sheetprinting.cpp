@@ -1,5 +1,6 @@
 #include "AmountDraw.h"
 #include "ControlInput.h"
+#include "CupsPdf.h"
 #include "Errors.h"
 #include "FormPrint.h"
 #include "GaugeFrame.h"
@@ -21,9 +22,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +83,114 @@ TSheet DrawnSheet(const TSheetSettings& settings, int seed)
     return sheet;
 }
 
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A small file system of the test's own (tmpfs), mounted for as long as it lives, where a save
+// meets a full or read-only disk as on a nearly full USB stick. Mounting one needs root, as the
+// tests have in CI.
+class TSmallDisk
+{
+public:
+    explicit TSmallDisk(qint64 bytes)
+    {
+        if (!FFolder.isValid()) {
+            FWhy = QStringLiteral("no folder to mount on");
+            return;
+        }
+        if (::geteuid() != 0) {
+            FWhy = QStringLiteral("mounting a small file system needs root");
+            return;
+        }
+        FMounted = Run({ QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+            QStringLiteral("size=%1").arg(bytes), QStringLiteral("tmpfs"), FFolder.path() });
+        if (!FMounted)
+            FWhy = QStringLiteral("mount -t tmpfs was not permitted here");
+    }
+    ~TSmallDisk()
+    {
+        if (FMounted)
+            QProcess::execute(QStringLiteral("umount"), { FFolder.path() });
+    }
+    TSmallDisk(const TSmallDisk&) = delete;
+    TSmallDisk& operator=(const TSmallDisk&) = delete;
+
+    bool Mounted() const { return FMounted; }
+    QString WhyNot() const { return FWhy; }
+    QString FilePath(const QString& name) const { return FFolder.filePath(name); }
+    QStringList Files() const
+    {
+        return QDir(FFolder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    qint64 Free() const { return QStorageInfo(FFolder.path()).bytesAvailable(); }
+
+    // Fills the disk with a file of its own until `bytes` are left.
+    bool LeaveFree(qint64 bytes)
+    {
+        QFile filler(FilePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (Free() > bytes) {
+            const qint64 size = std::min<qint64>(block.size(), Free() - bytes);
+            if (filler.write(block.constData(), size) != size)
+                return false;
+        }
+        return Free() == bytes;
+    }
+
+    bool MakeReadOnly()
+    {
+        return Run({ QStringLiteral("-o"), QStringLiteral("remount,ro"), FFolder.path() });
+    }
+
+private:
+    static bool Run(const QStringList& arguments)
+    {
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), arguments);
+        return mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit
+            && mount.exitCode() == 0;
+    }
+
+    QTemporaryDir FFolder;
+    bool FMounted = false;
+    QString FWhy;
+};
+
+// What a save of `pages` answers: empty when it wrote the file, the error's message when not.
+QString SaveMessage(const QString& path, const std::vector<TSheetPage>& pages)
+{
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    try {
+        if (!SaveSheetsAsPdf(path, layout, pages))
+            return QStringLiteral("stopped");
+    } catch (const EToolkitError& error) {
+        return error.Message();
+    }
+    return QString();
+}
+
+// A save that failed says why in the program's words first, the file's name next, and the
+// system's own words, in whatever language they come, only after those.
+void CheckSaysWhy(const QString& message, const QString& path, const QString& why)
+{
+    const QString failed = QStringLiteral("PDFファイルを保存できませんでした。");
+    QVERIFY2(message.startsWith(failed + why), qPrintable(message));
+    const QStringList lines = message.mid(failed.size()).split(u'\n');
+    QVERIFY2(lines.contains(path), qPrintable(message));
+    for (const QString& line : lines.mid(0, lines.indexOf(path))) {
+        for (const QChar c : line)
+            QVERIFY2(!c.isLetter() || c.unicode() > 0x7F, qPrintable(message));
+    }
+    if (lines.size() > lines.indexOf(path) + 1)
+        QVERIFY2(lines.last().startsWith(QStringLiteral("詳細: ")), qPrintable(message));
+}
+
 } // namespace
 
 class tst_SheetPrinting : public QObject
@@ -94,6 +206,9 @@ private slots:
     void progressCountsEveryPageDone_data();
     void progressCountsEveryPageDone();
     void failedOrStoppedSaveKeepsTheFileThatWasThere();
+    void fullDiskKeepsTheFileThatWasThere_data();
+    void fullDiskKeepsTheFileThatWasThere();
+    void readOnlyDiskKeepsTheFileThatWasThere();
     void marksEvenlySpacedOnPaper_data();
     void marksEvenlySpacedOnPaper();
 
@@ -283,10 +398,77 @@ void tst_SheetPrinting::failedOrStoppedSaveKeepsTheFileThatWasThere()
         SaveSheetsAsPdf(path + QStringLiteral("/sheet.pdf"), layout, { { sheet } });
         QFAIL("the save did not fail");
     } catch (const EToolkitError& error) {
-        QVERIFY2(error.Message().startsWith(QStringLiteral("PDFファイルを保存できませんでした。")),
+        QVERIFY2(error.Message().startsWith(QStringLiteral(
+                     "PDFファイルを保存できませんでした。保存先のフォルダが見つかりません。")),
             qPrintable(error.Message()));
     }
     QCOMPARE(contents(), QByteArray("the file that was there"));
+}
+
+void tst_SheetPrinting::fullDiskKeepsTheFileThatWasThere_data()
+{
+    QTest::addColumn<qint64>("free"); // bytes left on the disk beside the file that is there
+    // The class set takes some 57 KiB: the disk fills at every point of its writing, on the
+    // pages of memory the disk is made of, up to room enough.
+    for (int kilobytes = 0; kilobytes <= 72; kilobytes += 4)
+        QTest::addRow("%d KiB free", kilobytes) << qint64(kilobytes) * 1024;
+    QTest::newRow("128 KiB free") << qint64(128) * 1024;
+}
+
+// A class set saved over a sheet saved before, on a disk with little room left: the new file is
+// there whole, or the save says that the disk is full and the file that was there stays as it
+// was, with no other file left behind.
+void tst_SheetPrinting::fullDiskKeepsTheFileThatWasThere()
+{
+    QFETCH(qint64, free);
+
+    using namespace CupKinds;
+    std::vector<TSheetPage> classSet;
+    for (int seed = 1; seed <= 4; ++seed)
+        classSet.push_back({ DrawnSheet({ bc0500, scLot, 5, 5, 500, ukSign }, seed) });
+    const QString reference = Pdf(QStringLiteral("classset-reference"));
+    QCOMPARE(SaveMessage(reference, classSet), QString());
+    const qint64 size = QFileInfo(reference).size();
+
+    TSmallDisk disk(size + free + 256 * 1024);
+    if (!disk.Mounted())
+        QSKIP(qPrintable(disk.WhyNot()));
+    const QString path = disk.FilePath(QStringLiteral("sheet.pdf"));
+    QCOMPARE(
+        SaveMessage(path, { { DrawnSheet({ bc0200, scMedium, 20, 20, 200, ukJapanese }, 9) } }),
+        QString());
+    const QByteArray before = Contents(path);
+    QVERIFY(!before.isEmpty());
+    QVERIFY(disk.LeaveFree(free));
+
+    const QString message = SaveMessage(path, classSet);
+    QCOMPARE(disk.Files(), (QStringList { "filler", "sheet.pdf" }));
+    if (message.isEmpty()) {
+        QVERIFY2(free >= size, qPrintable(QStringLiteral("%1 bytes in %2").arg(size).arg(free)));
+        QCOMPARE(ReadPdfPages(path).size(), int(classSet.size()));
+        QCOMPARE(QFileInfo(path).size(), size);
+    } else {
+        QVERIFY2(free < size + 4096, qPrintable(message));
+        CheckSaysWhy(message, path, QStringLiteral("ディスクがいっぱいです。"));
+        QCOMPARE(Contents(path), before);
+    }
+}
+
+void tst_SheetPrinting::readOnlyDiskKeepsTheFileThatWasThere()
+{
+    TSmallDisk disk(1024 * 1024);
+    if (!disk.Mounted())
+        QSKIP(qPrintable(disk.WhyNot()));
+    const QString path = disk.FilePath(QStringLiteral("sheet.pdf"));
+    const TSheet sheet = DrawnSheet({}, 3);
+    QCOMPARE(SaveMessage(path, { { sheet } }), QString());
+    const QByteArray before = Contents(path);
+    QVERIFY(disk.MakeReadOnly());
+
+    const QString message = SaveMessage(path, { { sheet, true } });
+    CheckSaysWhy(message, path, QStringLiteral("このフォルダには書き込めません。"));
+    QCOMPARE(Contents(path), before);
+    QCOMPARE(disk.Files(), QStringList { "sheet.pdf" });
 }
 
 void tst_SheetPrinting::marksEvenlySpacedOnPaper_data()

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -59,6 +60,8 @@ private slots:
     void answerBlanksTellTheirUnit();
     void aNewUnitIsAnnouncedAgain();
     void theRestIsAnnouncedAsBefore();
+    void theMenuBarIsNoExitFromAnEdit();
+    void aDrawWhileTypingTakesTheEndsAsLeft();
 };
 
 // On the X display Qt talks to the accessibility bus once it has found it.
@@ -406,6 +409,70 @@ void TestKeyboard::theRestIsAnnouncedAsBefore()
         std::make_tuple(QAccessible::SpinBox, QStringLiteral("範囲の下限 (cc)")));
     QCOMPARE(read(sheet.Ui.SpinEditMax),
         std::make_tuple(QAccessible::SpinBox, QStringLiteral("範囲の上限 (cc)")));
+}
+
+// A bare Alt press gives the menu bar the keyboard; the edit gets it back with the next one.
+// Neither is leaving the edit: a lower end typed below 0 stays as typed until Tab leaves it.
+void TestKeyboard::theMenuBarIsNoExitFromAnEdit()
+{
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    TSpinEdit* lower = sheet.Ui.SpinEditMin;
+    lower->setFocus(Qt::TabFocusReason);
+    lower->selectAll();
+    QTest::keyClicks(lower, QStringLiteral("-30"));
+    const QString line = sheet.Ui.LabelHyoudai1->text();
+    QVERIFY2(line.contains(QStringLiteral("範囲:-30cc")), qPrintable(line));
+
+    sheet.Press(Qt::Key_Alt);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.Form->menuBar()));
+    QCOMPARE(lower->Text(), QStringLiteral("-30"));
+    sheet.Press(Qt::Key_Alt);
+    QCOMPARE(FocusName(), NameOf(lower));
+    QCOMPARE(lower->Text(), QStringLiteral("-30"));
+    QCOMPARE(sheet.Ui.LabelHyoudai1->text(), line);
+
+    sheet.Press(Qt::Key_Tab);
+    QCOMPARE(lower->Text(), QStringLiteral("0"));
+}
+
+// 500 cc, 疎, step 50: a lower end typed as -30, and 更新 by its access key while the edit keeps
+// the focus. The draw takes the lower end the edit shows once left, 0, so that the sheet's
+// number opens the very sheet: the same panel, amounts and number, after Tab too.
+void TestKeyboard::aDrawWhileTypingTakesTheEndsAsLeft()
+{
+    Sheet made;
+    QVERIFY(made.Exposed);
+    ClickIndicator(made.Ui.RadioGroupCapacity->Button(2));
+    ClickIndicator(made.Ui.RadioGroupSparselyDensely->Button(0));
+    QCOMPARE(made.Ui.CheckedSteps(), QStringList { "50cc" });
+    TSpinEdit* lower = made.Ui.SpinEditMin;
+    lower->setFocus(Qt::TabFocusReason);
+    lower->selectAll();
+    QTest::keyClicks(lower, QStringLiteral("-30"));
+    const int draws = made.Draws;
+
+    made.Press(Qt::Key_N, Qt::AltModifier);
+    // An access key clicks its button once the button has shown itself pressed.
+    QTRY_COMPARE(made.Draws, draws + 1);
+    QCOMPARE(FocusName(), NameOf(lower));
+    QCOMPARE(lower->Text(), QStringLiteral("0"));
+    const TWindowSnapshot drawn(made);
+    QVERIFY(!drawn.Number.isEmpty());
+    QCOMPARE(drawn.Sheet.Settings.LowerEnd, 0);
+    made.Press(Qt::Key_Tab);
+    QVERIFY(TWindowSnapshot(made) == drawn);
+
+    Sheet opening;
+    QVERIFY(opening.Exposed);
+    opening.Form->OpenSheetNumber(drawn.Number);
+    const TWindowSnapshot opened(opening);
+    QCOMPARE(opened.Sheet, drawn.Sheet);
+    QCOMPARE(opened.Number, drawn.Number);
+    QCOMPARE(opened.Texts, drawn.Texts);
+    QCOMPARE(opened.Checked, drawn.Checked);
+    QCOMPARE(opened.Items, drawn.Items);
+    QVERIFY(made.Errors.isEmpty() && opening.Errors.isEmpty());
 }
 
 QTEST_MAIN(TestKeyboard)

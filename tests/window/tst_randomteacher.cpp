@@ -8,6 +8,7 @@
 #include "RadioButton.h"
 #include "RadioGroup.h"
 #include "SettingsTables.h"
+#include "SheetNumber.h"
 #include "ShownWorksheet.h"
 #include "SpinEdit.h"
 #include "UnitZalvino.h"
@@ -540,6 +541,9 @@ private:
         if (QTest::currentTestFailed())
             return;
         CheckStepButtons();
+        if (QTest::currentTestFailed())
+            return;
+        CheckNumberOpensTheSheet();
     }
 
     void CheckAliveAndErrors()
@@ -594,6 +598,17 @@ private:
                     && cup->TypeUnitKind() == unitDescription.Kind,
                 qPrintable(Where() + ": a gauge disagrees with the settings"));
         }
+    }
+
+    // The number in the footer, whatever led to it, opens the very sheet shown.
+    void CheckNumberOpensTheSheet()
+    {
+        const QString number = Form->CurrentSheetNumber();
+        if (number.isEmpty())
+            return;
+        const std::optional<TSheet> opened = SheetFromNumber(number);
+        QVERIFY2(opened && *opened == Form->CurrentSheet(),
+            qPrintable(Where() + ": the footer's number " + number + " opens another sheet"));
     }
 
     // Six different amounts of the series the line states, in the grid; each gauge shows its

@@ -1,4 +1,9 @@
+#include "AmountDraw.h"
 #include "ControlInput.h"
+#include "CraftedNumber.h"
+#include "CupsPdf.h"
+#include "ErrorBox.h"
+#include "Errors.h"
 #include "MeasuringCup.h"
 #include "ModalDialogs.h"
 #include "PageScan.h"
@@ -6,6 +11,7 @@
 #include "ProblemSettingsDialog.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
+#include "SettingsTables.h"
 #include "SheetNumber.h"
 #include "SheetPrinting.h"
 #include "SheetView.h"
@@ -15,6 +21,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,6 +45,67 @@
 namespace {
 
 const QString InvalidNumberText = QStringLiteral("シート番号が正しくありません。");
+
+// Types `number` into the sheet number dialog and presses Return: the number is refused there,
+// and the dialog stays open with the number as typed, until it is closed.
+void RefuseInDialog(TShownWorksheet& window, const QString& number)
+{
+    bool keptOpen = false;
+    QString kept;
+    {
+        TModalDialogs answers({ [&](QDialog& dialog) {
+            auto* field = qobject_cast<QLineEdit*>(dialog.focusWidget());
+            QVERIFY(field);
+            field->insert(number);
+            QTest::keyClick(field, Qt::Key_Return);
+            keptOpen = dialog.isVisible();
+            kept = field->text();
+            dialog.reject();
+        } });
+        QTest::keyClick(window.Form.get(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(answers.Seen, QStringList { "SheetNumberDialog" });
+    }
+    QVERIFY(keptOpen);
+    QCOMPARE(kept, number);
+}
+
+// Clicks キャンセル on the class set's progress once, while the page that completes the job is
+// being made (the page is drawn then, so its widgets paint; the dialog counts the pages done).
+class TCancelWhileMaking : public QObject
+{
+public:
+    TCancelWhileMaking(QWidget& window, int pages)
+        : FWindow(window)
+        , FPages(pages)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~TCancelWhileMaking() override { qApp->removeEventFilter(this); }
+
+    bool Clicked = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (Clicked || event->type() != QEvent::Paint || !widget || widget->window() == &FWindow)
+            return false;
+        auto* progress = FWindow.findChild<QProgressDialog*>(QStringLiteral("ClassSetProgress"));
+        if (!progress || progress->value() != FPages - 1)
+            return false;
+        for (QPushButton* button : progress->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("キャンセル")) {
+                button->click();
+                Clicked = true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget& FWindow;
+    int FPages;
+};
 
 // Answers a file dialog with `path`, checking where it started and what it suggested.
 TModalDialogs::TAnswer SaveAs(const QString& path, QString* suggested)
@@ -99,6 +168,8 @@ QString NumberOnPage(const TPdfPage& page)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TSheetSettings)
+
 class tst_SheetCommands : public QObject
 {
     Q_OBJECT
@@ -112,9 +183,18 @@ private slots:
     void classSetIntoOnePdfFile_data();
     void classSetIntoOnePdfFile();
     void classSetSaysWhenSixAmountsCannotBeDrawn();
+    void cancelAtTheLastPageStopsTheClassSet_data();
+    void cancelAtTheLastPageStopsTheClassSet();
+    void classSetWhileTypingTakesTheEndsAsLeft();
+    void aNameWithDoubleQuotesIsRefused();
     void openingANumberSetsThePanelAndTheAmounts();
     void wrongNumberIsRefused_data();
     void wrongNumberIsRefused();
+    void numbersAsTeachersCopyThemOpen();
+    void numbersThePanelCannotShowChangeNothing_data();
+    void numbersThePanelCannotShowChangeNothing();
+    void everyNumberOpensExactlyItsSheet_data();
+    void everyNumberOpensExactlyItsSheet();
     void previewShowsTheSheetAndChangesNothing();
     void everyPageOfTheSheetIsTheSamePage();
     void aSchoolKindDrawsInItsOwnUnits_data();
@@ -371,6 +451,112 @@ void tst_SheetCommands::classSetSaysWhenSixAmountsCannotBeDrawn()
     QVERIFY(!okOffered);
 }
 
+void tst_SheetCommands::cancelAtTheLastPageStopsTheClassSet_data()
+{
+    QTest::addColumn<bool>("toPdfFile");
+    QTest::newRow("to the printer") << false;
+    QTest::newRow("into a PDF file") << true;
+}
+
+// キャンセル clicked while the class set's last page is being made: the job stops there, and
+// neither a file nor a print is made.
+void tst_SheetCommands::cancelAtTheLastPageStopsTheClassSet()
+{
+    QFETCH(bool, toPdfFile);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+    TShownWorksheet window(NoonClock, printed);
+    QVERIFY(window.Exposed);
+    constexpr int Sheets = 3;
+    TCancelWhileMaking cancel(*window.Form, Sheets);
+    {
+        QList<TModalDialogs::TAnswer> steps { [toPdfFile](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(Sheets);
+            const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
+            QCOMPARE(radios.size(), 5);
+            radios[toPdfFile ? 4 : 3]->click(); // PDFファイル, プリンタ
+            dialog.accept();
+        } };
+        if (toPdfFile)
+            steps << SaveAs(saved, nullptr);
+        TModalDialogs answers(steps);
+        window.MenuCommand(QStringLiteral("クラス分を作成(&K)..."))->trigger();
+        QTRY_COMPARE(answers.Seen.size(), steps.size());
+    }
+    QVERIFY(cancel.Clicked);
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A lower end typed as -30 and the class set made from the menu while the edit keeps the focus:
+// every sheet takes the lower end the edit shows once left, 0, and its number opens it.
+void tst_SheetCommands::classSetWhileTypingTakesTheEndsAsLeft()
+{
+    TShownWorksheet window(NoonClock);
+    QVERIFY(window.Exposed);
+    ClickIndicator(window.Ui.RadioGroupCapacity->Button(2));
+    TSpinEdit* lower = window.Ui.SpinEditMin;
+    lower->setFocus();
+    lower->selectAll();
+    QTest::keyClicks(lower, QStringLiteral("-30"));
+    const QString path = FDir.filePath(QStringLiteral("typing.pdf"));
+    {
+        const auto chooseSet = [](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(2);
+            dialog.findChildren<QRadioButton*>()[4]->click(); // PDFファイル
+            dialog.accept();
+        };
+        TModalDialogs answers({ chooseSet, SaveAs(path, nullptr) });
+        window.MenuCommand(QStringLiteral("クラス分を作成(&K)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, (QStringList { "ClassSetDialog", "PdfFileDialog" }));
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    QCOMPARE(lower->Text(), QStringLiteral("0"));
+    const QList<TPdfPage> pages = ReadPdfPages(path);
+    QCOMPARE(pages.size(), 2);
+    for (const TPdfPage& page : pages) {
+        const std::optional<TSheet> opened = SheetFromNumber(NumberOnPage(page));
+        QVERIFY2(opened, qPrintable(NumberOnPage(page)));
+        QCOMPARE(opened->Settings, window.Form->CurrentSheet().Settings);
+        QCOMPARE(opened->Settings.LowerEnd, 0);
+    }
+}
+
+// Qt's file dialog would read the name as a list of quoted names and save "d.pdf"; the name is
+// refused instead, and the dialog stays open with the name as typed.
+void tst_SheetCommands::aNameWithDoubleQuotesIsRefused()
+{
+    TShownWorksheet window(NoonClock);
+    QVERIFY(window.Exposed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString typed = QStringLiteral("a b \"d\" シート.pdf");
+    bool keptOpen = false;
+    QString kept;
+    {
+        TModalDialogs answers({ [&](QDialog& dialog) {
+            static_cast<QFileDialog&>(dialog).setDirectory(dir.path());
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(typed);
+            QTest::keyClick(name, Qt::Key_Return);
+            keptOpen = dialog.isVisible();
+            kept = name->text();
+            dialog.reject();
+        } });
+        window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
+    }
+    QVERIFY(keptOpen);
+    QCOMPARE(kept, typed);
+    QCOMPARE(window.Errors.size(), 1);
+    QVERIFY2(window.Errors[0].contains(QStringLiteral("二重引用符")), qPrintable(window.Errors[0]));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 // A sheet made in one window opens in another with the same panel, amounts and number.
 void tst_SheetCommands::openingANumberSetsThePanelAndTheAmounts()
 {
@@ -437,16 +623,171 @@ void tst_SheetCommands::wrongNumberIsRefused()
     else
         number.clear();
     const TWindowSnapshot before(window);
-    {
-        TModalDialogs answers({ [&number](QDialog& dialog) {
-            QTest::keyClicks(dialog.focusWidget(), number);
-            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
-        } });
-        QTest::keyClick(window.Form.get(), Qt::Key_O, Qt::ControlModifier);
-        QTRY_COMPARE(answers.Seen.size(), 1);
-    }
+    RefuseInDialog(window, number);
     QCOMPARE(window.Errors, QStringList { InvalidNumberText });
     QVERIFY(TWindowSnapshot(window) == before);
+}
+
+void tst_SheetCommands::numbersAsTeachersCopyThemOpen()
+{
+    TShownWorksheet made([] { return 23'456'789; });
+    QVERIFY(made.Exposed);
+    const QString number = made.Form->CurrentSheetNumber();
+    QVERIFY(!number.isEmpty());
+
+    // From a spreadsheet cell, written with the long vowel mark of a Japanese keyboard.
+    TShownWorksheet opening(NoonClock);
+    QVERIFY(opening.Exposed);
+    QGuiApplication::clipboard()->setText(QString(number).replace(u'-', u'ー') + "\t\n");
+    {
+        TModalDialogs answers({ [](QDialog& dialog) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        } });
+        QTest::keyClick(opening.Form.get(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(answers.Seen, QStringList { "SheetNumberDialog" });
+    }
+    QVERIFY2(opening.Errors.isEmpty(), qPrintable(opening.Errors.join('\n')));
+    QCOMPARE(opening.Form->CurrentSheetNumber(), number);
+    QCOMPARE(opening.Form->CurrentSheet(), made.Form->CurrentSheet());
+}
+
+// Numbers of settings the panel cannot show, as a teacher might make them up: each is refused
+// as it is typed, and the window stays exactly as it was, its panel and its sheet.
+void tst_SheetCommands::numbersThePanelCannotShowChangeNothing_data()
+{
+    QTest::addColumn<QStringList>("numbers");
+
+    using namespace CupKinds;
+    QTest::newRow("100cc by 100, a step the panel disables")
+        << QStringList { CraftedNumber({ bc0100, scMedium, 100, 100, 1000, ukJapanese }, 1) };
+    QTest::newRow("upper end 5000 on 200cc")
+        << QStringList { CraftedNumber({ bc0200, scMedium, 20, 20, 5000, ukJapanese }, 1) };
+    QTest::newRow("lower end -30 to 500 by 50 on 500cc")
+        << QStringList { CraftedNumber({ bc0500, scFew, 50, -30, 500, ukJapanese }, 1) };
+
+    // On every capacity, every step: the steps its panel disables, and with its enabled ones
+    // ends beyond the edits' bounds or closer than five steps.
+    QStringList generated;
+    for (const TCapacitySetting& capacity : CapacitySettings) {
+        const int c = capacity.Capacity;
+        for (const TStepSetting& step : StepSettings) {
+            const int s = step.Step;
+            const auto add = [&](int lowerEnd, int upperEnd) {
+                generated << CraftedNumber(
+                    { capacity.BeakerCapacity, scLot, s, lowerEnd, upperEnd, ukSign }, 4321);
+            };
+            if (s > capacity.OwnStep) {
+                add(0, c);
+                add(s, c);
+                continue;
+            }
+            add(-s, c);
+            add(-1, c);
+            add(s, c + 1);
+            add(s, c + s);
+            add(0, 5 * s - 1);
+            add(c - 5 * s + 1, c);
+            add(c, 0);
+        }
+    }
+    QTest::newRow("generated: each capacity and step, just beyond the panel") << generated;
+}
+
+void tst_SheetCommands::numbersThePanelCannotShowChangeNothing()
+{
+    QFETCH(QStringList, numbers);
+
+    TShownWorksheet window(NoonClock);
+    QVERIFY(window.Exposed);
+    const TWindowSnapshot before(window);
+    const QStringList enabled = window.Ui.EnabledSteps();
+    RefuseInDialog(window, numbers.first());
+    for (const QString& number : numbers.mid(1))
+        Dispatch([&] { window.Form->OpenSheetNumber(number); });
+    QCOMPARE(window.Errors, QStringList(numbers.size(), InvalidNumberText));
+    QVERIFY(TWindowSnapshot(window) == before);
+    QCOMPARE(window.Ui.EnabledSteps(), enabled);
+    QCOMPARE(window.Draws, 5); // those of the start
+}
+
+// A number opens exactly its sheet, and the panel then shows its very settings, whatever state
+// the panel was left in: the footer shows the number opened.
+void tst_SheetCommands::everyNumberOpensExactlyItsSheet_data()
+{
+    QTest::addColumn<QString>("before"); // what the teacher did before opening
+    QTest::addColumn<TSheetSettings>("settings");
+
+    using namespace CupKinds;
+    const QList<std::pair<const char*, TSheetSettings>> sheets {
+        { "100cc by 10, 0 to 50: five steps from 0", { bc0100, scFew, 10, 0, 50, ukSign } },
+        { "100cc by 1, 95 to 100: five steps at the top", { bc0100, scLot, 1, 95, 100, ukSign } },
+        { "200cc by 20, 7 to 193: ends off the series", { bc0200, scLot, 20, 7, 193, ukSign } },
+        { "500cc by 2, 0 to 500", { bc0500, scMedium, 2, 0, 500, ukJapanese } },
+        { "1000cc by 100, 1 to 501", { bc1000, scFew, 100, 1, 501, ukJapanese } },
+        { "1000cc by 100, 500 to 1000", { bc1000, scMedium, 100, 500, 1000, ukSign } },
+    };
+    const QList<std::pair<const char*, const char*>> states {
+        { "nothing", "" },
+        { "100cc chosen at 10cc with the lower end at 150", "step 10; min 150; capacity 0" },
+        { "the upper end down to 60 at 10cc, then 20cc", "step 10; maxdown 14; step 20" },
+        { "1000cc at 1cc, the lower end at 990", "capacity 3; step 1; min 990" },
+    };
+    for (const auto& [state, script] : states) {
+        for (const auto& [sheet, settings] : sheets)
+            QTest::addRow("%s, after %s", sheet, state) << QString(script) << settings;
+    }
+}
+
+void tst_SheetCommands::everyNumberOpensExactlyItsSheet()
+{
+    QFETCH(QString, before);
+    QFETCH(TSheetSettings, settings);
+
+    TShownWorksheet window(NoonClock);
+    QVERIFY(window.Exposed);
+    for (const QString& action : before.split(';', Qt::SkipEmptyParts)) {
+        const QString verb = action.trimmed().section(' ', 0, 0);
+        const int argument = action.trimmed().section(' ', 1).toInt();
+        if (verb == "capacity") {
+            ClickIndicator(window.Ui.RadioGroupCapacity->Button(argument));
+        } else if (verb == "step") {
+            ClickIndicator(window.Ui.StepButtons()[std::size_t(
+                RowOf(StepSettings, &TStepSetting::Step, argument))]);
+        } else if (verb == "min") {
+            window.Ui.SpinEditMin->setFocus();
+            window.Ui.SpinEditMin->selectAll();
+            QTest::keyClicks(window.Ui.SpinEditMin, QString::number(argument));
+            window.Ui.ButtonNew->setFocus();
+        } else if (verb == "maxdown") {
+            window.Ui.SpinEditMax->setFocus();
+            for (int i = 0; i < argument; ++i)
+                QTest::keyClick(window.Ui.SpinEditMax, Qt::Key_Down);
+            window.Ui.ButtonNew->setFocus();
+        }
+    }
+    window.Errors.clear();
+
+    TSheet sheet;
+    sheet.Settings = settings;
+    sheet.Seed = 54'321;
+    sheet.Amounts
+        = DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, sheet.Seed).Amounts;
+    const QString number = SheetNumber(sheet);
+    QVERIFY(!number.isEmpty());
+    Dispatch([&] { window.Form->OpenSheetNumber(number); });
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    QCOMPARE(window.Form->CurrentSheet(), sheet);
+    QCOMPARE(window.Form->CurrentSheetNumber(), number);
+    QCOMPARE(window.Ui.SpinEditMin->Text(), QString::number(settings.LowerEnd));
+    QCOMPARE(window.Ui.SpinEditMax->Text(), QString::number(settings.UpperEnd));
+    QCOMPARE(window.Ui.CheckedSteps(), QStringList { QStringLiteral("%1cc").arg(settings.Step) });
+    QVERIFY(window.Ui.CheckedSteps().size() == 1
+        && window.Ui.EnabledSteps().contains(window.Ui.CheckedSteps().first()));
+    const QString line = window.Ui.LabelHyoudai1->text();
+    QVERIFY2(line.contains(
+                 QStringLiteral("範囲:%1cc ～ %2cc").arg(settings.LowerEnd).arg(settings.UpperEnd)),
+        qPrintable(line));
 }
 
 void tst_SheetCommands::previewShowsTheSheetAndChangesNothing()

@@ -69,7 +69,7 @@ private slots:
     void unitChangesOnlyTheWords();
     void densityRedrawsScalesNotAmounts();
     void deepestCorrectionEndsAtTheEdge();
-    void lowerEndFarBelowZeroDrawsAtOnce();
+    void lowerEndFarBelowZeroDrawsAsLeft();
     void settingsPanelOpensAndCloses();
     void rangeChangedWithoutADrawHasNoNumber_data();
     void rangeChangedWithoutADrawHasNoNumber();
@@ -395,10 +395,11 @@ void tst_UnitZalvino::deepestCorrectionEndsAtTheEdge()
     QCOMPARE(sheet.Draws, drawsBefore);
 }
 
-void tst_UnitZalvino::lowerEndFarBelowZeroDrawsAtOnce()
+void tst_UnitZalvino::lowerEndFarBelowZeroDrawsAsLeft()
 {
-    // Drawn with the accelerator before the edit loses the focus: the lower end is read as
-    // typed, a candidate series of over two thousand million amounts.
+    // Drawn with the accelerator before the edit loses the focus: the line shows the lower end
+    // as typed until then, but the draw takes it as leaving the edit will leave it, 0, and not
+    // a series of over two thousand million amounts that the panel never shows.
     Sheet sheet;
     sheet.Run("min -2147483648");
     QCOMPARE(sheet.Ui.SpinEditMin->Value(), std::numeric_limits<int>::min());
@@ -408,15 +409,15 @@ void tst_UnitZalvino::lowerEndFarBelowZeroDrawsAtOnce()
     QTRY_COMPARE(sheet.Draws, drawsBefore + 1);
     QVERIFY(sheet.Ui.SpinEditMin->hasFocus());
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
-    for (int column = 1; column <= 6; ++column) {
-        const qint64 amount = sheet.Form->StringGrid1Cell(column, 1).toLongLong();
-        QVERIFY(amount <= 200 && (amount - std::numeric_limits<int>::min()) % 20 == 0);
-    }
-    for (TMeasuringCup* cup : sheet.Ui.MeasuringCup)
-        QVERIFY(cup->Value() >= 0 && cup->Value() <= 200);
-    // Leaving the edit limits the lower end to 0.
+    QCOMPARE(sheet.Ui.SpinEditMin->Text(), QStringLiteral("0"));
+    QVERIFY(sheet.Line().contains(QStringLiteral("範囲:0cc ～ 200cc")));
+    QVERIFY(AllDifferentOnSeries(sheet.Amounts(), 0, 20, 200));
+    QVERIFY(!sheet.Form->CurrentSheetNumber().isEmpty());
+    // Leaving the edit then changes nothing.
+    const QString number = sheet.Form->CurrentSheetNumber();
     sheet.Run("leave");
     QCOMPARE(sheet.Ui.SpinEditMin->Value(), 0);
+    QCOMPARE(sheet.Form->CurrentSheetNumber(), number);
 }
 
 void tst_UnitZalvino::settingsPanelOpensAndCloses()
