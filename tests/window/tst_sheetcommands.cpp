@@ -202,6 +202,7 @@ private slots:
     void theCupsComeBackAsThePanelKeptThem();
     void problemSettingsSetTheRangeOfTheNextDraws();
     void aSchoolKeyWritesEachPartOfTheAnswer();
+    void aNumberOpensItsKindOfProblem();
     void openingANumberSetsBothEnds_data();
     void openingANumberSetsBothEnds();
     void pdfFileNameSaysKeyOnlyForAKey_data();
@@ -1177,6 +1178,36 @@ void tst_SheetCommands::previewAndItsPrintShowTheSheet()
               .inverted();
     QCOMPARE(AmountsInBlanks(pages[0], toSheet),
         answerKey ? AmountTexts(sheet.Amounts) : QStringList(6));
+}
+
+// A school sheet's number opens that sheet in its kind from the cups, and a cup sheet's number
+// brings the cups back from a school kind.
+void tst_SheetCommands::aNumberOpensItsKindOfProblem()
+{
+    TSteppingWorksheet window;
+    QVERIFY(window.Exposed);
+    window.MenuCommand(QStringLiteral("1dLます（dL・mL）(&D)"))->trigger();
+    const TSheet school = window.Form->CurrentSheet();
+    const QString number = window.Form->CurrentSheetNumber();
+    QVERIFY2(number.startsWith(QLatin1Char('2')), qPrintable(number));
+    QVERIFY(window.Ui.LabelHyoudai1->text().startsWith(QStringLiteral("問題:1dLます")));
+    window.MenuCommand(QStringLiteral("計量カップ（cc）(&K)"))->trigger();
+
+    window.Form->OpenSheetNumber(number);
+    QCOMPARE(window.Form->CurrentSheet(), school);
+    QCOMPARE(window.Form->CurrentSheetNumber(), number);
+    QVERIFY(window.MenuCommand(QStringLiteral("1dLます（dL・mL）(&D)"))->isChecked());
+    QVERIFY(!window.Ui.GroupBox1->isEnabled());
+
+    window.Form->OpenSheetNumber(QStringLiteral("1AH9-6BG0-009W"));
+    const TSheet& cups = window.Form->CurrentSheet();
+    QCOMPARE(cups.Settings.Kind, TProblemKind::MeasuringCupCc);
+    QCOMPARE(cups.Amounts, (std::array<qint32, 6> { 140, 200, 80, 180, 60, 120 }));
+    QCOMPARE(window.Form->CurrentSheetNumber(), QStringLiteral("1AH9-6BG0-009W"));
+    QVERIFY(window.MenuCommand(QStringLiteral("計量カップ（cc）(&K)"))->isChecked());
+    QVERIFY(window.Ui.GroupBox1->isEnabled());
+    QVERIFY(window.Ui.MeasuringCup[0]->isVisible());
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
 }
 
 QTEST_MAIN(tst_SheetCommands)
