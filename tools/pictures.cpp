@@ -13,7 +13,8 @@
 #include <cstdio>
 
 // Writes pictures for a look by eye: the twelve capacity × density gauges and the whole window
-// (as the teacher first sees it, with the settings panel closed, and as its answer key), as PNG
+// (as the teacher first sees it, with the settings panel closed, as its answer key, and each
+// school kind as pupils get it and as its key), as PNG
 // files into the folder given on the command line, or the current one. Each picture is read back
 // to see that it was written whole; the program ends with 1 when one was not.
 //
@@ -134,6 +135,26 @@ void WriteWindow(TPictureWriter& writer)
     if (!form.AnswerKey())
         writer.Complain(QStringLiteral("答えを表示 did not show the answer key"));
     writer.Write(area->grab().toImage(), QStringLiteral("window-answer-key.png"), ClientSize);
+
+    // Each school kind, as pupils get it and as its key.
+    const QStringList files { QStringLiteral("litre-masu"), QStringLiteral("decilitre-masu"),
+        QStringLiteral("litre-cup"), QStringLiteral("litre-masu-decimal") };
+    for (std::size_t i = 0; i < SchoolKinds.size(); ++i) {
+        QAction* kind = MenuCommand(form, QString::fromUtf8(SchoolKinds[i].MenuItem));
+        if (!kind) {
+            writer.Complain(QStringLiteral("the window has no command %1")
+                                .arg(QString::fromUtf8(SchoolKinds[i].MenuItem)));
+            continue;
+        }
+        kind->trigger();
+        key->setChecked(false);
+        key->trigger(); // on
+        writer.Write(area->grab().toImage(), files[int(i)] + QStringLiteral("-key.png"), ClientSize);
+        key->trigger(); // off
+        writer.Write(area->grab().toImage(), files[int(i)] + QStringLiteral(".png"), ClientSize);
+        if (form.CurrentSheet().Settings.Kind != SchoolKinds[i].Kind)
+            writer.Complain(files[int(i)] + QStringLiteral(" does not show its kind"));
+    }
 }
 
 } // namespace
