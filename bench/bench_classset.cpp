@@ -8,8 +8,28 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-// A class set of 40 sheets with 40 keys written into one PDF file on A4: the time, the file's
-// size, and the resident memory after five sets against after the first.
+namespace {
+
+// The settings a kind of problem starts with: the window's start-up sheet, or a school kind's
+// defaults.
+TSheetSettings SettingsOf(const TSchoolKind* kind)
+{
+    TSheetSettings settings;
+    if (kind) {
+        settings.Kind = kind->Kind;
+        settings.Step = kind->Steps[0];
+        settings.LowerEnd = kind->DefaultLowerEnd;
+        settings.UpperEnd = kind->DefaultUpperEnd;
+        settings.NumberedMarks = kind->MarksNumberedByDefault;
+    }
+    return settings;
+}
+
+} // namespace
+
+// For the measuring cup and every school kind, a class set of 40 sheets with 40 keys written
+// into one PDF file on A4: the time, the file's size, and the resident memory after five sets
+// against after the first.
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
@@ -21,30 +41,36 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("class.pdf"));
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
-    // A class of 40 with the start-up settings, each sheet followed by its answer key, drawn
-    // from noon on as the window's class set draws them.
-    constexpr int Pupils = 40;
-    constexpr int Noon = 43'200'000;
-    const std::vector<TSheetPage> pages
-        = ClassSetPages(TSheetSettings(), Noon, Pupils, TClassSetKeys::AfterEachSheet);
-    const auto makeSet = [&] {
-        if (!SaveSheetsAsPdf(pdf, a4, pages))
-            std::exit(1);
-    };
+    std::vector<const TSchoolKind*> kinds { nullptr };
+    for (const TSchoolKind& kind : SchoolKinds)
+        kinds.push_back(&kind);
+    for (const TSchoolKind* kind : kinds) {
+        // A class of 40, each sheet followed by its answer key, drawn from noon on as the
+        // window's class set draws them.
+        constexpr int Pupils = 40;
+        constexpr int Noon = 43'200'000;
+        const std::vector<TSheetPage> pages
+            = ClassSetPages(SettingsOf(kind), Noon, Pupils, TClassSetKeys::AfterEachSheet);
+        const auto makeSet = [&] {
+            if (!SaveSheetsAsPdf(pdf, a4, pages))
+                std::exit(1);
+        };
 
-    makeSet();
-    const long afterFirst = ResidentKiB();
-    for (int set = 2; set <= 5; ++set)
         makeSet();
-    const long afterFive = ResidentKiB();
+        const long afterFirst = ResidentKiB();
+        for (int set = 2; set <= 5; ++set)
+            makeSet();
+        const long afterFive = ResidentKiB();
 
-    const TTimings timings = TTimings::Measure(Runs, makeSet);
-    timings.Print(QStringLiteral("A class set of 40 + 40 keys to PDF"), TargetMs);
-    const qint64 bytes = QFileInfo(pdf).size();
-    std::printf("%-44s %lld bytes   target < %lld: %s\n", "  size of the PDF", bytes, TargetBytes,
-        bytes < TargetBytes ? "met" : "MISSED");
-    std::printf("%-44s %+ld KiB (%ld → %ld KiB)   target <= %+ld KiB: %s\n",
-        "  memory after five sets against one", afterFive - afterFirst, afterFirst, afterFive,
-        TargetGrowthKiB, afterFive - afterFirst <= TargetGrowthKiB ? "met" : "MISSED");
+        const QString name = kind ? QString::fromUtf8(kind->Name) : QStringLiteral("計量カップ");
+        const TTimings timings = TTimings::Measure(Runs, makeSet);
+        timings.Print(QStringLiteral("40 + 40 keys to PDF, %1").arg(name), TargetMs);
+        const qint64 bytes = QFileInfo(pdf).size();
+        std::printf("%-44s %lld bytes   target < %lld: %s\n", "  size of the PDF", bytes,
+            TargetBytes, bytes < TargetBytes ? "met" : "MISSED");
+        std::printf("%-44s %+ld KiB (%ld → %ld KiB)   target <= %+ld KiB: %s\n",
+            "  memory after five sets against one", afterFive - afterFirst, afterFirst, afterFive,
+            TargetGrowthKiB, afterFive - afterFirst <= TargetGrowthKiB ? "met" : "MISSED");
+    }
     return 0;
 }
