@@ -62,7 +62,9 @@ int main(int argc, char* argv[])
             makeSet();
         const long afterFive = ResidentKiB();
 
-        const QString name = kind ? QString::fromUtf8(kind->Name) : QStringLiteral("計量カップ");
+        // The menu's item without its access key, "(&L)".
+        const QString name = kind ? QString::fromUtf8(kind->MenuItem).chopped(4)
+                                  : QStringLiteral("計量カップ（cc）");
         const TTimings timings = TTimings::Measure(Runs, makeSet);
         timings.Print(QStringLiteral("40 + 40 keys to PDF, %1").arg(name), TargetMs);
         const qint64 bytes = QFileInfo(pdf).size();
