@@ -209,35 +209,53 @@ bool FitsQint32(qint64 value)
         && value <= std::numeric_limits<qint32>::max();
 }
 
-// The settings and seed of a version-1 payload, its amounts not yet drawn.
-std::optional<TSheet> ReadVersion1(const TSymbols& payload)
+// The fields every version writes after its version symbol: its settings in `settingsSymbols`
+// fixed symbols, then the codes of the two ends; none for a payload of another shape.
+struct TPayloadFields
+{
+    quint64 Fixed;
+    quint64 LowerCode;
+    quint64 UpperCode;
+
+    // Takes the lowest `bits` of the settings, which are written last field first.
+    std::size_t Take(int bits)
+    {
+        const auto field = std::size_t(Fixed % (quint64(1) << bits));
+        Fixed >>= bits;
+        return field;
+    }
+};
+
+std::optional<TPayloadFields> ReadFields(const TSymbols& payload, int settingsSymbols)
 {
     TPayloadReader reader(payload);
     reader.Fixed(1); // the version, which brought the caller here
-    const std::optional<quint64> fixedCodes = reader.Fixed(SettingsSymbols1);
+    const std::optional<quint64> fixedCodes = reader.Fixed(settingsSymbols);
     const std::optional<quint64> lowerCode = reader.End();
     const std::optional<quint64> upperCode = reader.End();
     if (!fixedCodes || !lowerCode || !upperCode || !reader.AtEnd())
         return std::nullopt;
+    return TPayloadFields { *fixedCodes, *lowerCode, *upperCode };
+}
 
-    quint64 fixed = *fixedCodes;
-    const auto take = [&fixed](int bits) {
-        const auto field = std::size_t(fixed % (quint64(1) << bits));
-        fixed >>= bits;
-        return field;
-    };
-    const auto seed = take(SeedBits);
-    const auto step = take(StepBits);
-    const auto unit = take(UnitBits);
-    const auto density = take(DensityBits);
-    const auto capacity = take(CapacityBits);
+// The settings and seed of a version-1 payload, its amounts not yet drawn.
+std::optional<TSheet> ReadVersion1(const TSymbols& payload)
+{
+    std::optional<TPayloadFields> fields = ReadFields(payload, SettingsSymbols1);
+    if (!fields)
+        return std::nullopt;
+    const auto seed = fields->Take(SeedBits);
+    const auto step = fields->Take(StepBits);
+    const auto unit = fields->Take(UnitBits);
+    const auto density = fields->Take(DensityBits);
+    const auto capacity = fields->Take(CapacityBits);
     if (seed >= std::size_t(SeedEnd) || step >= Steps1.size() || unit >= Units1.size()
         || density >= Densities1.size() || capacity >= Capacities1.size())
         return std::nullopt;
 
     const qint32 stepCc = Steps1[step];
-    const qint64 lowerEnd = stepCc + OffsetOf(*lowerCode, stepCc);
-    const qint64 upperEnd = Capacities1[capacity].Cc + OffsetOf(*upperCode, stepCc);
+    const qint64 lowerEnd = stepCc + OffsetOf(fields->LowerCode, stepCc);
+    const qint64 upperEnd = Capacities1[capacity].Cc + OffsetOf(fields->UpperCode, stepCc);
     if (!FitsQint32(lowerEnd) || !FitsQint32(upperEnd))
         return std::nullopt;
 
@@ -293,25 +311,14 @@ TSymbols WriteVersion2(const TSheet& sheet)
 // 問題の設定 can choose open a sheet.
 std::optional<TSheet> ReadVersion2(const TSymbols& payload)
 {
-    TPayloadReader reader(payload);
-    reader.Fixed(1); // the version, which brought the caller here
-    const std::optional<quint64> fixedCodes = reader.Fixed(SettingsSymbols2);
-    const std::optional<quint64> lowerCode = reader.End();
-    const std::optional<quint64> upperCode = reader.End();
-    if (!fixedCodes || !lowerCode || !upperCode || !reader.AtEnd())
+    std::optional<TPayloadFields> fields = ReadFields(payload, SettingsSymbols2);
+    if (!fields)
         return std::nullopt;
-
-    quint64 fixed = *fixedCodes;
-    const auto take = [&fixed](int bits) {
-        const auto field = std::size_t(fixed % (quint64(1) << bits));
-        fixed >>= bits;
-        return field;
-    };
-    const auto seed = take(SeedBits);
-    const auto spare = take(SpareBits2);
-    const auto numbered = take(NumberedBits);
-    const auto step = take(KindStepBits);
-    const auto kindRow = take(KindBits);
+    const auto seed = fields->Take(SeedBits);
+    const auto spare = fields->Take(SpareBits2);
+    const auto numbered = fields->Take(NumberedBits);
+    const auto step = fields->Take(KindStepBits);
+    const auto kindRow = fields->Take(KindBits);
     if (seed >= std::size_t(SeedEnd) || spare != 0 || kindRow >= SchoolKinds.size())
         return std::nullopt;
     const TSchoolKind& kind = SchoolKinds[kindRow];
@@ -319,8 +326,8 @@ std::optional<TSheet> ReadVersion2(const TSymbols& payload)
         return std::nullopt;
 
     const qint32 stepAmount = kind.Steps[step];
-    const qint64 lowerEnd = kind.DefaultLowerEnd + OffsetOf(*lowerCode, stepAmount);
-    const qint64 upperEnd = kind.DefaultUpperEnd + OffsetOf(*upperCode, stepAmount);
+    const qint64 lowerEnd = kind.DefaultLowerEnd + OffsetOf(fields->LowerCode, stepAmount);
+    const qint64 upperEnd = kind.DefaultUpperEnd + OffsetOf(fields->UpperCode, stepAmount);
     if (!FitsQint32(lowerEnd) || !FitsQint32(upperEnd)
         || !SchoolRangeProblem(kind, stepAmount, int(lowerEnd), int(upperEnd)).isEmpty())
         return std::nullopt;
