@@ -19,7 +19,8 @@ bool AddPages(
     TFitToPagePrintJob& job, int count, const TPageSource& page, const TPageProgress& progress)
 {
     for (int i = 0; i < count; ++i) {
-        job.AddPage(page(i));
+        QWidget* laidOut = page(i);
+        job.AddPage(laidOut);
         if (progress && !progress(i + 1))
             return false;
     }
@@ -49,7 +50,8 @@ bool PrintPages(TPrinter& printer, const QString& title, int count, const TPageS
     std::vector<TRecordedPage> recorded;
     recorded.reserve(std::size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
-        recorded.push_back(RecordPageFor(page(i), device));
+        QWidget* laidOut = page(i);
+        recorded.push_back(RecordPageFor(laidOut, device));
         if (progress && !progress(i + 1))
             return false;
     }

@@ -209,22 +209,26 @@ void TSheetView::ApplyStoredGaugeSettings()
     }
 }
 
+// What the model says of the sheet first, then the labels, then the problems.
 void TSheetView::Display(const TSheet& sheet, bool answerKey)
 {
-    SetCaption(FProjectNameLabel, QStringLiteral("Zalvino"));
-    SetCaption(FSummaryLabel, SummaryLineOf(sheet.Settings));
+    const QString summary = SummaryLineOf(sheet.Settings);
+    const QString number = ::SheetNumber(sheet);
     const TSchoolKind* school = SchoolKindOf(sheet.Settings.Kind);
     const QString caption = school
         ? QString::fromUtf8(school->AnswerCaption)
         : QString::fromUtf8(CupKinds::UnitDescription(sheet.Settings.Unit).AnswerCaption);
+
+    SetCaption(FProjectNameLabel, QStringLiteral("Zalvino"));
+    SetCaption(FSummaryLabel, summary);
     for (QLabel* answer : FAnswerLabels)
         SetCaption(answer, caption);
+    SetSheetNumber(number);
     const std::optional<TSheet> before = std::exchange(FShown, sheet);
     if (school)
-        ShowSchoolCells(sheet);
+        ShowSchoolCells(*school, sheet);
     else
         ShowCups(sheet, before);
-    SetSheetNumber(::SheetNumber(sheet));
     FAnswerKeyLabel->setVisible(answerKey);
     FAnswerKey = answerKey;
     for (int i = 0; i < SheetCups; ++i) {
@@ -234,9 +238,8 @@ void TSheetView::Display(const TSheet& sheet, bool answerKey)
 }
 
 // The cells take the place of the cups, which keep what they showed.
-void TSheetView::ShowSchoolCells(const TSheet& sheet)
+void TSheetView::ShowSchoolCells(const TSchoolKind& school, const TSheet& sheet)
 {
-    const TSchoolKind& school = *SchoolKindOf(sheet.Settings.Kind);
     for (int i = 0; i < SheetCups; ++i) {
         FCups[i]->hide();
         FSchoolCells[i]->SetProblem(school, sheet.Amounts[i], sheet.Settings.NumberedMarks);

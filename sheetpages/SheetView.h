@@ -53,7 +53,7 @@ private:
     };
 
     void ShowCups(const TSheet& sheet, const std::optional<TSheet>& before);
-    void ShowSchoolCells(const TSheet& sheet);
+    void ShowSchoolCells(const TSchoolKind& school, const TSheet& sheet);
     TAnswer AnswerOf(int problem) const;
     void SetSheetNumber(const QString& number);
     void CreateLabelsAndCups();
