@@ -8,6 +8,8 @@
 #include "Printer.h"
 #include "PrinterSetupDialog.h"
 #include "RadioGroup.h"
+#include "SchoolCell.h"
+#include "SchoolContainer.h"
 #include "ShownWorksheet.h"
 #include "UnitZalvino.h"
 
@@ -191,6 +193,7 @@ private slots:
     void printsTheSheetOnOneLandscapePage();
     void portraitChosenInSetupStillPrintsLandscape();
     void printedScaleIsEven();
+    void printedSchoolLevelsStandOnTheirMarks();
 };
 
 void tst_PrintSheet::cleanupTestCase()
@@ -341,9 +344,9 @@ void tst_PrintSheet::printedScaleIsEven()
     for (TMeasuringCup* cup : sheet.Ui.MeasuringCup) {
         const QPointF middle
             = cup->mapTo(sheet.Form->ClientArea(), QPoint(cup->width() / 2, 0)) + QPointF(0.5, 0);
-        const QList<TPixelRun> lines = RunsAlong(page.Image,
-            page.Mapping.PagePoint(middle + QPointF(0, 20)),
-            page.Mapping.PagePoint(middle + QPointF(0, cup->height())), IsInk);
+        const QList<TPixelRun> lines
+            = RunsAlong(page.Image, page.Mapping.PagePoint(middle + QPointF(0, 20)),
+                page.Mapping.PagePoint(middle + QPointF(0, cup->height())), IsInk);
         QCOMPARE(lines.size(), 101); // 100 down to 1, and the bottom line at 0
         const QString uneven = UnevenSpacing(lines, 1);
         QVERIFY2(uneven.isEmpty(), qPrintable(cup->objectName() + ": " + uneven));
@@ -361,6 +364,56 @@ private slots:
     void printStopsAndBringsTheButtonsBack();
     void printerSetupStopsAndChangesNothing();
 };
+
+// A sheet of 1Lます printed through the print server: in every container of every problem the
+// liquid's surface lies on its mark's row, within a pixel of 300 dpi.
+void tst_PrintSheet::printedSchoolLevelsStandOnTheirMarks()
+{
+    const QString unavailable = CupsPdfUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    sheet.MenuCommand(QStringLiteral("1Lます（L・dL）(&L)"))->trigger();
+    const TSheet shown = sheet.Form->CurrentSheet();
+    const TSchoolKind& kind = *SchoolKindOf(shown.Settings.Kind);
+
+    TPrintedPage page;
+    PrintByButton(sheet, page, nullptr, 300);
+    if (QTest::currentTestFailed())
+        return;
+    // The surface's navy, where the page's rendering keeps it apart from the aqua below it.
+    const TPixelTest isSurface
+        = [](QRgb pixel) { return qBlue(pixel) > 80 && qRed(pixel) < 90 && qGreen(pixel) < 90; };
+    for (int problem = 0; problem < SheetCups; ++problem) {
+        const QWidget* cell
+            = sheet.Form->findChild<QWidget*>(QStringLiteral("SchoolCell%1").arg(problem + 1));
+        QVERIFY(cell);
+        const QPointF origin = cell->mapTo(sheet.Form->ClientArea(), QPoint(0, 0));
+        const std::vector<int> fills = ContainerFills(kind, shown.Amounts[problem]);
+        const std::vector<QRect> places
+            = TSchoolCell::ContainerPlaces(kind, cell->size(), int(fills.size()));
+        for (std::size_t i = 0; i < fills.size(); ++i) {
+            const double markRow = TSchoolContainer::MarkRow(kind.Container, fills[i], places[i]);
+            const QPointF mark
+                = origin + QPointF(places[i].left() + places[i].width() * 0.6, markRow);
+            // Down the page from 4 sheet pixels above the mark: the first run is the surface,
+            // and it starts where the mark lies, within a pixel of the page.
+            const QPointF from = page.Mapping.PagePoint(mark - QPointF(0, 4));
+            const QList<TPixelRun> runs = RunsAlong(
+                page.Image, from, page.Mapping.PagePoint(mark + QPointF(0, 4)), isSurface);
+            const double expected = QLineF(from, page.Mapping.PagePoint(mark)).length();
+            QVERIFY2(!runs.isEmpty() && std::abs(runs.first().Start - expected) <= 1.5,
+                qPrintable(
+                    QStringLiteral("problem %1, container %2: surface %3 pixels down, mark %4")
+                        .arg(problem + 1)
+                        .arg(i + 1)
+                        .arg(runs.isEmpty() ? -1 : runs.first().Start)
+                        .arg(expected)));
+        }
+    }
+}
 
 void tst_PrintSheetWithoutPrinter::printStopsAndBringsTheButtonsBack_data()
 {
