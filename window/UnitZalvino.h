@@ -24,11 +24,15 @@ struct TAmountDraw;
 // The worksheet window: the sheet a teacher prints and the panel that sets it up.
 //
 // How a setting flows: the teacher changes a control of the panel → the control raises its
-// handler inside the change (TRadioGroup, TRadioButton, TSpinEdit) → the handler sets the six
-// gauges and the other settings, whose own handlers run nested inside those assignments → it
-// writes its setting into the sheet the window shows (FSheet) and shows it (ReDisplay), and for
-// a new capacity or step draws six new amounts (New) → the sheet view gives the gauges what
-// changed, and each repaints once, later, from Qt's event loop.
+// handler inside the change (TRadioGroup, TRadioButton, TSpinEdit) → the handler writes its
+// setting into the sheet the window shows (FSheet) and sets the other settings, whose own
+// handlers run nested inside those assignments → it shows the sheet (ReDisplay), and for a new
+// capacity or step draws six new amounts (New) → the sheet view gives the gauges what changed,
+// and each repaints once, later, from Qt's event loop.
+//
+// The menu 問題 swaps the panel's measuring cups for a school kind of problem (1Lます and the
+// like), whose settings its own dialog sets; the panel then keeps its settings, disabled, for
+// the way back.
 //
 // The handlers read every control afresh after each assignment, since any assignment may have
 // run other handlers in between. An error raised in them (a draw from fewer than six candidates)
@@ -55,8 +59,8 @@ public:
 
     // The sheet, as the window's client area shows it and the printer prints it.
     QWidget* ClientArea() const;
-    // The sheet shown now: the settings chosen in the panel, and the amounts and seed of the last
-    // draw that succeeded.
+    // The sheet shown now: the settings chosen in the panel, or those of the school kind shown,
+    // and the amounts and seed of the last draw that succeeded.
     const TSheet& CurrentSheet() const { return FSheet; }
     // The printer the window prints on and sets up.
     TPrinter& Printer() const;
