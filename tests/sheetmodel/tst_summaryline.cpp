@@ -37,8 +37,9 @@ void tst_SummaryLine::lineOfASheet_data()
     QTest::newRow("a step no button has writes no step")
         << int(bc0500) << int(scMedium) << 3 << 0 << 500 << int(ukJapanese)
         << "容量:500cc, 目盛の間隔:中, 範囲:0cc ～ 500cc, 単位:ミリリットル";
-    QTest::newRow("settings outside every table write only the range")
-        << 9 << 9 << 3 << 100 << 200 << 9 << "範囲:100cc ～ 200cc, ";
+    QTest::newRow("a density and a step outside their tables write no piece")
+        << int(bc0200) << 3 << 3 << 100 << 200 << int(ukJapanese)
+        << "容量:200cc, 範囲:100cc ～ 200cc, 単位:ミリリットル";
 }
 
 void tst_SummaryLine::lineOfASheet()
