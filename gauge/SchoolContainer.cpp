@@ -226,10 +226,11 @@ std::vector<QPointF> InsideBelow(
 
 } // namespace
 
-TSchoolContainer::TSchoolContainer(TContainerKind kind, int fill, bool numberedMarks)
+TSchoolContainer::TSchoolContainer(TContainerKind kind, int fill, bool numberedMarks, TColor water)
     : FKind(kind)
     , FFill(std::clamp(fill, 0, Capacity(kind)))
     , FNumberedMarks(numberedMarks)
+    , FWater(water)
 { }
 
 int TSchoolContainer::Capacity(TContainerKind kind)
@@ -275,7 +276,7 @@ void TSchoolContainer::DrawLiquid(TCanvas& canvas, const TContainerPlacement& pl
     const TContainerShape& shape = ShapeOf(FKind);
     canvas.SetPenStyle(TCanvas::psClear);
     canvas.SetBrushStyle(TCanvas::bsSolid);
-    canvas.SetBrushColor(clAqua);
+    canvas.SetBrushColor(FWater);
     canvas.Polygon(InsideBelow(shape, place, AmountRow(shape, place, FFill)));
 }
 

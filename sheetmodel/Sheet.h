@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 // The number of cups, and of amounts drawn, on one sheet.
 constexpr int SheetCups = 6;
@@ -63,9 +64,13 @@ struct TSheet
     friend bool operator!=(const TSheet& a, const TSheet& b) { return !(a == b); }
 };
 
-// One page of a print: a sheet, as the pupils get it or as its answer key.
+// One page of a print: a sheet, as the pupils get it or as its answer key, in colour or for a
+// black-and-white printer.
 struct TSheetPage
 {
     TSheet Sheet;
     bool AnswerKey = false;
+    // The water drawn as a light grey that every mark and number shows through on a monochrome
+    // laser or a stencil printer, instead of cyan.
+    bool BlackAndWhite = false;
 };

@@ -13,7 +13,7 @@ TSheetRenderer::~TSheetRenderer() = default;
 
 QWidget* TSheetRenderer::LayOut(const TSheetPage& page)
 {
-    FView->Display(page.Sheet, page.AnswerKey);
+    FView->Display(page.Sheet, page.AnswerKey, page.BlackAndWhite);
     return FView.get();
 }
 

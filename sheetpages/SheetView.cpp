@@ -6,6 +6,7 @@
 #include "SheetFont.h"
 #include "SheetNumber.h"
 #include "SummaryLine.h"
+#include "Water.h"
 
 #include <QLabel>
 
@@ -209,8 +210,9 @@ void TSheetView::ApplyStoredGaugeSettings()
     }
 }
 
-void TSheetView::Display(const TSheet& sheet, bool answerKey)
+void TSheetView::Display(const TSheet& sheet, bool answerKey, bool blackAndWhite)
 {
+    FBlackAndWhite = blackAndWhite;
     SetCaption(FProjectNameLabel, QStringLiteral("Zalvino"));
     SetCaption(FSummaryLabel, SummaryLineOf(sheet.Settings));
     const TSchoolKind* school = SchoolKindOf(sheet.Settings.Kind);
@@ -239,7 +241,8 @@ void TSheetView::ShowSchoolCells(const TSheet& sheet)
     const TSchoolKind& school = *SchoolKindOf(sheet.Settings.Kind);
     for (int i = 0; i < SheetCups; ++i) {
         FCups[i]->hide();
-        FSchoolCells[i]->SetProblem(school, sheet.Amounts[i], sheet.Settings.NumberedMarks);
+        FSchoolCells[i]->SetProblem(
+            school, sheet.Amounts[i], sheet.Settings.NumberedMarks, WaterColor(FBlackAndWhite));
         FSchoolCells[i]->show();
     }
 }
@@ -259,6 +262,7 @@ void TSheetView::ShowCups(const TSheet& sheet, const std::optional<TSheet>& befo
             cup->SetTypeBeakerCapacity(settings.Capacity);
         cup->SetTypeScaleCount(settings.Density);
         cup->SetTypeUnitKind(settings.Unit);
+        cup->SetLiquidColor(WaterColor(FBlackAndWhite));
         if (!before || before->Amounts[i] != sheet.Amounts[i])
             cup->SetValue(sheet.Amounts[i]);
     }

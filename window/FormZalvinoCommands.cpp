@@ -81,9 +81,12 @@ void TFormZalvino::CreateMenus()
     FActionProblemSettings->setEnabled(false);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
-    FActionShowAnswers
-        = command(view, QStringLiteral("答えを表示(&A)"), &TFormZalvino::MenuShowAnswersClick);
+    FActionShowAnswers = command(view, QStringLiteral("答えを表示(&A)"),
+        &TFormZalvino::MenuShowAnswersClick, QKeySequence(Qt::CTRL | Qt::Key_K));
     FActionShowAnswers->setCheckable(true);
+    FActionBlackAndWhite
+        = command(view, QStringLiteral("白黒印刷向け(&B)"), &TFormZalvino::MenuBlackAndWhiteClick);
+    FActionBlackAndWhite->setCheckable(true);
 }
 
 // The sheet number.
@@ -185,6 +188,25 @@ void TFormZalvino::MenuShowAnswersClick(QObject*)
     ShowSheet();
 }
 
+// The look for black-and-white printers.
+
+bool TFormZalvino::BlackAndWhite() const
+{
+    return FBlackAndWhite;
+}
+
+void TFormZalvino::MenuBlackAndWhiteClick(QObject*)
+{
+    FBlackAndWhite = FActionBlackAndWhite->isChecked();
+    ShowSheet();
+}
+
+// Every page drawn from the sheet shown looks as the window shows it.
+TSheetPage TFormZalvino::CurrentPage() const
+{
+    return { FSheet, FAnswerKey, FBlackAndWhite };
+}
+
 // Files and other pages.
 
 QString TFormZalvino::AskForPdfFile(const QString& fileName)
@@ -223,7 +245,7 @@ void TFormZalvino::MenuSavePdfClick(QObject*)
     const QString path = AskForPdfFile(name + QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
-    SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { { FSheet, FAnswerKey } });
+    SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { CurrentPage() });
 }
 
 void TFormZalvino::MenuPrintPreviewClick(QObject*)
@@ -233,7 +255,7 @@ void TFormZalvino::MenuPrintPreviewClick(QObject*)
     preview.setObjectName(QStringLiteral("PrintPreviewDialog"));
     preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* device) {
-        Dispatch([&] { DrawSheetsOn(*device, windowTitle(), { { FSheet, FAnswerKey } }); });
+        Dispatch([&] { DrawSheetsOn(*device, windowTitle(), { CurrentPage() }); });
     });
     preview.exec();
 }
@@ -251,8 +273,10 @@ void TFormZalvino::MenuClassSetClick(QObject*)
     TClassSetDialog dialog(SettingsCanDraw(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::vector<TSheetPage> pages
+    std::vector<TSheetPage> pages
         = ClassSetPages(FSheet.Settings, FClock(), dialog.Sheets(), dialog.Keys());
+    for (TSheetPage& page : pages)
+        page.BlackAndWhite = FBlackAndWhite;
     QString path;
     if (dialog.Output() == TClassSetDialog::ToPdfFile) {
         path = AskForPdfFile(QStringLiteral("クラス分_%1枚.pdf").arg(dialog.Sheets()));

@@ -335,7 +335,7 @@ void TFormZalvino::ReDisplay(QObject*)
 void TFormZalvino::ShowSheet()
 {
     FSheet.HasNumber = FDrawnSettings && DrawSameAmounts(*FDrawnSettings, FSheet.Settings);
-    FSheetView->Display(FSheet, FAnswerKey);
+    FSheetView->Display(FSheet, FAnswerKey, FBlackAndWhite);
 }
 
 // The sheet is shown before the draw too, so that its summary line shows the new settings even

@@ -2,14 +2,17 @@
 #include "CupsPdf.h"
 #include "ErrorBox.h"
 #include "FormPrint.h"
+#include "GaugeFrame.h"
 #include "MeasuringCup.h"
 #include "PrintedPage.h"
 #include "Printer.h"
 #include "PrinterSetupDialog.h"
 #include "RadioGroup.h"
+#include "ScaleRules.h"
 #include "ShownWorksheet.h"
 #include "UnitZalvino.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
@@ -95,6 +98,21 @@ void PrintByButton(Sheet& sheet, TPrintedPage& page, int* farCupPaints = nullptr
 bool IsLiquid(QRgb pixel)
 {
     return qRed(pixel) < 100 && qGreen(pixel) > 180 && qBlue(pixel) > 180;
+}
+
+// The page as a monochrome printer sees it: each colour turned into grey as PostScript's
+// DeviceGray takes it, 0.3 red + 0.59 green + 0.11 blue (cyan is 70 % of white).
+QImage AsPrintedInGrey(const QImage& page)
+{
+    QImage grey(page.size(), QImage::Format_RGB32);
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb pixel = page.pixel(x, y);
+            const int value = (30 * qRed(pixel) + 59 * qGreen(pixel) + 11 * qBlue(pixel)) / 100;
+            grey.setPixel(x, y, qRgb(value, value, value));
+        }
+    }
+    return grey;
 }
 
 // Compares the page with the sheet as the screen draws it, inside `region` of the sheet and
@@ -222,6 +240,8 @@ private slots:
     void printsTheSheetOnOneLandscapePage();
     void portraitChosenInSetupStillPrintsLandscape();
     void printedScaleIsEven();
+    void blackAndWhitePrintShowsEveryMarkThroughTheWater_data();
+    void blackAndWhitePrintShowsEveryMarkThroughTheWater();
 };
 
 void tst_PrintSheet::cleanupTestCase()
@@ -376,6 +396,91 @@ void tst_PrintSheet::printedScaleIsEven()
         QCOMPARE(lines.size(), 101); // 100 down to 1, and the bottom line at 0
         const QString uneven = UnevenSpacing(lines, 1);
         QVERIFY2(uneven.isEmpty(), qPrintable(cup->objectName() + ": " + uneven));
+    }
+}
+
+void tst_PrintSheet::blackAndWhitePrintShowsEveryMarkThroughTheWater_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<int>("density");
+    QTest::newRow("200 cc, medium, as at start-up") << 1 << 1;
+    QTest::newRow("100 cc, dense: a line at every cc") << 0 << 2;
+    QTest::newRow("1000 cc, sparse") << 3 << 0;
+}
+
+// On a monochrome printer the page is grey scale. With 「白黒印刷向け」 checked the water prints
+// light, lighter than four fifths of white yet not blank paper, and every line of each cup's scale
+// is found in its place, those under the water too.
+void tst_PrintSheet::blackAndWhitePrintShowsEveryMarkThroughTheWater()
+{
+    QFETCH(int, capacity);
+    QFETCH(int, density);
+    constexpr int LightestInk = 127; // IsInk: the dark half of the grey scale
+    constexpr int DarkestWater = 204;
+    constexpr int LightestWater = 245;
+    const QString unavailable = CupsPdfUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    QAction* blackAndWhite = sheet.MenuCommand(QStringLiteral("白黒印刷向け(&B)"));
+    QVERIFY(blackAndWhite);
+    QVERIFY(blackAndWhite->isCheckable() && !blackAndWhite->isChecked());
+    blackAndWhite->trigger();
+    QVERIFY(sheet.Form->BlackAndWhite());
+    ClickIndicator(sheet.Ui.RadioGroupCapacity->Button(capacity));
+    ClickIndicator(sheet.Ui.RadioGroupSparselyDensely->Button(density));
+
+    TPrintedPage page;
+    PrintByButton(sheet, page, nullptr, 300);
+    if (QTest::currentTestFailed())
+        return;
+    const QImage grey = AsPrintedInGrey(page.Image);
+    QWidget* client = sheet.Form->ClientArea();
+    for (TMeasuringCup* cup : sheet.Ui.MeasuringCup) {
+        QList<qint32> lines { 0 };
+        for (const TScaleMark& mark : ScaleMarks(cup->TypeBeakerCapacity(), cup->TypeScaleCount(),
+                 cup->ValueMin(), cup->ValueMax()))
+            if (mark.Value != lines.last())
+                lines.append(mark.Value);
+        const TGaugeFrame frame = ComputeGaugeFrame(
+            cup->height(), cup->Margin(), cup->ROutside(), cup->BelowFromTop(), cup->FontSizecc());
+        const QPointF origin = cup->mapTo(client, QPoint(0, 0));
+        const QPointF middle = origin + QPointF(cup->width() / 2.0, 0);
+        const QList<TPixelRun> marks
+            = RunsAlong(grey, page.Mapping.PagePoint(middle + QPointF(0, frame.ScaleTopY - 4)),
+                page.Mapping.PagePoint(middle + QPointF(0, frame.ScaleBottomY + 4)), IsInk);
+        QVERIFY2(marks.size() == lines.size(),
+            qPrintable(QStringLiteral("%1 holding %2: %3 of its %4 lines found")
+                           .arg(cup->objectName())
+                           .arg(cup->Value())
+                           .arg(marks.size())
+                           .arg(lines.size())));
+
+        // Inside the left wall, from below the surface down to above the bottom line.
+        const double level = ValueToY(cup->Value(), cup->ValueMin(), cup->ValueMax(), frame);
+        const double wall = cup->Margin() + cup->ROutside() + 4.5;
+        const double bottom = cup->height() - cup->Margin() - 4;
+        int samples = 0;
+        int light = 0;
+        int darkest = 255;
+        for (double y = level + 4; y < bottom; y += 1) {
+            const QPoint onPage = page.Mapping.PagePoint(origin + QPointF(wall, y)).toPoint();
+            const int value = qGray(grey.pixel(onPage));
+            ++samples;
+            light += value >= DarkestWater && value <= LightestWater;
+            darkest = std::min(darkest, value);
+        }
+        QVERIFY2(samples == 0 || (light == samples && darkest > LightestInk),
+            qPrintable(QStringLiteral("%1: %2 of %3 points of its water between grey %4 and %5; "
+                                      "the darkest %6")
+                           .arg(cup->objectName())
+                           .arg(light)
+                           .arg(samples)
+                           .arg(DarkestWater)
+                           .arg(LightestWater)
+                           .arg(darkest)));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Colors.h"
 #include "ControlInput.h"
 #include "CupsPdf.h"
 #include "Errors.h"
@@ -136,6 +137,31 @@ QStringList AmountTexts(const std::array<qint32, 6>& amounts)
     return texts;
 }
 
+// The radio button captioned `caption` in `dialog`.
+QRadioButton* RadioCaptioned(QDialog& dialog, const QString& caption)
+{
+    for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
+        if (radio->text().remove('&') == caption)
+            return radio;
+    }
+    return nullptr;
+}
+
+// Cyan water, also where it is blended with the paper, a line or the surface.
+bool IsCyan(QRgb pixel)
+{
+    return qGreen(pixel) > qRed(pixel) + 48 && qBlue(pixel) > qRed(pixel) + 48;
+}
+
+int CyanPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += IsCyan(image.pixel(x, y));
+    return count;
+}
+
 // The sheet number in the footer of a page.
 QString NumberOnPage(const TPdfPage& page)
 {
@@ -178,6 +204,7 @@ private slots:
     void pdfFileNameSaysKeyOnlyForAKey();
     void previewAndItsPrintShowTheSheet_data();
     void previewAndItsPrintShowTheSheet();
+    void blackAndWhiteReachesEveryPage();
 
 private:
     QTemporaryDir FDir;
@@ -219,10 +246,15 @@ void tst_SheetCommands::menusHoldTheirCommandsAboveTheSheet()
             "1dLます（dL・mL）(&D)|", "1Lの計量カップ（mL）(&C)|", "1Lます・小数（L）(&S)|",
             "問題の設定(&E)...|" }));
     const QList<QAction*> view = menus[2]->menu()->actions();
-    QCOMPARE(view.size(), 1);
+    QCOMPARE(view.size(), 2);
     QCOMPARE(view[0]->text(), QStringLiteral("答えを表示(&A)"));
-    QVERIFY(view[0]->isCheckable());
-    QVERIFY(!view[0]->isChecked());
+    QCOMPARE(view[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+    QCOMPARE(view[1]->text(), QStringLiteral("白黒印刷向け(&B)"));
+    QCOMPARE(view[1]->shortcut(), QKeySequence());
+    for (const QAction* item : view) {
+        QVERIFY(item->isCheckable());
+        QVERIFY(!item->isChecked());
+    }
 
     // The client area keeps its size, and the sheet its places, under the menu bar.
     QWidget* client = window.Form->ClientArea();
@@ -924,6 +956,71 @@ void tst_SheetCommands::previewAndItsPrintShowTheSheet()
               .inverted();
     QCOMPARE(AmountsInBlanks(pages[0], toSheet),
         answerKey ? AmountTexts(sheet.Amounts) : QStringList(6));
+}
+
+// While 「白黒印刷向け」 is checked the water is grey on the screen, in the PDF file, in every
+// page of a class set and in the preview's print; unchecked, it is cyan again.
+void tst_SheetCommands::blackAndWhiteReachesEveryPage()
+{
+    constexpr int Dpi = 40;
+    const QString printed = FDir.filePath(QStringLiteral("grey-printed.pdf"));
+    TShownWorksheet window(FixedClock, printed);
+    QVERIFY(window.Exposed);
+    QAction* blackAndWhite = window.MenuCommand(QStringLiteral("白黒印刷向け(&B)"));
+    QVERIFY(blackAndWhite);
+    const TWindowSnapshot before(window);
+    const auto screen = [&] { return window.Form->ClientArea()->grab().toImage(); };
+    QVERIFY(CyanPixels(screen()) > 10000);
+
+    blackAndWhite->trigger();
+    QVERIFY(window.Form->BlackAndWhite());
+    QCOMPARE(CyanPixels(screen()), 0);
+    for (TMeasuringCup* cup : window.Ui.MeasuringCup)
+        QCOMPARE(ColorToQColor(cup->LiquidColor()), QColor(0xDD, 0xDD, 0xDD));
+
+    const QString saved = FDir.filePath(QStringLiteral("grey.pdf"));
+    {
+        TDialogAnswers answers({ SaveAs(saved, nullptr) });
+        window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
+    }
+    const QString classSet = FDir.filePath(QStringLiteral("grey-class-set.pdf"));
+    {
+        const auto twoSheetsAndKeys = [](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(2);
+            RadioCaptioned(dialog, QStringLiteral("シートごとに次のページに答え"))->click();
+            RadioCaptioned(dialog, QStringLiteral("PDFファイル"))->click();
+            dialog.accept();
+        };
+        TDialogAnswers answers({ twoSheetsAndKeys, SaveAs(classSet, nullptr) });
+        window.MenuCommand(QStringLiteral("クラス分を作成(&K)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, (QStringList { "ClassSetDialog", "PdfFileDialog" }));
+    }
+    {
+        TDialogAnswers answers({ [](QDialog& dialog) {
+            dialog.findChild<QPrintPreviewWidget*>()->print();
+            dialog.reject();
+        } });
+        window.MenuCommand(QStringLiteral("印刷プレビュー(&V)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PrintPreviewDialog" });
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    QCOMPARE(ReadPdfPages(classSet).size(), 4);
+    for (const auto& [path, page] : QList<std::pair<QString, int>> {
+             { saved, 1 }, { classSet, 1 }, { classSet, 2 }, { classSet, 4 }, { printed, 1 } }) {
+        const QImage image = RenderPdfPage(path, page, Dpi);
+        QVERIFY2(!image.isNull(), qPrintable(path));
+        QVERIFY2(CyanPixels(image) == 0,
+            qPrintable(
+                QStringLiteral("%1, page %2: cyan").arg(QFileInfo(path).fileName()).arg(page)));
+    }
+
+    blackAndWhite->trigger();
+    QVERIFY(!window.Form->BlackAndWhite());
+    QVERIFY(CyanPixels(screen()) > 10000);
+    TWindowSnapshot after(window);
+    after.Orientation = before.Orientation; // the preview shows the page landscape
+    QVERIFY(after == before);
 }
 
 QTEST_MAIN(tst_SheetCommands)
