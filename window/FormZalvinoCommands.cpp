@@ -10,6 +10,7 @@
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FormPrint.h"
+#include "PrintPreview.h"
 #include "Printer.h"
 #include "ProblemSettingsDialog.h"
 #include "RadioButton.h"
@@ -26,7 +27,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenuBar>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QStandardPaths>
@@ -251,13 +251,9 @@ void TFormZalvino::MenuSavePdfClick(QObject*)
 void TFormZalvino::MenuPrintPreviewClick(QObject*)
 {
     Printer().SetOrientation(QPageLayout::Landscape);
-    QPrintPreviewDialog preview(&Printer().Device(), this);
-    preview.setObjectName(QStringLiteral("PrintPreviewDialog"));
-    preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* device) {
-        Dispatch([&] { DrawSheetsOn(*device, windowTitle(), { CurrentPage() }); });
-    });
-    preview.exec();
+    ExecutePrintPreview(
+        Printer(), QStringLiteral("PrintPreviewDialog"),
+        [this](QPrinter& device) { DrawSheetsOn(device, windowTitle(), { CurrentPage() }); }, this);
 }
 
 // Class sets.

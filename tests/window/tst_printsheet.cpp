@@ -18,9 +18,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrinter>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QtMath>
@@ -242,6 +244,7 @@ private slots:
     void printedScaleIsEven();
     void blackAndWhitePrintShowsEveryMarkThroughTheWater_data();
     void blackAndWhitePrintShowsEveryMarkThroughTheWater();
+    void previewPrintsOnThePaperChosenAndKeepsIt();
 };
 
 void tst_PrintSheet::cleanupTestCase()
@@ -482,6 +485,72 @@ void tst_PrintSheet::blackAndWhitePrintShowsEveryMarkThroughTheWater()
                            .arg(LightestWater)
                            .arg(darkest)));
     }
+}
+
+// With JIS B4 chosen for the printer, the print button of the preview opens the print dialog, and
+// once it is accepted the job comes out on B4 landscape; the printer keeps its name and B4.
+void tst_PrintSheet::previewPrintsOnThePaperChosenAndKeepsIt()
+{
+    const QString unavailable = CupsPdfUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    QVERIFY(RemoveCupsPdfJobFiles(JobTitle));
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    const QPageSize b4(QPageSize::JisB4);
+    sheet.Printer->SetPageSize(b4);
+    const QString printerName = sheet.Printer->PrinterName();
+
+    QStringList seen;
+    QTimer answers;
+    answers.setInterval(20);
+    QPointer<QDialog> last;
+    QObject::connect(&answers, &QTimer::timeout, [&seen, &last] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog == last)
+            return;
+        last = dialog;
+        const bool again = seen.contains(dialog->objectName());
+        seen << dialog->objectName();
+        if (dialog->objectName() == QStringLiteral("PrintPreviewDialog") && !again) {
+            // The preview's own print command, once its loop runs again.
+            const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+            for (QAction* action : dialog->findChildren<QAction*>()) {
+                if (action->text() == print)
+                    QTimer::singleShot(0, action, &QAction::trigger);
+            }
+        } else if (dialog->objectName() == QStringLiteral("PrintDialog")) {
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+    answers.start();
+    sheet.Form->MenuPrintPreviewClick(nullptr);
+    answers.stop();
+    QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
+    QCOMPARE(seen, (QStringList { "PrintPreviewDialog", "PrintDialog" }));
+
+    QCOMPARE(sheet.Printer->PrinterName(), printerName);
+    QVERIFY2(sheet.Printer->PageSize().isEquivalentTo(b4),
+        qPrintable("the printer's paper is now " + sheet.Printer->PageSize().name()));
+
+    // cups-pdf puts the landscape page on a portrait sheet of the same paper.
+    const QString pdf = WaitForCupsPdfJob(JobTitle);
+    QVERIFY2(!pdf.isEmpty(), "the preview printed nothing");
+    const QString size = PdfInfoField(RunTool("pdfinfo", { pdf }).Output, "Page size");
+    const QSizeF points = b4.size(QPageSize::Point);
+    static const QRegularExpression both(QStringLiteral("([\\d.]+) x ([\\d.]+) pts"));
+    const QRegularExpressionMatch match = both.match(size);
+    QVERIFY2(match.hasMatch(), qPrintable(size));
+    // Ghostscript rounds the paper to whole points on its way: A4 would be 595 x 842.
+    QVERIFY2(qAbs(match.captured(1).toDouble() - points.width()) < 5
+            && qAbs(match.captured(2).toDouble() - points.height()) < 5,
+        qPrintable(QStringLiteral("printed on %1, B4 is %2 x %3 pts")
+                       .arg(size)
+                       .arg(points.width())
+                       .arg(points.height())));
 }
 
 // Run with CUPS_SERVER pointing at a socket that does not exist, so that there is no printer.

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -205,6 +206,8 @@ private slots:
     void previewAndItsPrintShowTheSheet_data();
     void previewAndItsPrintShowTheSheet();
     void blackAndWhiteReachesEveryPage();
+    void previewOpensWithTheWholePageReadable_data();
+    void previewOpensWithTheWholePageReadable();
 
 private:
     QTemporaryDir FDir;
@@ -1021,6 +1024,67 @@ void tst_SheetCommands::blackAndWhiteReachesEveryPage()
     TWindowSnapshot after(window);
     after.Orientation = before.Orientation; // the preview shows the page landscape
     QVERIFY(after == before);
+}
+
+void tst_SheetCommands::previewOpensWithTheWholePageReadable_data()
+{
+    QTest::addColumn<QPageSize>("paper");
+    QTest::newRow("A4") << QPageSize(QPageSize::A4);
+    QTest::newRow("JIS B4") << QPageSize(QPageSize::JisB4);
+}
+
+// Opened as it is, within the screen, the preview shows the whole page of the paper chosen, at
+// least half the sheet's own size: a cup at least 130 pixels wide, its numbers readable.
+void tst_SheetCommands::previewOpensWithTheWholePageReadable()
+{
+    QFETCH(QPageSize, paper);
+
+    TShownWorksheet window(FixedClock, FDir.filePath(QStringLiteral("preview-size.pdf")));
+    QVERIFY(window.Exposed);
+    window.Printer->SetPageSize(paper);
+    QRect dialogFrame;
+    QRect shownPaper;
+    QSize view;
+    {
+        TDialogAnswers answers({ [&](QDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            QVERIFY(preview);
+            QTRY_VERIFY(preview->pageCount() > 0);
+            QTest::qWait(50); // the page's first paint
+            dialogFrame = dialog.frameGeometry();
+            const QImage image = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            view = image.size();
+            shownPaper = BoundsOf(
+                image, image.rect(), [](QRgb pixel) { return pixel == qRgb(255, 255, 255); });
+            dialog.reject();
+        } });
+        window.MenuCommand(QStringLiteral("印刷プレビュー(&V)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PrintPreviewDialog" });
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    const QRect screen = window.Form->screen()->availableGeometry();
+    QVERIFY2(dialogFrame.width() <= screen.width() && dialogFrame.height() <= screen.height(),
+        qPrintable(QStringLiteral("the preview is %1 × %2, the screen %3 × %4")
+                       .arg(dialogFrame.width())
+                       .arg(dialogFrame.height())
+                       .arg(screen.width())
+                       .arg(screen.height())));
+    const QString shown = QStringLiteral("paper %1 × %2 at %3,%4 in a view of %5 × %6")
+                              .arg(shownPaper.width())
+                              .arg(shownPaper.height())
+                              .arg(shownPaper.x())
+                              .arg(shownPaper.y())
+                              .arg(view.width())
+                              .arg(view.height());
+    QVERIFY2(shownPaper.width() >= TSheetView::SheetSize.width() / 2, qPrintable(shown));
+    // Whole: inside the view on every side, with the paper's own proportions (landscape).
+    QVERIFY2(shownPaper.left() > 0 && shownPaper.top() > 0 && shownPaper.right() < view.width() - 1
+            && shownPaper.bottom() < view.height() - 1,
+        qPrintable(shown));
+    const QSizeF points = paper.size(QPageSize::Point);
+    const double proportions = points.height() / points.width();
+    QVERIFY2(qAbs(double(shownPaper.width()) / shownPaper.height() - proportions) < 0.03,
+        qPrintable(shown + QStringLiteral(", the paper's proportions %1").arg(proportions)));
 }
 
 QTEST_MAIN(tst_SheetCommands)
