@@ -26,14 +26,24 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QTreeView>
 
 namespace {
 
 const QString InvalidNumberText = QStringLiteral("シート番号が正しくありません。");
+
+// How long the status bar says that a file was written or a job sent.
+constexpr int DoneMessageMilliseconds = 8000;
+// The file dialog's size, within the screen: wide enough for a name with its sheet number.
+constexpr QSize FileDialogSize(900, 560);
 
 } // namespace
 
@@ -209,6 +219,23 @@ TSheetPage TFormZalvino::CurrentPage() const
 
 // Files and other pages.
 
+// The name column of the file list grows with the longest name, and the dialog is wide enough
+// to show it with the other columns: a name that gives the capacity, the sheet number and
+// "こたえ" is seen whole.
+void TFormZalvino::ShowWholeNames(QFileDialog& dialog) const
+{
+    if (const QScreen* shown = screen())
+        dialog.resize(FileDialogSize.boundedTo(shown->availableGeometry().size()));
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        details->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+}
+
+// What was written or sent, where the teacher looks, for a few seconds.
+void TFormZalvino::SayDone(const QString& text)
+{
+    statusBar()->showMessage(text, DoneMessageMilliseconds);
+}
+
 QString TFormZalvino::AskForPdfFile(const QString& fileName)
 {
     // The documents folder, or the home folder on a machine that has none.
@@ -221,6 +248,7 @@ QString TFormZalvino::AskForPdfFile(const QString& fileName)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ShowWholeNames(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
@@ -245,7 +273,9 @@ void TFormZalvino::MenuSavePdfClick(QObject*)
     const QString path = AskForPdfFile(name + QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
-    SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { CurrentPage() });
+    if (SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { CurrentPage() }))
+        SayDone(
+            QStringLiteral("PDFファイル「%1」を保存しました。").arg(QFileInfo(path).fileName()));
 }
 
 void TFormZalvino::MenuPrintPreviewClick(QObject*)
@@ -289,8 +319,13 @@ void TFormZalvino::MenuClassSetClick(QObject*)
         progress.setValue(done);
         return !progress.wasCanceled();
     };
-    if (path.isEmpty())
-        PrintSheets(Printer(), windowTitle(), pages, step);
-    else
-        SaveSheetsAsPdf(path, PdfPageLayout(Printer()), pages, step);
+    const QString made = QStringLiteral("クラス分%1枚").arg(dialog.Sheets());
+    if (path.isEmpty()) {
+        if (PrintSheets(Printer(), windowTitle(), pages, step))
+            SayDone(QStringLiteral("%1をプリンタ「%2」に送りました。")
+                        .arg(made, Printer().PrinterName()));
+    } else if (SaveSheetsAsPdf(path, PdfPageLayout(Printer()), pages, step)) {
+        SayDone(QStringLiteral("%1をPDFファイル「%2」に保存しました。")
+                    .arg(made, QFileInfo(path).fileName()));
+    }
 }

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 
 namespace {
 
@@ -94,9 +95,12 @@ void TFormZalvino::CreateLayout()
     ButtonNew->setFocus();
 
     CreateMenus();
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
     move(1, 1);
-    // The menu bar stands above the client area, which keeps the sheet's size.
-    resize(TSheetView::SheetSize + QSize(0, menuBar()->sizeHint().height()));
+    // The menu bar stands above the client area and the status bar below it; the client area
+    // keeps the sheet's size.
+    resize(TSheetView::SheetSize
+        + QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height()));
 }
 
 void TFormZalvino::CreateButtonRow()

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QAction;
+class QFileDialog;
 class QPushButton;
 class QGroupBox;
 class QScrollArea;
@@ -153,6 +154,8 @@ private:
     void ShowDraw(const TAmountDraw& draw, int seed);
     bool SettingsCanDraw() const;
     QString AskForPdfFile(const QString& fileName);
+    void ShowWholeNames(QFileDialog& dialog) const;
+    void SayDone(const QString& text);
     // Runs `draw` with the button row and the settings panel hidden, as the sheet prints.
     void WithSheetAlone(const std::function<void()>& draw);
 

@@ -1,5 +1,7 @@
 #include "ShownWorksheet.h"
 
+#include "ScratchSettings.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QTest>
@@ -15,6 +17,8 @@ TShownWorksheet::TShownWorksheet(TClock clock, const QString& pdfPath)
           *Printer))
     , Ui(*Form)
 {
+    // Before any command of the window reads or writes a setting.
+    UseScratchSettings();
     Form->show();
     Form->activateWindow();
     Exposed = QTest::qWaitForWindowActive(Form.get());

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QtMath>
@@ -245,6 +247,7 @@ private slots:
     void blackAndWhitePrintShowsEveryMarkThroughTheWater_data();
     void blackAndWhitePrintShowsEveryMarkThroughTheWater();
     void previewPrintsOnThePaperChosenAndKeepsIt();
+    void classSetSentSaysToWhichPrinter();
 };
 
 void tst_PrintSheet::cleanupTestCase()
@@ -551,6 +554,38 @@ void tst_PrintSheet::previewPrintsOnThePaperChosenAndKeepsIt()
                        .arg(size)
                        .arg(points.width())
                        .arg(points.height())));
+}
+
+// Once a class set has gone to the printer, the status bar names the printer.
+void tst_PrintSheet::classSetSentSaysToWhichPrinter()
+{
+    const QString unavailable = CupsPdfUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    QVERIFY(RemoveCupsPdfJobFiles(JobTitle));
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QStringLiteral("ClassSetDialog"))
+            return;
+        dialog->findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(1);
+        for (QRadioButton* radio : dialog->findChildren<QRadioButton*>()) {
+            if (radio->text().remove('&') == QStringLiteral("プリンタ"))
+                radio->click();
+        }
+        dialog->accept();
+    });
+    answer.start();
+    sheet.Form->MenuClassSetClick(nullptr);
+    answer.stop();
+    QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
+    QVERIFY2(!WaitForCupsPdfJob(JobTitle).isEmpty(), "the class set was not printed");
+    QCOMPARE(sheet.Form->statusBar()->currentMessage(),
+        QStringLiteral("クラス分1枚をプリンタ「%1」に送りました。").arg(sheet.Printer->PrinterName()));
 }
 
 // Run with CUPS_SERVER pointing at a socket that does not exist, so that there is no printer.

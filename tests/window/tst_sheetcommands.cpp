@@ -36,8 +36,10 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 #include <functional>
 
@@ -208,6 +210,9 @@ private slots:
     void blackAndWhiteReachesEveryPage();
     void previewOpensWithTheWholePageReadable_data();
     void previewOpensWithTheWholePageReadable();
+    void statusBarSaysWhatWasWritten_data();
+    void statusBarSaysWhatWasWritten();
+    void fileDialogShowsWholeNames();
 
 private:
     QTemporaryDir FDir;
@@ -1085,6 +1090,99 @@ void tst_SheetCommands::previewOpensWithTheWholePageReadable()
     const double proportions = points.height() / points.width();
     QVERIFY2(qAbs(double(shownPaper.width()) / shownPaper.height() - proportions) < 0.03,
         qPrintable(shown + QStringLiteral(", the paper's proportions %1").arg(proportions)));
+}
+
+void tst_SheetCommands::statusBarSaysWhatWasWritten_data()
+{
+    QTest::addColumn<bool>("classSet");
+    QTest::addColumn<QString>("said"); // %1: the file's name
+    QTest::newRow("the sheet as a PDF file") << false << "PDFファイル「%1」を保存しました。";
+    QTest::newRow("a class set into a PDF file")
+        << true << "クラス分2枚をPDFファイル「%1」に保存しました。";
+}
+
+// Below the sheet, which keeps its size, the status bar says which file was written; a save
+// the teacher cancels says nothing.
+void tst_SheetCommands::statusBarSaysWhatWasWritten()
+{
+    QFETCH(bool, classSet);
+    QFETCH(QString, said);
+
+    TShownWorksheet window(FixedClock);
+    QVERIFY(window.Exposed);
+    QStatusBar* status = window.Form->findChild<QStatusBar*>(QStringLiteral("StatusBar"));
+    QVERIFY(status && status->isVisible());
+    QWidget* client = window.Form->ClientArea();
+    QCOMPARE(client->size(), QSize(1028, 740));
+    QVERIFY(client->mapTo(window.Form.get(), QPoint(0, client->height())).y()
+        <= status->geometry().top());
+    QCOMPARE(status->currentMessage(), QString());
+
+    const QString path = FDir.filePath(QStringLiteral("said-%1.pdf").arg(classSet));
+    const auto command = [&](QList<TDialogAnswers::TAnswer> answers) {
+        if (classSet) {
+            answers.prepend([](QDialog& dialog) {
+                dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(2);
+                RadioCaptioned(dialog, QStringLiteral("PDFファイル"))->click();
+                dialog.accept();
+            });
+        }
+        TDialogAnswers answering(answers);
+        window
+            .MenuCommand(classSet ? QStringLiteral("クラス分を作成(&K)...")
+                                  : QStringLiteral("PDFに保存(&D)..."))
+            ->trigger();
+        [&] { QTRY_COMPARE(answering.Seen.size(), answers.size()); }();
+    };
+    command({ [](QDialog& dialog) { dialog.reject(); } });
+    QCOMPARE(status->currentMessage(), QString());
+    command({ SaveAs(path, nullptr) });
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(status->currentMessage(), said.arg(QFileInfo(path).fileName()));
+    QCOMPARE(client->size(), QSize(1028, 740));
+}
+
+// A name as long as the one suggested for a key of a 1000 cc sheet is not cut in the file list.
+void tst_SheetCommands::fileDialogShowsWholeNames()
+{
+    const QString name = QStringLiteral("計量カップ1000cc_1AH9-6BG0-009W_こたえ.pdf");
+    {
+        QFile file(FDir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    TShownWorksheet window(FixedClock);
+    QVERIFY(window.Exposed);
+    int shown = 0;
+    int needed = -1;
+    {
+        TDialogAnswers answers({ [&](QDialog& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            files.setDirectory(FDir.path());
+            auto* details = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(details && details->isVisible());
+            // The folder is read in the background.
+            const auto listed = [&] {
+                const QAbstractItemModel* model = details->model();
+                for (int row = 0; row < model->rowCount(details->rootIndex()); ++row) {
+                    const QModelIndex item = model->index(row, 0, details->rootIndex());
+                    if (item.data().toString() == name)
+                        return item;
+                }
+                return QModelIndex();
+            };
+            QTRY_VERIFY(listed().isValid());
+            const QModelIndex item = listed();
+            QTest::qWait(50); // the columns follow the rows once they are laid out
+            shown = details->visualRect(item).width();
+            needed = details->sizeHintForIndex(item).width();
+            dialog.reject();
+        } });
+        window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
+    }
+    QVERIFY2(needed > 0 && shown >= needed,
+        qPrintable(QStringLiteral("%1 pixels shown of %2").arg(shown).arg(needed)));
 }
 
 QTEST_MAIN(tst_SheetCommands)
