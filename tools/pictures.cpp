@@ -110,4 +110,4 @@ void TestPictures::writesTheWindow()
 }
 
 QTEST_MAIN(TestPictures)
-#include "tst_pictures.moc"
+#include "pictures.moc"

@@ -17,7 +17,7 @@ QGroupBox* MakeChoices(
     QWidget* parent, const QString& title, const QStringList& captions, QButtonGroup* group)
 {
     auto* box = new QGroupBox(title, parent);
-    box->setAccessibleName(title);
+    box->setAccessibleName(QString(title).remove('&'));
     auto* layout = new QVBoxLayout(box);
     for (int id = 0; id < captions.size(); ++id) {
         auto* button = new QRadioButton(captions[id], box);
@@ -45,12 +45,14 @@ TClassSetDialog::TClassSetDialog(bool settingsCanDraw, QWidget* parent)
 
     auto* count = new QFormLayout;
     count->addRow(QStringLiteral("枚数(&M):"), FSheets);
-    QGroupBox* keys = MakeChoices(this, QStringLiteral("答え"),
+    QGroupBox* keys = MakeChoices(this, QStringLiteral("答え(&A)"),
         { QStringLiteral("答えを付けない"), QStringLiteral("シートごとに次のページに答え"),
             QStringLiteral("最後に答えをまとめて") },
         FKeys);
-    QGroupBox* output = MakeChoices(this, QStringLiteral("出力先"),
+    keys->setObjectName(QStringLiteral("GroupBoxKeys"));
+    QGroupBox* output = MakeChoices(this, QStringLiteral("出力先(&O)"),
         { QStringLiteral("プリンタ"), QStringLiteral("PDFファイル") }, FOutput);
+    output->setObjectName(QStringLiteral("GroupBoxOutput"));
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);

@@ -137,6 +137,15 @@ void TFormZalvino::ButtonRadioGroupStartCloseClick(QObject*)
     ButtonStart->show();
 }
 
+// Esc closes the panel as 閉じる does; 初期設定 takes the focus, so that Space opens it again.
+void TFormZalvino::EscapeKeyPress(QObject* Sender)
+{
+    if (GroupBoxStart->isHidden())
+        return;
+    ButtonRadioGroupStartCloseClick(Sender);
+    ButtonStart->setFocus(Qt::ShortcutFocusReason);
+}
+
 // Printing.
 
 void TFormZalvino::ButtonPrintOutClick(QObject*)

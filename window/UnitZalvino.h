@@ -77,6 +77,7 @@ public:
     // The settings panel.
     void ButtonStartClick(QObject* Sender);
     void ButtonRadioGroupStartCloseClick(QObject* Sender);
+    void EscapeKeyPress(QObject* Sender);
 
     // Printing.
     void ButtonPrintOutClick(QObject* Sender);
@@ -144,6 +145,7 @@ private:
     void CreateSettingsPanel();
     void ConnectHandlers();
     void SetTabOrder();
+    void ShowFocusFrames();
     QWidget* FirstInTabOrder(const QWidget* box) const;
 
     bool ShowsCupsInCc() const;
