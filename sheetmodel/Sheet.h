@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 // The number of cups, and of amounts drawn, on one sheet.
@@ -64,8 +65,16 @@ struct TSheet
     friend bool operator!=(const TSheet& a, const TSheet& b) { return !(a == b); }
 };
 
+// A page of a class set's answer list: the sheets whose answers it lists, one row each in their
+// order, and the place of the first of them in the set (from 1).
+struct TAnswerList
+{
+    std::vector<TSheet> Sheets;
+    int FirstSheet = 1;
+};
+
 // One page of a print: a sheet, as the pupils get it or as its answer key, in colour or for a
-// black-and-white printer.
+// black-and-white printer; or a page of answers of several sheets.
 struct TSheetPage
 {
     TSheet Sheet;
@@ -73,4 +82,6 @@ struct TSheetPage
     // The water drawn as a light grey that every mark and number shows through on a monochrome
     // laser or a stencil printer, instead of cyan.
     bool BlackAndWhite = false;
+    // On a page of the answer list, which shows no sheet (and counts as a page of answers).
+    std::optional<TAnswerList> AnswerList {};
 };

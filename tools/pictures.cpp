@@ -1,5 +1,8 @@
+#include "ClassSet.h"
 #include "ErrorBox.h"
 #include "MeasuringCup.h"
+#include "SheetRenderer.h"
+#include "SheetView.h"
 #include "ShownWorksheet.h"
 #include "UnitZalvino.h"
 
@@ -7,10 +10,13 @@
 #include <QDir>
 #include <QImage>
 #include <QMetaEnum>
+#include <QPainter>
 #include <QtTest>
 
-// Writes the twelve capacity x density gauges and the whole window as pictures next to the
-// test, for a look by eye, and checks that each was written whole.
+Q_DECLARE_METATYPE(TSheetPage)
+
+// Writes the twelve capacity x density gauges, the whole window and pages of the sheet as
+// pictures next to the program, for a look by eye, and checks that each was written whole.
 class TestPictures : public QObject
 {
     Q_OBJECT
@@ -19,6 +25,8 @@ private slots:
     void writesEveryCapacityAndDensity_data();
     void writesEveryCapacityAndDensity();
     void writesTheWindow();
+    void writesPages_data();
+    void writesPages();
 };
 
 void TestPictures::writesEveryCapacityAndDensity_data()
@@ -107,6 +115,36 @@ void TestPictures::writesTheWindow()
     write(form.ClientArea(), QStringLiteral("window-answer-key.png"));
 
     QVERIFY(sheet.Errors.isEmpty());
+}
+
+void TestPictures::writesPages_data()
+{
+    QTest::addColumn<TSheetPage>("page");
+    QTest::addColumn<QString>("file");
+    const std::vector<TSheetPage> classSet
+        = ClassSetPages(TSheetSettings {}, 43'200'000, 30, TClassSetKeys::AnswerList);
+    QTest::newRow("sheet-black-and-white.png")
+        << TSheetPage { classSet.front().Sheet, false, true } << "sheet-black-and-white.png";
+    QTest::newRow("answer-list.png") << classSet[30] << "answer-list.png";
+}
+
+// A page as it prints, at the sheet's own size: the first sheet of a class set of thirty for a
+// black-and-white printer, and the first page of the set's answer list.
+void TestPictures::writesPages()
+{
+    QFETCH(TSheetPage, page);
+    QFETCH(QString, file);
+
+    QImage image(TSheetView::SheetSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TSheetRenderer().Paint(painter, image.rect(), page);
+    }
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(file);
+    QFile::remove(path);
+    QVERIFY(image.save(path));
+    QCOMPARE(QImage(path).size(), TSheetView::SheetSize);
 }
 
 QTEST_MAIN(TestPictures)

@@ -1,5 +1,7 @@
 #include "ClassSetDialog.h"
 
+#include "ProgramSettings.h"
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -11,6 +13,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Where the last choices are remembered.
+const QString SheetsKey = QStringLiteral("ClassSet/Sheets");
+const QString KeysKey = QStringLiteral("ClassSet/Keys");
+const QString OutputKey = QStringLiteral("ClassSet/Output");
 
 // A titled box of radio buttons, one per caption, the first checked; ids are the captions' order.
 QGroupBox* MakeChoices(
@@ -47,7 +54,7 @@ TClassSetDialog::TClassSetDialog(bool settingsCanDraw, QWidget* parent)
     count->addRow(QStringLiteral("枚数(&M):"), FSheets);
     QGroupBox* keys = MakeChoices(this, QStringLiteral("答え(&A)"),
         { QStringLiteral("答えを付けない"), QStringLiteral("シートごとに次のページに答え"),
-            QStringLiteral("最後に答えをまとめて") },
+            QStringLiteral("最後に答えをまとめて"), QStringLiteral("答えを一覧にして最後に") },
         FKeys);
     keys->setObjectName(QStringLiteral("GroupBoxKeys"));
     QGroupBox* output = MakeChoices(this, QStringLiteral("出力先(&O)"),
@@ -60,10 +67,18 @@ TClassSetDialog::TClassSetDialog(bool settingsCanDraw, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    FPageCount = new QLabel(this);
+    FPageCount->setObjectName(QStringLiteral("LabelPageCount"));
+    RecallChoices();
+    ShowPageCount();
+    connect(FSheets, &QSpinBox::valueChanged, this, &TClassSetDialog::ShowPageCount);
+    connect(FKeys, &QButtonGroup::idClicked, this, &TClassSetDialog::ShowPageCount);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(count);
     layout->addWidget(keys);
     layout->addWidget(output);
+    layout->addWidget(FPageCount);
     if (!settingsCanDraw) {
         auto* why = new QLabel(QStringLiteral("今の設定では6つの違う量を選べません。"
                                               "範囲を広げるか、刻みを小さくしてください。"),
@@ -75,6 +90,34 @@ TClassSetDialog::TClassSetDialog(bool settingsCanDraw, QWidget* parent)
     }
     layout->addWidget(buttons);
     FSheets->setFocus();
+}
+
+// The choices of the last class set made, where there was one; any that cannot be read keeps
+// its default.
+void TClassSetDialog::RecallChoices()
+{
+    const TProgramSettings settings;
+    FSheets->setValue(settings.value(SheetsKey, DefaultSheets).toInt());
+    if (QAbstractButton* keys = FKeys->button(settings.value(KeysKey, 0).toInt()))
+        keys->setChecked(true);
+    if (QAbstractButton* output = FOutput->button(settings.value(OutputKey, 0).toInt()))
+        output->setChecked(true);
+}
+
+void TClassSetDialog::ShowPageCount()
+{
+    FPageCount->setText(
+        QStringLiteral("全部で%1ページになります。").arg(ClassSetPageCount(Sheets(), Keys())));
+}
+
+// Only a class set that is made is remembered.
+void TClassSetDialog::accept()
+{
+    TProgramSettings settings;
+    settings.setValue(SheetsKey, Sheets());
+    settings.setValue(KeysKey, FKeys->checkedId());
+    settings.setValue(OutputKey, FOutput->checkedId());
+    QDialog::accept();
 }
 
 int TClassSetDialog::Sheets() const

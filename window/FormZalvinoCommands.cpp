@@ -13,6 +13,7 @@
 #include "PrintPreview.h"
 #include "Printer.h"
 #include "ProblemSettingsDialog.h"
+#include "ProgramSettings.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
 #include "SettingsTables.h"
@@ -39,6 +40,9 @@
 namespace {
 
 const QString InvalidNumberText = QStringLiteral("シート番号が正しくありません。");
+
+// Where the folder of the last PDF file is remembered.
+const QString PdfFolderKey = QStringLiteral("Pdf/Folder");
 
 // How long the status bar says that a file was written or a job sent.
 constexpr int DoneMessageMilliseconds = 8000;
@@ -238,8 +242,12 @@ void TFormZalvino::SayDone(const QString& text)
 
 QString TFormZalvino::AskForPdfFile(const QString& fileName)
 {
-    // The documents folder, or the home folder on a machine that has none.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The folder of the last PDF file, also of an earlier run, while it is there; else the
+    // documents folder, or the home folder on a machine that has none.
+    TProgramSettings settings;
+    QString folder = settings.value(PdfFolderKey).toString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
     QFileDialog dialog(this, QStringLiteral("PDFに保存"), folder + QLatin1Char('/') + fileName,
@@ -251,7 +259,9 @@ QString TFormZalvino::AskForPdfFile(const QString& fileName)
     ShowWholeNames(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().constFirst();
+    const QString path = dialog.selectedFiles().constFirst();
+    settings.setValue(PdfFolderKey, QFileInfo(path).absolutePath());
+    return path;
 }
 
 void TFormZalvino::MenuSavePdfClick(QObject*)

@@ -1,3 +1,4 @@
+#include "ClassSet.h"
 #include "Colors.h"
 #include "ControlInput.h"
 #include "CupsPdf.h"
@@ -165,6 +166,38 @@ int CyanPixels(const QImage& image)
     return count;
 }
 
+// The rows of a page of the answer list that list a sheet, each as its words from left to right:
+// a line of words that starts with a whole number.
+QList<QStringList> ListRows(const TPdfPage& page)
+{
+    QList<QList<TPdfWord>> lines;
+    for (const TPdfWord& word : page.Words) {
+        auto line = std::find_if(lines.begin(), lines.end(), [&word](const QList<TPdfWord>& l) {
+            return qAbs(l.first().Box.center().y() - word.Box.center().y()) < 2;
+        });
+        if (line == lines.end())
+            lines.append({ word });
+        else
+            line->append(word);
+    }
+    std::sort(lines.begin(), lines.end(), [](const QList<TPdfWord>& a, const QList<TPdfWord>& b) {
+        return a.first().Box.top() < b.first().Box.top();
+    });
+    QList<QStringList> rows;
+    for (QList<TPdfWord>& line : lines) {
+        std::sort(line.begin(), line.end(),
+            [](const TPdfWord& a, const TPdfWord& b) { return a.Box.left() < b.Box.left(); });
+        QStringList words;
+        for (const TPdfWord& word : line)
+            words << word.Text;
+        bool place = false;
+        words.first().toInt(&place);
+        if (place)
+            rows << words;
+    }
+    return rows;
+}
+
 // The sheet number in the footer of a page.
 QString NumberOnPage(const TPdfPage& page)
 {
@@ -213,6 +246,8 @@ private slots:
     void statusBarSaysWhatWasWritten_data();
     void statusBarSaysWhatWasWritten();
     void fileDialogShowsWholeNames();
+    void answerListGivesEverySheetsAnswers_data();
+    void answerListGivesEverySheetsAnswers();
 
 private:
     QTemporaryDir FDir;
@@ -424,9 +459,9 @@ void tst_SheetCommands::classSetIntoOnePdfFile()
         const auto chooseSet = [keys](QDialog& dialog) {
             dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(3);
             const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
-            QCOMPARE(radios.size(), 5);
+            QCOMPARE(radios.size(), 6);
             radios[keys]->click();
-            radios[4]->click(); // PDFファイル
+            radios[5]->click(); // PDFファイル
             dialog.accept();
         };
         TDialogAnswers answers({ chooseSet, SaveAs(path, nullptr) });
@@ -611,7 +646,7 @@ void tst_SheetCommands::everyPageOfTheSheetIsTheSamePage()
             dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(1);
             const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
             radios[1]->click();
-            radios[toFile ? 4 : 3]->click();
+            radios[toFile ? 5 : 4]->click();
             dialog.accept();
         };
         TDialogAnswers answers({ oneSheet, SaveAs(path, nullptr) });
@@ -1183,6 +1218,68 @@ void tst_SheetCommands::fileDialogShowsWholeNames()
     }
     QVERIFY2(needed > 0 && shown >= needed,
         qPrintable(QStringLiteral("%1 pixels shown of %2").arg(shown).arg(needed)));
+}
+
+void tst_SheetCommands::answerListGivesEverySheetsAnswers_data()
+{
+    QTest::addColumn<QString>("kind"); // the menu item of the kind of problem
+    QTest::addColumn<int>("sheets");
+    QTest::newRow("27 sheets of measuring cups: a page and a row") << "計量カップ（cc）(&K)" << 27;
+    QTest::newRow("3 sheets of 1Lます in L and dL") << "1Lます（L・dL）(&L)" << 3;
+}
+
+// The list at the end of a class set has a row for each sheet in its order: its place, the
+// number in its footer and the six answers of that sheet, cup 1 first, read back from the file.
+void tst_SheetCommands::answerListGivesEverySheetsAnswers()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, sheets);
+
+    TShownWorksheet window(FixedClock);
+    QVERIFY(window.Exposed);
+    window.MenuCommand(kind)->trigger();
+    const QString path = FDir.filePath(QStringLiteral("list-%1.pdf").arg(sheets));
+    {
+        const auto chooseList = [sheets](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(sheets);
+            RadioCaptioned(dialog, QStringLiteral("答えを一覧にして最後に"))->click();
+            RadioCaptioned(dialog, QStringLiteral("PDFファイル"))->click();
+            dialog.accept();
+        };
+        TDialogAnswers answers({ chooseList, SaveAs(path, nullptr) });
+        window.MenuCommand(QStringLiteral("クラス分を作成(&K)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, (QStringList { "ClassSetDialog", "PdfFileDialog" }));
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+
+    const QList<TPdfPage> pages = ReadPdfPages(path);
+    const int listPages = (sheets + AnswerListRowsPerPage - 1) / AnswerListRowsPerPage;
+    QCOMPARE(pages.size(), sheets + listPages);
+    // A sheet of measuring cups is the one its number opens; a school kind's has no number, and
+    // is the draw of its place in the set.
+    const TSheetSettings& settings = window.Form->CurrentSheet().Settings;
+    const TSchoolKind* school = SchoolKindOf(settings.Kind);
+    const std::vector<TSheetPage> drawn
+        = ClassSetPages(settings, FixedClock(), sheets, TClassSetKeys::None);
+    QList<QStringList> expected;
+    for (int i = 0; i < sheets; ++i) {
+        const QString number = NumberOnPage(pages[i]);
+        const std::optional<TSheet> sheet
+            = school ? std::optional<TSheet>(drawn[std::size_t(i)].Sheet) : SheetFromNumber(number);
+        QVERIFY2(sheet, qPrintable(QStringLiteral("page %1: number '%2'").arg(i + 1).arg(number)));
+        QCOMPARE(number.isEmpty(), school != nullptr);
+        QStringList row { QString::number(i + 1), school ? QStringLiteral("－") : number };
+        for (qint32 amount : sheet->Amounts)
+            row << (school ? AmountText(*school, amount) : QString::number(amount));
+        expected << row;
+    }
+    QList<QStringList> listed;
+    for (int i = sheets; i < pages.size(); ++i) {
+        const QList<QStringList> rows = ListRows(pages[i]);
+        QVERIFY2(rows.size() <= AnswerListRowsPerPage, qPrintable(QString::number(rows.size())));
+        listed << rows;
+    }
+    QCOMPARE(listed, expected);
 }
 
 QTEST_MAIN(tst_SheetCommands)
