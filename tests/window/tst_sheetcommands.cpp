@@ -248,6 +248,7 @@ private slots:
     void fileDialogShowsWholeNames();
     void answerListGivesEverySheetsAnswers_data();
     void answerListGivesEverySheetsAnswers();
+    void fileDialogStartsInTheFolderOfTheLastPdf();
 
 private:
     QTemporaryDir FDir;
@@ -1280,6 +1281,35 @@ void tst_SheetCommands::answerListGivesEverySheetsAnswers()
         listed << rows;
     }
     QCOMPARE(listed, expected);
+}
+
+// The next file dialog, also of a later window, starts in the folder of the last PDF file while
+// that folder is there, and in the documents folder once it is gone.
+void tst_SheetCommands::fileDialogStartsInTheFolderOfTheLastPdf()
+{
+    const QString folder = FDir.filePath(QStringLiteral("last-folder"));
+    QVERIFY(QDir().mkpath(folder));
+    const auto saveAs = [](const QString& path) {
+        QString started;
+        TShownWorksheet window(FixedClock);
+        [&] {
+            QVERIFY(window.Exposed);
+            TDialogAnswers answers({ SaveAs(path, &started) });
+            window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
+            QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
+            QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+        }();
+        return started.section('|', 0, 0);
+    };
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString firstFolder
+        = documents.exists() ? documents.absolutePath() : QDir::home().absolutePath();
+
+    saveAs(QDir(folder).filePath(QStringLiteral("first.pdf")));
+    QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("first.pdf"))));
+    QCOMPARE(saveAs(QDir(folder).filePath(QStringLiteral("second.pdf"))), folder);
+    QVERIFY(QDir(folder).removeRecursively());
+    QCOMPARE(saveAs(FDir.filePath(QStringLiteral("third.pdf"))), firstFolder);
 }
 
 QTEST_MAIN(tst_SheetCommands)
