@@ -7,6 +7,7 @@
 #include "PrintedPage.h"
 #include "Printer.h"
 #include "PrinterSetupDialog.h"
+#include "QtTranslations.h"
 #include "RadioGroup.h"
 #include "ScaleRules.h"
 #include "ShownWorksheet.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QtMath>
@@ -248,6 +251,7 @@ private slots:
     void blackAndWhitePrintShowsEveryMarkThroughTheWater();
     void previewPrintsOnThePaperChosenAndKeepsIt();
     void classSetSentSaysToWhichPrinter();
+    void printDialogSpeaksJapanese();
 };
 
 void tst_PrintSheet::cleanupTestCase()
@@ -586,6 +590,129 @@ void tst_PrintSheet::classSetSentSaysToWhichPrinter()
     QVERIFY2(!WaitForCupsPdfJob(JobTitle).isEmpty(), "the class set was not printed");
     QCOMPARE(sheet.Form->statusBar()->currentMessage(),
         QStringLiteral("クラス分1枚をプリンタ「%1」に送りました。").arg(sheet.Printer->PrinterName()));
+}
+
+namespace {
+
+// What a dialog shows in words: captions, titles, list items and tab titles, on every tab of it,
+// each with the name of the control that shows it. The printer's name, model and place are the
+// print server's names for it, not words of the dialog.
+QStringList ShownTexts(QDialog& dialog)
+{
+    static const QStringList names { "printers", "type", "location" };
+    QStringList texts { dialog.windowTitle() };
+    const auto collect = [&] {
+        for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+            if (!widget->isVisible() || names.contains(widget->objectName()))
+                continue;
+            QStringList shown;
+            if (const auto* label = qobject_cast<QLabel*>(widget))
+                shown << label->text();
+            else if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+                shown << button->text();
+            else if (const auto* box = qobject_cast<QGroupBox*>(widget))
+                shown << box->title();
+            else if (const auto* list = qobject_cast<QComboBox*>(widget))
+                for (int i = 0; i < list->count(); ++i)
+                    shown << list->itemText(i);
+            else if (const auto* tabs = qobject_cast<QTabWidget*>(widget))
+                for (int i = 0; i < tabs->count(); ++i)
+                    shown << tabs->tabText(i);
+            for (const QString& text : shown)
+                texts << widget->objectName() + QStringLiteral(": ") + text;
+        }
+    };
+    collect();
+    for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            collect();
+        }
+    }
+    texts.removeDuplicates();
+    return texts;
+}
+
+// The English words in `texts`: runs of two or more Latin letters, but for abbreviations in
+// capitals (PDF, DPI, ISO, JIS, OK) and the symbols of length units.
+QStringList EnglishWords(const QStringList& texts)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    static const QStringList units { "mm", "cm", "in", "pt", "pc" };
+    QStringList english;
+    for (const QString& text : texts) {
+        const QString shown = text.section(QStringLiteral(": "), 1);
+        for (const QRegularExpressionMatch& match : word.globalMatch(shown)) {
+            const QString found = match.captured();
+            if (found != found.toUpper() && !units.contains(found))
+                english << text;
+        }
+    }
+    english.removeDuplicates();
+    return english;
+}
+
+} // namespace
+
+// The print dialog that the preview's print button opens, its options shown, and its printer's
+// properties with every tab: no English word, also where the words come from the print server
+// (the papers, the printer's options).
+void tst_PrintSheet::printDialogSpeaksJapanese()
+{
+    const QString unavailable = CupsPdfUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    InstallJapaneseQtTranslations(*QCoreApplication::instance());
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    QStringList seen;
+    QStringList texts;
+    QPointer<QDialog> last;
+    QTimer answers;
+    answers.setInterval(20);
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog == last)
+            return;
+        last = dialog;
+        const QString name = dialog->objectName().isEmpty()
+            ? QString::fromLatin1(dialog->metaObject()->className())
+            : dialog->objectName();
+        const bool again = seen.contains(name);
+        seen << name;
+        if (name == QStringLiteral("PrintPreviewDialog") && !again) {
+            const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+            for (QAction* action : dialog->findChildren<QAction*>()) {
+                if (action->text() == print)
+                    QTimer::singleShot(0, action, &QAction::trigger);
+            }
+        } else if (name == QStringLiteral("PrintDialog") && !again) {
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                if (button->text().contains(QStringLiteral(">>")))
+                    button->click();
+            }
+            texts << ShownTexts(*dialog);
+            if (auto* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties")))
+                QTimer::singleShot(0, properties, &QPushButton::click);
+        } else if (name == QStringLiteral("QPrintPropertiesDialog")) {
+            texts << ShownTexts(*dialog);
+            dialog->reject();
+        } else {
+            dialog->reject();
+        }
+    });
+    answers.start();
+    sheet.Form->MenuPrintPreviewClick(nullptr);
+    answers.stop();
+    QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
+    QCOMPARE(seen.mid(0, 3),
+        (QStringList { "PrintPreviewDialog", "PrintDialog", "QPrintPropertiesDialog" }));
+    QVERIFY2(texts.size() > 50, qPrintable(texts.join('\n')));
+    // The paper sizes of the printer and the names of its options were read.
+    QVERIFY2(texts.join('\n').contains(QStringLiteral("A4")), qPrintable(texts.join('\n')));
+    const QStringList english = EnglishWords(texts);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join('\n')));
 }
 
 // Run with CUPS_SERVER pointing at a socket that does not exist, so that there is no printer.

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -1013,7 +1014,15 @@ void tst_SheetCommands::blackAndWhiteReachesEveryPage()
     QAction* blackAndWhite = window.MenuCommand(QStringLiteral("白黒印刷向け(&B)"));
     QVERIFY(blackAndWhite);
     const TWindowSnapshot before(window);
-    const auto screen = [&] { return window.Form->ClientArea()->grab().toImage(); };
+    // The cups as the screen shows them, side by side; the panel's controls have blue of their own.
+    const auto screen = [&] {
+        QImage cups(TSheetView::SheetSize, QImage::Format_RGB32);
+        cups.fill(Qt::white);
+        QPainter painter(&cups);
+        for (TMeasuringCup* cup : window.Ui.MeasuringCup)
+            painter.drawImage(cup->pos(), cup->grab().toImage());
+        return cups;
+    };
     QVERIFY(CyanPixels(screen()) > 10000);
 
     blackAndWhite->trigger();
