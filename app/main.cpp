@@ -12,6 +12,18 @@ namespace {
 // Exit code for a command line the program does not take, as other command-line tools use it.
 constexpr int ExitUsage = 2;
 
+// The help, in Japanese whatever translations the machine has: Qt's own help text would begin
+// in English ("Usage:") where its translations are not installed.
+const QString HelpText
+    = QStringLiteral("使い方: zalvino [--help | --version]\n"
+                     "\n"
+                     "計量カップの目盛りを読む「水のかさ」のプリントを作って印刷します。\n"
+                     "引数なしで起動するとウィンドウが開きます。Qt の標準の引数も使えます。\n"
+                     "\n"
+                     "オプション:\n"
+                     "  -h, --help     この説明を表示します。\n"
+                     "  -v, --version  バージョンを表示します。\n");
+
 void Print(std::FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -144,16 +156,11 @@ int AnswerCommandLine(int argc, char* argv[], const TCommandLine& line)
     QCoreApplication::setApplicationVersion(QStringLiteral(ZALVINO_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("計量カップの目盛りを読む「水のかさ」のプリントを作って印刷します。\n"
-                       "引数なしで起動するとウィンドウが開きます。"
-                       "Qt の標準の引数（-style、-platform など）も使えます。"));
     // Our own help option rather than addHelpOption(): that one also offers --help-all, which
     // lists Qt's options, which the help leaves to Qt's documentation.
-    const QCommandLineOption help(
-        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("この説明を表示します。"));
-    const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
-        QStringLiteral("バージョンを表示します。"));
+    const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
+    const QCommandLineOption version(
+        QStringList { QStringLiteral("v"), QStringLiteral("version") });
     parser.addOption(help);
     parser.addOption(version);
     // Each argument is one option or none: "-help" is --help, "-hv" is not -h and -v.
@@ -161,7 +168,7 @@ int AnswerCommandLine(int argc, char* argv[], const TCommandLine& line)
     if (!parser.parse(QStringList { QCoreApplication::applicationFilePath() } + line.Own))
         return Refuse(line.Own);
     if (parser.isSet(help)) {
-        Print(stdout, parser.helpText());
+        Print(stdout, HelpText);
         return 0;
     }
     Print(stdout, QStringLiteral("zalvino %1\n").arg(QCoreApplication::applicationVersion()));

@@ -227,10 +227,11 @@ std::vector<QPointF> InsideBelow(
 
 } // namespace
 
-TSchoolContainer::TSchoolContainer(TContainerKind kind, int fill, bool numberedMarks)
+TSchoolContainer::TSchoolContainer(TContainerKind kind, int fill, bool numberedMarks, TColor water)
     : FKind(kind)
     , FFill(std::clamp(fill, 0, Capacity(kind)))
     , FNumberedMarks(numberedMarks)
+    , FWater(water)
 { }
 
 int TSchoolContainer::Capacity(TContainerKind kind)
@@ -277,7 +278,7 @@ void TSchoolContainer::DrawLiquid(TCanvas& canvas, const TContainerPlacement& pl
     const TContainerShape& shape = ShapeOf(FKind);
     canvas.SetPenStyle(TCanvas::psClear);
     canvas.SetBrushStyle(TCanvas::bsSolid);
-    canvas.SetBrushColor(clAqua);
+    canvas.SetBrushColor(FWater);
     const double level = AmountRow(shape, place, FFill);
     const double cutTop = place.Y(shape.BottomRow) - place.Length(shape.CornerCut);
     if (level < cutTop)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProblemKinds.h"
+#include "Water.h"
 
 #include <QRect>
 #include <QSize>
@@ -16,12 +17,13 @@ class TSchoolContainer
 public:
     // fill: LitreMasu in dL (0 … 10), DecilitreMasu in 10 mL (0 … 10), LitreMeasuringCup in mL
     // (0 … 1000, any whole mL; the liquid's level lies exactly on the row of that amount). A fill
-    // outside its kind's range is held at the nearer end.
-    TSchoolContainer(TContainerKind kind, int fill, bool numberedMarks);
+    // outside its kind's range is held at the nearer end. The water is drawn in `water`.
+    TSchoolContainer(TContainerKind kind, int fill, bool numberedMarks, TColor water = clWater);
 
     TContainerKind Kind() const { return FKind; }
     int Fill() const { return FFill; }
     bool NumberedMarks() const { return FNumberedMarks; }
+    TColor Water() const { return FWater; }
 
     // The most a container of this kind holds, in the unit of its fill: 10, 10 and 1000.
     static int Capacity(TContainerKind kind);
@@ -50,4 +52,5 @@ private:
     TContainerKind FKind;
     int FFill;
     bool FNumberedMarks;
+    TColor FWater;
 };

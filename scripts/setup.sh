@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     fonts-ipafont-gothic fonts-horai-umefont
     xvfb xauth dbus-daemon dbus-bin at-spi2-core
-    qt6-translations-l10n
+    qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
     cups cups-bsd cups-client printer-driver-cups-pdf
     pkgconf libpoppler-qt6-dev
     desktop-file-utils appstream dpkg-dev

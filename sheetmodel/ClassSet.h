@@ -4,11 +4,18 @@
 
 #include <vector>
 
-// Where the answer keys of a class set go.
-enum class TClassSetKeys { None, AfterEachSheet, AtTheEnd };
+// Where the answers of a class set go: no keys, a key after each sheet, all keys at the end, or
+// one list of every sheet's answers at the end.
+enum class TClassSetKeys { None, AfterEachSheet, AtTheEnd, AnswerList };
+
+// How many sheets one page of the answer list holds, a row each.
+constexpr int AnswerListRowsPerPage = 25;
 
 // The pages of a class set: `sheets` sheets with `settings`, each its own draw and so its own
 // number, their seeds a fixed stride apart from `firstSeed`, and the keys in the order of their
-// sheets.
+// sheets, or the answer list on as few pages as hold a row for each sheet.
 std::vector<TSheetPage> ClassSetPages(
     const TSheetSettings& settings, int firstSeed, int sheets, TClassSetKeys keys);
+
+// How many pages ClassSetPages gives for `sheets` sheets with `keys`, without drawing them.
+int ClassSetPageCount(int sheets, TClassSetKeys keys);

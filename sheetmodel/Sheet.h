@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <array>
+#include <optional>
+#include <vector>
 
 // The number of cups, and of amounts drawn, on one sheet.
 constexpr int SheetCups = 6;
@@ -63,9 +65,23 @@ struct TSheet
     friend bool operator!=(const TSheet& a, const TSheet& b) { return !(a == b); }
 };
 
-// One page of a print: a sheet, as the pupils get it or as its answer key.
+// A page of a class set's answer list: the sheets whose answers it lists, one row each in their
+// order, and the place of the first of them in the set (from 1).
+struct TAnswerList
+{
+    std::vector<TSheet> Sheets;
+    int FirstSheet = 1;
+};
+
+// One page of a print: a sheet, as the pupils get it or as its answer key, in colour or for a
+// black-and-white printer; or a page of answers of several sheets.
 struct TSheetPage
 {
     TSheet Sheet;
     bool AnswerKey = false;
+    // The water drawn as a light grey that every mark and number shows through on a monochrome
+    // laser or a stencil printer, instead of cyan.
+    bool BlackAndWhite = false;
+    // On a page of the answer list, which shows no sheet (and counts as a page of answers).
+    std::optional<TAnswerList> AnswerList {};
 };

@@ -15,13 +15,14 @@ TSchoolCell::TSchoolCell(QWidget* parent)
     : QWidget(parent)
 { }
 
-void TSchoolCell::SetProblem(const TSchoolKind& kind, int amount, bool numberedMarks)
+void TSchoolCell::SetProblem(const TSchoolKind& kind, int amount, bool numberedMarks, TColor water)
 {
-    if (FKind == &kind && FAmount == amount && FNumberedMarks == numberedMarks)
+    if (FKind == &kind && FAmount == amount && FNumberedMarks == numberedMarks && FWater == water)
         return;
     FKind = &kind;
     FAmount = amount;
     FNumberedMarks = numberedMarks;
+    FWater = water;
     setAccessibleDescription(ProblemDescription(kind, amount));
     update();
 }
@@ -51,5 +52,6 @@ void TSchoolCell::paintEvent(QPaintEvent*)
     const std::vector<int> fills = ContainerFills(*FKind, FAmount);
     const std::vector<QRect> places = ContainerPlaces(*FKind, size(), int(fills.size()));
     for (std::size_t i = 0; i < fills.size(); ++i)
-        TSchoolContainer(FKind->Container, fills[i], FNumberedMarks).Paint(painter, places[i]);
+        TSchoolContainer(FKind->Container, fills[i], FNumberedMarks, FWater)
+            .Paint(painter, places[i]);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProblemKinds.h"
+#include "Water.h"
 
 #include <QWidget>
 
@@ -15,8 +16,10 @@ class TSchoolCell : public QWidget
 public:
     explicit TSchoolCell(QWidget* parent = nullptr);
 
-    // Shows `amount` of `kind`, the marks numbered or not; repaints only when something changed.
-    void SetProblem(const TSchoolKind& kind, int amount, bool numberedMarks);
+    // Shows `amount` of `kind`, the marks numbered or not, the water in `water`; repaints only
+    // when something changed.
+    void SetProblem(
+        const TSchoolKind& kind, int amount, bool numberedMarks, TColor water = clWater);
 
     // Where each container stands in a cell of `cell` pixels showing `count` of `kind`: the
     // full ones first, in reading order.
@@ -29,4 +32,5 @@ private:
     const TSchoolKind* FKind = nullptr;
     int FAmount = 0;
     bool FNumberedMarks = true;
+    TColor FWater = clWater;
 };

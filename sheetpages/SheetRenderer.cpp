@@ -1,5 +1,6 @@
 #include "SheetRenderer.h"
 
+#include "AnswerListView.h"
 #include "FormPrint.h"
 #include "SheetView.h"
 
@@ -13,7 +14,13 @@ TSheetRenderer::~TSheetRenderer() = default;
 
 QWidget* TSheetRenderer::LayOut(const TSheetPage& page)
 {
-    FView->Display(page.Sheet, page.AnswerKey);
+    if (page.AnswerList) {
+        if (!FListView)
+            FListView = std::make_unique<TAnswerListView>();
+        FListView->Display(*page.AnswerList);
+        return FListView.get();
+    }
+    FView->Display(page.Sheet, page.AnswerKey, page.BlackAndWhite);
     return FView.get();
 }
 

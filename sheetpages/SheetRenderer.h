@@ -7,6 +7,7 @@
 
 class QPainter;
 class QWidget;
+class TAnswerListView;
 class TSheetView;
 
 // Draws sheet values off the screen, each exactly as the window shows its own: a sheet view of
@@ -20,8 +21,8 @@ public:
     TSheetRenderer(const TSheetRenderer&) = delete;
     TSheetRenderer& operator=(const TSheetRenderer&) = delete;
 
-    // The sheet view showing `page`, at the sheet's own size, ready to be printed; it shows
-    // `page` until the next call.
+    // The sheet view showing `page` (or the answer list's, for a page of it), at the sheet's own
+    // size, ready to be printed; it shows `page` until the next call.
     QWidget* LayOut(const TSheetPage& page);
 
     // Draws `page` into `target`, the sheet stretched to fill it in one dimension with its
@@ -30,4 +31,5 @@ public:
 
 private:
     std::unique_ptr<TSheetView> FView;
+    std::unique_ptr<TAnswerListView> FListView; // made for the first page of an answer list
 };

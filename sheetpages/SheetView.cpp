@@ -6,6 +6,7 @@
 #include "SheetFont.h"
 #include "SheetNumber.h"
 #include "SummaryLine.h"
+#include "Water.h"
 
 #include <QLabel>
 
@@ -210,8 +211,9 @@ void TSheetView::ApplyStoredGaugeSettings()
 }
 
 // What the model says of the sheet first, then the labels, then the problems.
-void TSheetView::Display(const TSheet& sheet, bool answerKey)
+void TSheetView::Display(const TSheet& sheet, bool answerKey, bool blackAndWhite)
 {
+    FBlackAndWhite = blackAndWhite;
     const QString summary = SummaryLineOf(sheet.Settings);
     const QString number = ::SheetNumber(sheet);
     const TSchoolKind* school = SchoolKindOf(sheet.Settings.Kind);
@@ -242,7 +244,8 @@ void TSheetView::ShowSchoolCells(const TSchoolKind& school, const TSheet& sheet)
 {
     for (int i = 0; i < SheetCups; ++i) {
         FCups[i]->hide();
-        FSchoolCells[i]->SetProblem(school, sheet.Amounts[i], sheet.Settings.NumberedMarks);
+        FSchoolCells[i]->SetProblem(
+            school, sheet.Amounts[i], sheet.Settings.NumberedMarks, WaterColor(FBlackAndWhite));
         FSchoolCells[i]->show();
     }
 }
@@ -262,6 +265,7 @@ void TSheetView::ShowCups(const TSheet& sheet, const std::optional<TSheet>& befo
             cup->SetTypeBeakerCapacity(settings.Capacity);
         cup->SetTypeScaleCount(settings.Density);
         cup->SetTypeUnitKind(settings.Unit);
+        cup->SetLiquidColor(WaterColor(FBlackAndWhite));
         if (!before || before->Amounts[i] != sheet.Amounts[i])
             cup->SetValue(sheet.Amounts[i]);
     }

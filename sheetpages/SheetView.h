@@ -30,14 +30,16 @@ public:
     // Cup 1 first; cups are numbered down each column, then across.
     const std::array<TMeasuringCup*, 6>& Cups() const { return FCups; }
 
-    // Shows `sheet`, with its number in the footer when it has one, as its answer key or not.
-    // Only what differs from the sheet shown before is assigned again, so each cup repaints and
-    // notifies only for what changed.
-    void Display(const TSheet& sheet, bool answerKey = false);
+    // Shows `sheet`, with its number in the footer when it has one, as its answer key or not,
+    // its water in colour or for a black-and-white printer. Only what differs from the sheet
+    // shown before is assigned again, so each cup repaints and notifies only for what changed.
+    void Display(const TSheet& sheet, bool answerKey = false, bool blackAndWhite = false);
 
     // An answer key shows each problem's amount in red in its blank, each part just left of its
     // unit, and "こたえ" in red beside the question.
     bool AnswerKey() const { return FAnswerKey; }
+    // Whether the water is the light grey of a black-and-white print.
+    bool BlackAndWhite() const { return FBlackAndWhite; }
     // The number in the footer; empty while the sheet shown has none.
     QString SheetNumber() const { return FSheetNumber; }
 
@@ -72,6 +74,7 @@ private:
     std::array<std::array<QLabel*, 2>, 6> FKeyAmountLabels {};
     QLabel* FSheetNumberLabel = nullptr;
     bool FAnswerKey = false;
+    bool FBlackAndWhite = false;
     QString FSheetNumber;
     std::optional<TSheet> FShown; // none until the first Display
 };

@@ -2,6 +2,7 @@
 
 #include "ErrorBox.h"
 #include "Errors.h"
+#include "PrintServerWords.h"
 #include "Printer.h"
 
 #include <QComboBox>
@@ -73,7 +74,7 @@ void TPrinterSetupDialog::FillPaper()
     FComboBoxPaper->clear();
     int selectedIndex = 0;
     for (int i = 0; i < FPageSizes.size(); ++i) {
-        FComboBoxPaper->addItem(FPageSizes[i].name());
+        FComboBoxPaper->addItem(TPrintServerWords::PaperName(FPageSizes[i]));
         if (FPageSizes[i].isEquivalentTo(selected))
             selectedIndex = i;
     }

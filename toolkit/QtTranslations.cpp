@@ -1,15 +1,33 @@
 #include "QtTranslations.h"
 
+#include "PrintServerWords.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-void InstallJapaneseQtTranslations(QCoreApplication& application)
+namespace {
+
+// Loads `file` from `folder` into a translator of the application's, searched before those
+// installed earlier; false when there is no such file.
+bool Install(QCoreApplication& application, const QString& file, const QString& folder)
 {
     auto* translator = new QTranslator(&application);
-    if (translator->load(
-            QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(file, folder)) {
         QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return true;
+    }
+    delete translator;
+    return false;
+}
+
+} // namespace
+
+void InstallJapaneseQtTranslations(QCoreApplication& application)
+{
+    Install(application, QStringLiteral("qtbase_ja"),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // After Qt's: what they leave in English, the program's own Japanese fills in.
+    Install(application, QStringLiteral("zalvino_ja"), QStringLiteral(":/i18n"));
+    application.installEventFilter(new TPrintServerWords(&application));
 }

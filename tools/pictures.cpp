@@ -1,6 +1,9 @@
 #include "ErrorBox.h"
 #include "MeasuringCup.h"
+#include "ClassSet.h"
 #include "Printer.h"
+#include "SheetRenderer.h"
+#include "SheetView.h"
 #include "TestClock.h"
 #include "UnitZalvino.h"
 
@@ -9,12 +12,14 @@
 #include <QDir>
 #include <QImage>
 #include <QMetaEnum>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cstdio>
 
 // Writes pictures for a look by eye: the twelve capacity × density gauges and the whole window
 // (as the teacher first sees it, with the settings panel closed, as its answer key, and each
-// school kind as pupils get it and as its key), as PNG
+// school kind as pupils get it and as its key) and two pages as they print (a sheet for a
+// black-and-white printer, a class set's answer list), as PNG
 // files into the folder given on the command line, or the current one. Each picture is read back
 // to see that it was written whole; the program ends with 1 when one was not.
 //
@@ -157,6 +162,27 @@ void WriteWindow(TPictureWriter& writer)
     }
 }
 
+// Pages as they print, at the sheet's own size: the first sheet of a class set of thirty for a
+// black-and-white printer, and the first page of the set's answer list.
+void WritePages(TPictureWriter& writer)
+{
+    const std::vector<TSheetPage> classSet
+        = ClassSetPages(TSheetSettings {}, 43'200'000, 30, TClassSetKeys::AnswerList);
+    const std::pair<TSheetPage, QString> pages[] = {
+        { { classSet.front().Sheet, false, true }, QStringLiteral("sheet-black-and-white.png") },
+        { classSet[30], QStringLiteral("answer-list.png") },
+    };
+    TSheetRenderer renderer;
+    for (const auto& [page, file] : pages) {
+        QImage image(TSheetView::SheetSize, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        renderer.Paint(painter, image.rect(), page);
+        painter.end();
+        writer.Write(image, file, TSheetView::SheetSize);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -181,6 +207,7 @@ int main(int argc, char* argv[])
     SetErrorReporter([&writer](const QString& message) { writer.Complain(message); });
     WriteGauges(writer);
     WriteWindow(writer);
+    WritePages(writer);
     SetErrorReporter({});
     return writer.Failed ? 1 : 0;
 }

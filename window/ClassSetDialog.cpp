@@ -1,5 +1,7 @@
 #include "ClassSetDialog.h"
 
+#include "ProgramSettings.h"
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -12,12 +14,17 @@
 
 namespace {
 
+// Where the last choices are remembered.
+const QString SheetsKey = QStringLiteral("ClassSet/Sheets");
+const QString KeysKey = QStringLiteral("ClassSet/Keys");
+const QString OutputKey = QStringLiteral("ClassSet/Output");
+
 // A titled box of radio buttons, one per caption, the first checked; ids are the captions' order.
 QGroupBox* MakeChoices(
     QWidget* parent, const QString& title, const QStringList& captions, QButtonGroup* group)
 {
     auto* box = new QGroupBox(title, parent);
-    box->setAccessibleName(title);
+    box->setAccessibleName(QString(title).remove('&'));
     auto* layout = new QVBoxLayout(box);
     for (int id = 0; id < captions.size(); ++id) {
         auto* button = new QRadioButton(captions[id], box);
@@ -45,12 +52,14 @@ TClassSetDialog::TClassSetDialog(bool settingsCanDraw, QWidget* parent)
 
     auto* count = new QFormLayout;
     count->addRow(QStringLiteral("枚数(&M):"), FSheets);
-    QGroupBox* keys = MakeChoices(this, QStringLiteral("答え"),
+    QGroupBox* keys = MakeChoices(this, QStringLiteral("答え(&A)"),
         { QStringLiteral("答えを付けない"), QStringLiteral("シートごとに次のページに答え"),
-            QStringLiteral("最後に答えをまとめて") },
+            QStringLiteral("最後に答えをまとめて"), QStringLiteral("答えを一覧にして最後に") },
         FKeys);
-    QGroupBox* output = MakeChoices(this, QStringLiteral("出力先"),
+    keys->setObjectName(QStringLiteral("GroupBoxKeys"));
+    QGroupBox* output = MakeChoices(this, QStringLiteral("出力先(&O)"),
         { QStringLiteral("プリンタ"), QStringLiteral("PDFファイル") }, FOutput);
+    output->setObjectName(QStringLiteral("GroupBoxOutput"));
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -58,10 +67,18 @@ TClassSetDialog::TClassSetDialog(bool settingsCanDraw, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    FPageCount = new QLabel(this);
+    FPageCount->setObjectName(QStringLiteral("LabelPageCount"));
+    RecallChoices();
+    ShowPageCount();
+    connect(FSheets, &QSpinBox::valueChanged, this, &TClassSetDialog::ShowPageCount);
+    connect(FKeys, &QButtonGroup::idClicked, this, &TClassSetDialog::ShowPageCount);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(count);
     layout->addWidget(keys);
     layout->addWidget(output);
+    layout->addWidget(FPageCount);
     if (!settingsCanDraw) {
         auto* why = new QLabel(QStringLiteral("今の設定では6つの違う量を選べません。"
                                               "範囲を広げるか、刻みを小さくしてください。"),
@@ -73,6 +90,34 @@ TClassSetDialog::TClassSetDialog(bool settingsCanDraw, QWidget* parent)
     }
     layout->addWidget(buttons);
     FSheets->setFocus();
+}
+
+// The choices of the last class set made, where there was one; any that cannot be read keeps
+// its default.
+void TClassSetDialog::RecallChoices()
+{
+    const TProgramSettings settings;
+    FSheets->setValue(settings.value(SheetsKey, DefaultSheets).toInt());
+    if (QAbstractButton* keys = FKeys->button(settings.value(KeysKey, 0).toInt()))
+        keys->setChecked(true);
+    if (QAbstractButton* output = FOutput->button(settings.value(OutputKey, 0).toInt()))
+        output->setChecked(true);
+}
+
+void TClassSetDialog::ShowPageCount()
+{
+    FPageCount->setText(
+        QStringLiteral("全部で%1ページになります。").arg(ClassSetPageCount(Sheets(), Keys())));
+}
+
+// Only a class set that is made is remembered.
+void TClassSetDialog::accept()
+{
+    TProgramSettings settings;
+    settings.setValue(SheetsKey, Sheets());
+    settings.setValue(KeysKey, FKeys->checkedId());
+    settings.setValue(OutputKey, FOutput->checkedId());
+    QDialog::accept();
 }
 
 int TClassSetDialog::Sheets() const

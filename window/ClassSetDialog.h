@@ -5,11 +5,13 @@
 #include <QDialog>
 
 class QButtonGroup;
+class QLabel;
 class QSpinBox;
 
-// Asks how a class set is made: how many sheets, where their answer keys go, and whether they
-// go to the printer or into a PDF file. When the settings cannot give six different amounts it
-// says so and offers no OK.
+// Asks how a class set is made: how many sheets, where their answers go, and whether they go
+// to the printer or into a PDF file, and says how many pages that makes. It starts with the
+// choices of the last class set made, also in an earlier run. When the settings cannot give six
+// different amounts it says so and offers no OK.
 class TClassSetDialog : public QDialog
 {
     Q_OBJECT
@@ -26,8 +28,15 @@ public:
     TClassSetKeys Keys() const;
     TOutput Output() const;
 
+    // Remembers the choices for the next class set.
+    void accept() override;
+
 private:
+    void RecallChoices();
+    void ShowPageCount();
+
     QSpinBox* FSheets;
     QButtonGroup* FKeys;
     QButtonGroup* FOutput;
+    QLabel* FPageCount = nullptr;
 };

@@ -11,8 +11,10 @@
 #include "Errors.h"
 #include "FormPrint.h"
 #include "PdfFileDialog.h"
+#include "PrintPreview.h"
 #include "Printer.h"
 #include "ProblemSettingsDialog.h"
+#include "ProgramSettings.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
 #include "SettingsTables.h"
@@ -25,11 +27,30 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QMenuBar>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QTreeView>
+
+namespace {
+
+const QString InvalidNumberText = QStringLiteral("シート番号が正しくありません。");
+
+// Where the folder of the last PDF file is remembered.
+const QString PdfFolderKey = QStringLiteral("Pdf/Folder");
+
+// How long the status bar says that a file was written or a job sent.
+constexpr int DoneMessageMilliseconds = 8000;
+// The file dialog's size, within the screen: wide enough for a name with its sheet number.
+constexpr QSize FileDialogSize(900, 560);
+
+} // namespace
 
 void TFormZalvino::CreateMenus()
 {
@@ -75,9 +96,12 @@ void TFormZalvino::CreateMenus()
     FActionProblemSettings->setEnabled(false);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
-    FActionShowAnswers
-        = command(view, QStringLiteral("答えを表示(&A)"), &TFormZalvino::MenuShowAnswersClick);
+    FActionShowAnswers = command(view, QStringLiteral("答えを表示(&A)"),
+        &TFormZalvino::MenuShowAnswersClick, QKeySequence(Qt::CTRL | Qt::Key_K));
     FActionShowAnswers->setCheckable(true);
+    FActionBlackAndWhite
+        = command(view, QStringLiteral("白黒印刷向け(&B)"), &TFormZalvino::MenuBlackAndWhiteClick);
+    FActionBlackAndWhite->setCheckable(true);
 }
 
 // The sheet number.
@@ -195,18 +219,61 @@ void TFormZalvino::MenuShowAnswersClick(QObject*)
     ShowSheet();
 }
 
+// The look for black-and-white printers.
+
+bool TFormZalvino::BlackAndWhite() const
+{
+    return FBlackAndWhite;
+}
+
+void TFormZalvino::MenuBlackAndWhiteClick(QObject*)
+{
+    FBlackAndWhite = FActionBlackAndWhite->isChecked();
+    ShowSheet();
+}
+
+// Every page drawn from the sheet shown looks as the window shows it.
+TSheetPage TFormZalvino::CurrentPage() const
+{
+    return { FSheet, FAnswerKey, FBlackAndWhite };
+}
+
 // Files and other pages.
+
+// The name column of the file list grows with the longest name, and the dialog is wide enough
+// to show it with the other columns: a name that gives the capacity, the sheet number and
+// "こたえ" is seen whole.
+void TFormZalvino::ShowWholeNames(QFileDialog& dialog) const
+{
+    if (const QScreen* shown = screen())
+        dialog.resize(FileDialogSize.boundedTo(shown->availableGeometry().size()));
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        details->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+}
+
+// What was written or sent, where the teacher looks, for a few seconds.
+void TFormZalvino::SayDone(const QString& text)
+{
+    statusBar()->showMessage(text, DoneMessageMilliseconds);
+}
 
 QString TFormZalvino::AskForPdfFile(const QString& fileName)
 {
-    // The documents folder, or the home folder on a machine that has none.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The folder of the last PDF file, also of an earlier run, while it is there; else the
+    // documents folder, or the home folder on a machine that has none.
+    TProgramSettings settings;
+    QString folder = settings.value(PdfFolderKey).toString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
     TPdfFileDialog dialog(folder + QLatin1Char('/') + fileName, this);
+    ShowWholeNames(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().constFirst();
+    const QString path = dialog.selectedFiles().constFirst();
+    settings.setValue(PdfFolderKey, QFileInfo(path).absolutePath());
+    return path;
 }
 
 void TFormZalvino::MenuSavePdfClick(QObject*)
@@ -228,19 +295,17 @@ void TFormZalvino::MenuSavePdfClick(QObject*)
     const QString path = AskForPdfFile(name + QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
-    SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { { FSheet, FAnswerKey } });
+    if (SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { CurrentPage() }))
+        SayDone(
+            QStringLiteral("PDFファイル「%1」を保存しました。").arg(QFileInfo(path).fileName()));
 }
 
 void TFormZalvino::MenuPrintPreviewClick(QObject*)
 {
     Printer().SetOrientation(QPageLayout::Landscape);
-    QPrintPreviewDialog preview(&Printer().Device(), this);
-    preview.setObjectName(QStringLiteral("PrintPreviewDialog"));
-    preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* device) {
-        Dispatch([&] { DrawSheetsOn(*device, windowTitle(), { { FSheet, FAnswerKey } }); });
-    });
-    preview.exec();
+    ExecutePrintPreview(
+        Printer(), QStringLiteral("PrintPreviewDialog"),
+        [this](QPrinter& device) { DrawSheetsOn(device, windowTitle(), { CurrentPage() }); }, this);
 }
 
 // Class sets.
@@ -257,8 +322,10 @@ void TFormZalvino::MenuClassSetClick(QObject*)
     TClassSetDialog dialog(SettingsCanDraw(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::vector<TSheetPage> pages
+    std::vector<TSheetPage> pages
         = ClassSetPages(FSheet.Settings, FClock(), dialog.Sheets(), dialog.Keys());
+    for (TSheetPage& page : pages)
+        page.BlackAndWhite = FBlackAndWhite;
     QString path;
     if (dialog.Output() == TClassSetDialog::ToPdfFile) {
         path = AskForPdfFile(QStringLiteral("クラス分_%1枚.pdf").arg(dialog.Sheets()));
@@ -278,8 +345,13 @@ void TFormZalvino::MenuClassSetClick(QObject*)
         progress.setValue(done);
         return !progress.wasCanceled();
     };
-    if (path.isEmpty())
-        PrintSheets(Printer(), windowTitle(), pages, step);
-    else
-        SaveSheetsAsPdf(path, PdfPageLayout(Printer()), pages, step);
+    const QString made = QStringLiteral("クラス分%1枚").arg(dialog.Sheets());
+    if (path.isEmpty()) {
+        if (PrintSheets(Printer(), windowTitle(), pages, step))
+            SayDone(QStringLiteral("%1をプリンタ「%2」に送りました。")
+                        .arg(made, Printer().PrinterName()));
+    } else if (SaveSheetsAsPdf(path, PdfPageLayout(Printer()), pages, step)) {
+        SayDone(QStringLiteral("%1をPDFファイル「%2」に保存しました。")
+                    .arg(made, QFileInfo(path).fileName()));
+    }
 }

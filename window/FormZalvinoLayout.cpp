@@ -3,6 +3,7 @@
 #include "UnitZalvino.h"
 
 #include "ErrorBox.h"
+#include "FocusFrameStyle.h"
 #include "MeasuringCup.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
@@ -17,6 +18,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QStatusBar>
 
 namespace {
 
@@ -91,12 +94,16 @@ void TFormZalvino::CreateLayout()
 
     ConnectHandlers();
     SetTabOrder();
+    ShowFocusFrames();
     ButtonNew->setFocus();
 
     CreateMenus();
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
     move(1, 1);
-    // The menu bar stands above the client area, which keeps the sheet's size.
-    resize(TSheetView::SheetSize + QSize(0, menuBar()->sizeHint().height()));
+    // The menu bar stands above the client area and the status bar below it; the client area
+    // keeps the sheet's size.
+    resize(TSheetView::SheetSize
+        + QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height()));
 }
 
 void TFormZalvino::CreateButtonRow()
@@ -196,6 +203,11 @@ void TFormZalvino::ConnectHandlers()
     SpinEditMax->SetOnChange(handler(&TFormZalvino::SpinEditMaxChange));
     for (std::size_t i = 0; i < StepHandlers.size(); ++i)
         RadioButtonDivision[i]->SetOnClick(handler(StepHandlers[i]));
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(QStringLiteral("ShortcutCloseSettings"));
+    connect(escape, &QShortcut::activated, this,
+        [this] { Dispatch([this] { EscapeKeyPress(this); }); });
 }
 
 // Tab goes through the button row, then the settings panel from its close button down.
@@ -212,6 +224,14 @@ void TFormZalvino::SetTabOrder()
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     FTabOrder = std::move(order);
+}
+
+// Every control Tab reaches shows at a glance that it has the focus.
+void TFormZalvino::ShowFocusFrames()
+{
+    auto* style = new TFocusFrameStyle(this);
+    for (QWidget* control : FTabOrder)
+        control->setStyle(style);
 }
 
 // The control Tab enters `box` by: the first in the tab order that takes the focus by Tab now.

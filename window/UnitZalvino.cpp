@@ -137,6 +137,15 @@ void TFormZalvino::ButtonRadioGroupStartCloseClick(QObject*)
     ButtonStart->show();
 }
 
+// Esc closes the panel as 閉じる does; 初期設定 takes the focus, so that Space opens it again.
+void TFormZalvino::EscapeKeyPress(QObject* Sender)
+{
+    if (GroupBoxStart->isHidden())
+        return;
+    ButtonRadioGroupStartCloseClick(Sender);
+    ButtonStart->setFocus(Qt::ShortcutFocusReason);
+}
+
 // Printing.
 
 void TFormZalvino::ButtonPrintOutClick(QObject*)
@@ -346,7 +355,7 @@ void TFormZalvino::ReDisplay(QObject*)
 void TFormZalvino::ShowSheet()
 {
     FSheet.HasNumber = FDrawnSettings && DrawSameAmounts(*FDrawnSettings, FSheet.Settings);
-    FSheetView->Display(FSheet, FAnswerKey);
+    FSheetView->Display(FSheet, FAnswerKey, FBlackAndWhite);
 }
 
 // The sheet is shown before the draw too, so that its summary line shows the new settings even

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QAction;
+class QFileDialog;
 class QPushButton;
 class QGroupBox;
 class QScrollArea;
@@ -42,7 +43,8 @@ struct TAmountDraw;
 // number, its answer key and what a screen reader hears all come from it. A TSheetView shows it;
 // the preview and the PDF file draw the same value off the screen at the sheet's own size, with
 // its answer key while "答えを表示" is checked, and a class set draws its own sheets with its
-// settings. Only the print button prints what the client area shows. A sheet number opened sets
+// settings. Every page, like the screen, draws the water in light grey while "白黒印刷向け" is
+// checked. Only the print button prints what the client area shows. A sheet number opened sets
 // the panel through the same handlers as the teacher's clicks. Controls carry their layout names
 // as object names.
 class TFormZalvino : public QMainWindow
@@ -69,6 +71,9 @@ public:
     QString CurrentSheetNumber() const;
     // Whether the sheet shows its answers.
     bool AnswerKey() const;
+    // Whether the sheet's water is drawn for a black-and-white printer, on the screen and on
+    // every page.
+    bool BlackAndWhite() const;
 
     // Start-up.
     void FormCreate(QObject* Sender);
@@ -76,6 +81,7 @@ public:
     // The settings panel.
     void ButtonStartClick(QObject* Sender);
     void ButtonRadioGroupStartCloseClick(QObject* Sender);
+    void EscapeKeyPress(QObject* Sender);
 
     // Printing.
     void ButtonPrintOutClick(QObject* Sender);
@@ -109,6 +115,7 @@ public:
     void MenuClassSetClick(QObject* Sender);
     void MenuPrintPreviewClick(QObject* Sender);
     void MenuShowAnswersClick(QObject* Sender);
+    void MenuBlackAndWhiteClick(QObject* Sender);
     void MenuProblemKindClick(QObject* Sender);
     void MenuProblemSettingsClick(QObject* Sender);
 
@@ -142,6 +149,7 @@ private:
     void CreateSettingsPanel();
     void ConnectHandlers();
     void SetTabOrder();
+    void ShowFocusFrames();
     QWidget* FirstInTabOrder(const QWidget* box) const;
 
     bool ShowsCupsInCc() const;
@@ -150,9 +158,12 @@ private:
     void FinishRangeTyping();
     void ReadRange();
     void ShowSheet();
+    TSheetPage CurrentPage() const;
     void ShowDraw(const TAmountDraw& draw, int seed);
     bool SettingsCanDraw() const;
     QString AskForPdfFile(const QString& fileName);
+    void ShowWholeNames(QFileDialog& dialog) const;
+    void SayDone(const QString& text);
     // Runs `draw` with the button row and the settings panel hidden, as the sheet prints.
     void WithSheetAlone(const std::function<void()>& draw);
 
@@ -189,6 +200,7 @@ private:
     // What the amounts shown were drawn with; none after a failed draw.
     std::optional<TSheetSettings> FDrawnSettings;
     bool FAnswerKey = false;
+    bool FBlackAndWhite = false;
     // The cup's settings while a school kind is shown, and each school kind's own.
     TSheetSettings FCcSettings;
     std::array<TSheetSettings, SchoolKinds.size()> FSchoolSettings;
@@ -196,6 +208,7 @@ private:
     std::array<std::array<QString, 7>, 2> FStringGrid1 {};
     TClock FClock;
     QAction* FActionShowAnswers = nullptr;
+    QAction* FActionBlackAndWhite = nullptr;
     QAction* FActionProblemSettings = nullptr;
     std::vector<QAction*> FProblemKindActions; // the measuring cup in cc first
     // Every control that Tab can reach, in its order; a radio set stops at one of its buttons.

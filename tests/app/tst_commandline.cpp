@@ -1,5 +1,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 // The program's command line, run as a terminal runs it: --help and --version answer and end,
@@ -105,6 +106,14 @@ void tst_CommandLine::answers()
     QVERIFY2(run.Out.contains(QStringLiteral("計量カップの目盛りを読む")), qPrintable(run.Out));
     // Qt's options are not the program's: the help does not offer them.
     QVERIFY2(!run.Out.contains(QStringLiteral("--help-all")), qPrintable(run.Out));
+    // Japanese throughout: apart from the program's name, its options and Qt's name, no Latin
+    // letter.
+    QVERIFY2(run.Out.startsWith(QStringLiteral("使い方: zalvino")), qPrintable(run.Out));
+    QString words = run.Out;
+    for (const char* name : { "--help", "--version", "-h", "-v", "zalvino", "Qt" })
+        words.remove(QLatin1String(name));
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]+"));
+    QVERIFY2(!latin.match(words).hasMatch(), qPrintable(latin.match(words).captured()));
 }
 
 void tst_CommandLine::refuses_data()

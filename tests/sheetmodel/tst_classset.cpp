@@ -57,6 +57,8 @@ private slots:
     void everySheetIsTheDrawOfItsSeed();
     void seedsWrapIntoTheDayAtMidnight_data();
     void seedsWrapIntoTheDayAtMidnight();
+    void answerListOnAsFewPagesAsHoldIt_data();
+    void answerListOnAsFewPagesAsHoldIt();
 };
 
 void tst_ClassSet::pagesInTheirOrder_data()
@@ -181,6 +183,49 @@ void tst_ClassSet::seedsWrapIntoTheDayAtMidnight()
     }
     QVERIFY2(wrapped, "no sheet was drawn after midnight");
     QCOMPARE(int(numbers.size()), MostSheets);
+}
+
+void tst_ClassSet::answerListOnAsFewPagesAsHoldIt_data()
+{
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<QList<int>>("rows"); // of each page of the list
+
+    QTest::newRow("one sheet: one row") << 1 << QList<int> { 1 };
+    QTest::newRow("thirty sheets: a full page and five rows") << 30 << QList<int> { 25, 5 };
+    QTest::newRow("twenty-five sheets: one full page") << 25 << QList<int> { 25 };
+    QTest::newRow("twenty-six sheets: one row on a page of its own") << 26 << QList<int> { 25, 1 };
+    QTest::newRow("sixty sheets: three pages") << 60 << QList<int> { 25, 25, 10 };
+}
+
+// After the pupils' sheets, the list: a row for each sheet in their order, each page as full as
+// a page holds, and the page count known without drawing the set.
+void tst_ClassSet::answerListOnAsFewPagesAsHoldIt()
+{
+    QFETCH(int, sheets);
+    QFETCH(QList<int>, rows);
+
+    const std::vector<TSheetPage> pages
+        = ClassSetPages(StartUp, Noon, sheets, TClassSetKeys::AnswerList);
+    QCOMPARE(int(pages.size()), sheets + rows.size());
+    QCOMPARE(ClassSetPageCount(sheets, TClassSetKeys::AnswerList), int(pages.size()));
+    QList<TSheet> listed;
+    for (int i = 0; i < int(pages.size()); ++i) {
+        const TSheetPage& page = pages[std::size_t(i)];
+        const bool onList = i >= sheets;
+        QCOMPARE(page.AnswerList.has_value(), onList);
+        QCOMPARE(page.AnswerKey, onList);
+        if (!onList)
+            continue;
+        QCOMPARE(int(page.AnswerList->Sheets.size()), rows[i - sheets]);
+        QCOMPARE(page.AnswerList->FirstSheet, listed.size() + 1);
+        listed.append(
+            QList<TSheet>(page.AnswerList->Sheets.begin(), page.AnswerList->Sheets.end()));
+    }
+    QList<TSheet> pupils;
+    for (int i = 0; i < sheets; ++i)
+        pupils << pages[std::size_t(i)].Sheet;
+    QCOMPARE(listed, pupils);
+    QCOMPARE(pupils, PupilSheets(ClassSetPages(StartUp, Noon, sheets, TClassSetKeys::None)));
 }
 
 QTEST_MAIN(tst_ClassSet)

@@ -76,6 +76,29 @@ bool IsSurface(QRgb pixel)
     return qGreen(pixel) < 128 && qBlue(pixel) > qRed(pixel) + 40;
 }
 
+// Cyan water, also where it is blended with the paper, a line or the surface.
+bool IsCyan(QRgb pixel)
+{
+    return qGreen(pixel) > qRed(pixel) + 48 && qBlue(pixel) > qRed(pixel) + 48;
+}
+
+// The water of a black-and-white page: a light grey, darker than paper.
+bool IsLightGrey(QRgb pixel)
+{
+    const int most = std::max({ qRed(pixel), qGreen(pixel), qBlue(pixel) });
+    const int least = std::min({ qRed(pixel), qGreen(pixel), qBlue(pixel) });
+    return most - least <= 8 && qGray(pixel) >= 204 && qGray(pixel) <= 245;
+}
+
+int PixelsThat(const QImage& image, TPixelTest test)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += test(image.pixel(x, y));
+    return count;
+}
+
 TSheet DrawnSheet(const TSheetSettings& settings, int seed)
 {
     TSheet sheet { settings,
@@ -211,6 +234,8 @@ private slots:
     void readOnlyDiskKeepsTheFileThatWasThere();
     void marksEvenlySpacedOnPaper_data();
     void marksEvenlySpacedOnPaper();
+    void blackAndWhitePagesHoldNoCyan_data();
+    void blackAndWhitePagesHoldNoCyan();
 
 private:
     QString Pdf(const QString& name) const { return FDir.filePath(name + ".pdf"); }
@@ -560,6 +585,56 @@ void tst_SheetPrinting::marksEvenlySpacedOnPaper()
                            .arg(cup->Value())
                            .arg(marks[line].Start)));
     }
+}
+
+void tst_SheetPrinting::blackAndWhitePagesHoldNoCyan_data()
+{
+    QTest::addColumn<int>("school"); // a row of SchoolKinds; -1: the measuring cup in cc
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("measuring cups, PDF file") << -1 << false;
+    QTest::newRow("measuring cups, printed") << -1 << true;
+    for (std::size_t i = 0; i < SchoolKinds.size(); ++i)
+        QTest::addRow("%s, PDF file", SchoolKinds[i].MenuItem) << int(i) << false;
+}
+
+// A page for a black-and-white printer draws its water in a light grey, with no cyan anywhere;
+// the same sheet in colour has cyan water.
+void tst_SheetPrinting::blackAndWhitePagesHoldNoCyan()
+{
+    QFETCH(int, school);
+    QFETCH(bool, printed);
+    constexpr int Dpi = 60;
+    constexpr int Plenty = 2000; // pixels of water on a page at 60 dpi
+
+    TSheetSettings settings;
+    if (school >= 0) {
+        const TSchoolKind& kind = SchoolKinds[std::size_t(school)];
+        settings.Kind = kind.Kind;
+        settings.Step = kind.Steps[0];
+        settings.LowerEnd = kind.DefaultLowerEnd;
+        settings.UpperEnd = kind.DefaultUpperEnd;
+        settings.NumberedMarks = kind.MarksNumberedByDefault;
+    }
+    const TSheet sheet = DrawnSheet(settings, 11);
+    const auto page = [&](bool blackAndWhite) {
+        const QString path = Pdf(blackAndWhite ? QStringLiteral("grey") : QStringLiteral("colour"));
+        TPrinter printer(path);
+        const std::vector<TSheetPage> pages { { sheet, false, blackAndWhite } };
+        if (printed)
+            PrintSheets(printer, JobTitle, pages);
+        else
+            SaveSheetsAsPdf(path, PdfPageLayout(printer), pages);
+        return RenderPdfPage(path, 1, Dpi);
+    };
+
+    const QImage colour = page(false);
+    QVERIFY(!colour.isNull());
+    QVERIFY(PixelsThat(colour, IsCyan) > Plenty);
+    const QImage grey = page(true);
+    QVERIFY(!grey.isNull());
+    QCOMPARE(PixelsThat(grey, IsCyan), 0);
+    const int water = PixelsThat(grey, IsLightGrey);
+    QVERIFY2(water > Plenty, qPrintable(QStringLiteral("%1 pixels of light grey").arg(water)));
 }
 
 QTEST_MAIN(tst_SheetPrinting)

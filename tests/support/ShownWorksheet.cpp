@@ -6,6 +6,8 @@
 #include "SpinEdit.h"
 
 #include <QAbstractButton>
+#include "ScratchSettings.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -48,6 +50,8 @@ TShownWorksheet::TShownWorksheet(TClock clock, const QString& pdfPath)
           *Printer))
     , Ui(*Form)
 {
+    // Before any command of the window reads or writes a setting.
+    UseScratchSettings();
     Form->show();
     Form->activateWindow();
     Exposed = QTest::qWaitForWindowActive(Form.get());

@@ -13,7 +13,8 @@ class QAction;
 
 // The worksheet window as a teacher meets it: shown and active, its errors collected, its
 // controls found by name, its draws counted. It prints on a printer of its own (the system's
-// default, or a PDF file), so no test changes the program's printer.
+// default, or a PDF file), so no test changes the program's printer, and keeps its settings
+// where the test process's own are (UseScratchSettings), so no test changes the user's.
 class TShownWorksheet : public TErrorCatcher
 {
 public:

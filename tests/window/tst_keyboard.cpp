@@ -8,6 +8,8 @@
 #include "WindowSnapshot.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -62,6 +64,11 @@ private slots:
     void theRestIsAnnouncedAsBefore();
     void theMenuBarIsNoExitFromAnEdit();
     void aDrawWhileTypingTakesTheEndsAsLeft();
+    void escapeClosesThePanel_data();
+    void escapeClosesThePanel();
+    void controlKTurnsTheAnswersOnAndOff();
+    void focusFrameIsSeenAtAGlance_data();
+    void focusFrameIsSeenAtAGlance();
 };
 
 // On the X display Qt talks to the accessibility bus once it has found it.
@@ -473,6 +480,139 @@ void TestKeyboard::aDrawWhileTypingTakesTheEndsAsLeft()
     QCOMPARE(opened.Checked, drawn.Checked);
     QCOMPARE(opened.Items, drawn.Items);
     QVERIFY(made.Errors.isEmpty() && opening.Errors.isEmpty());
+}
+
+void TestKeyboard::escapeClosesThePanel_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("from the upper end") << "SpinEditMax";
+    QTest::newRow("from the checked step") << "RadioButtonDivision20cc";
+    QTest::newRow("from the checked unit") << "RadioGroupUnit:ミリリットル";
+    QTest::newRow("from 閉じる") << "ButtonRadioGroupStartClose";
+    QTest::newRow("from 更新, outside the panel") << "ButtonNew";
+}
+
+// Esc closes the settings panel as 閉じる does, from wherever the focus is, and leaves the focus
+// on 初期設定, which opens it again; the sheet stays as it was. With the panel closed Esc does
+// nothing.
+void TestKeyboard::escapeClosesThePanel()
+{
+    QFETCH(QString, focused);
+
+    Sheet sheet;
+    if (focused.contains(':'))
+        sheet.Item(focused)->setFocus(Qt::TabFocusReason);
+    else
+        sheet.Run("focus " + focused);
+    const TWindowSnapshot before(sheet);
+    QVERIFY(before.PanelOpen);
+    sheet.Press(Qt::Key_Escape);
+    QVERIFY(sheet.Ui.GroupBoxStart->isHidden());
+    QVERIFY(sheet.Ui.ButtonRadioGroupStartClose->isHidden());
+    QVERIFY(sheet.Ui.ButtonStart->isVisible());
+    QCOMPARE(QApplication::focusWidget(), sheet.Ui.ButtonStart);
+    TWindowSnapshot after(sheet);
+    QVERIFY(!after.PanelOpen);
+    after.PanelOpen = true;
+    QVERIFY(after == before);
+
+    sheet.Press(Qt::Key_Escape);
+    QVERIFY(sheet.Ui.GroupBoxStart->isHidden());
+    QCOMPARE(QApplication::focusWidget(), sheet.Ui.ButtonStart);
+    sheet.Press(Qt::Key_Space);
+    QVERIFY(sheet.Ui.GroupBoxStart->isVisible());
+    QVERIFY(sheet.Errors.isEmpty());
+}
+
+// Ctrl+K does what 答えを表示 does, from wherever the focus is.
+void TestKeyboard::controlKTurnsTheAnswersOnAndOff()
+{
+    Sheet sheet;
+    QAction* key = sheet.MenuCommand(QStringLiteral("答えを表示(&A)"));
+    QVERIFY(key);
+    sheet.Run("focus SpinEditMax");
+    sheet.Press(Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(sheet.Form->AnswerKey());
+    QVERIFY(key->isChecked());
+    QVERIFY(sheet.Form->findChild<QLabel*>(QStringLiteral("LabelAnswerKey"))->isVisible());
+    sheet.Run("focus ButtonNew");
+    sheet.Press(Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(!sheet.Form->AnswerKey());
+    QVERIFY(!key->isChecked());
+    QVERIFY(!sheet.Form->findChild<QLabel*>(QStringLiteral("LabelAnswerKey"))->isVisible());
+    QCOMPARE(QApplication::focusWidget(), sheet.Ui.ButtonNew);
+}
+
+void TestKeyboard::focusFrameIsSeenAtAGlance_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char* control : { "ButtonNew", "ButtonPrintOut", "ButtonPrinterSetup",
+             "ButtonRadioGroupStartClose", "SpinEditMin", "SpinEditMax", "RadioButtonDivision20cc",
+             "RadioButtonDivision1cc", "RadioGroupUnit:ミリリットル", "RadioGroupCapacity: 200cc",
+             "RadioGroupSparselyDensely:中" })
+        QTest::newRow(control) << QString::fromUtf8(control);
+}
+
+// A control of the panel with the focus is framed: the pixels that turn dark when it takes the
+// focus run along its four edges, a band at least two pixels wide all round, whether the focus
+// came by Tab or by a click.
+void TestKeyboard::focusFrameIsSeenAtAGlance()
+{
+    QFETCH(QString, control);
+    constexpr int Band = 2;
+    constexpr double Closed = 0.9; // of each band's pixels
+    constexpr int Dark = 100; // grey, of 255
+
+    Sheet sheet;
+    QWidget* widget
+        = control.contains(':') ? sheet.Item(control) : sheet.Form->findChild<QWidget*>(control);
+    QVERIFY(widget && widget->isVisible());
+    QWidget* elsewhere
+        = widget == sheet.Ui.ButtonPrintOut ? sheet.Ui.ButtonNew : sheet.Ui.ButtonPrintOut;
+    for (Qt::FocusReason reason : { Qt::TabFocusReason, Qt::MouseFocusReason }) {
+        elsewhere->setFocus(reason);
+        const QImage without = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        widget->setFocus(reason);
+        QVERIFY(widget->hasFocus());
+        const QImage with = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(with.size(), without.size());
+
+        QImage darkened(with.size(), QImage::Format_Mono);
+        QRect frame;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                const bool turned
+                    = with.pixel(x, y) != without.pixel(x, y) && qGray(with.pixel(x, y)) <= Dark;
+                darkened.setPixel(x, y, turned);
+                if (turned)
+                    frame |= QRect(x, y, 1, 1);
+            }
+        }
+        const QString where = QStringLiteral("%1, focused by %2: ")
+                                  .arg(control, reason == Qt::TabFocusReason ? "Tab" : "a click");
+        QVERIFY2(frame.width() >= with.width() * 0.9 && frame.height() >= with.height() * 0.9,
+            qPrintable(where
+                + QStringLiteral("darkened %1 × %2 of %3 × %4 pixels")
+                      .arg(frame.width())
+                      .arg(frame.height())
+                      .arg(with.width())
+                      .arg(with.height())));
+        const QRect bands[] = { QRect(frame.left(), frame.top(), frame.width(), Band),
+            QRect(frame.left(), frame.bottom() - Band + 1, frame.width(), Band),
+            QRect(frame.left(), frame.top(), Band, frame.height()),
+            QRect(frame.right() - Band + 1, frame.top(), Band, frame.height()) };
+        for (const QRect& band : bands) {
+            int dark = 0;
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                for (int x = band.left(); x <= band.right(); ++x)
+                    dark += darkened.pixelIndex(x, y) == 1;
+            QVERIFY2(dark >= Closed * band.width() * band.height(),
+                qPrintable(where
+                    + QStringLiteral("%1 of %2 pixels dark along an edge")
+                          .arg(dark)
+                          .arg(band.width() * band.height())));
+        }
+    }
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -2,25 +2,35 @@
 #include "CupsPdf.h"
 #include "ErrorBox.h"
 #include "FormPrint.h"
+#include "GaugeFrame.h"
 #include "MeasuringCup.h"
 #include "ModalDialogs.h"
 #include "PrintedPage.h"
 #include "Printer.h"
 #include "PrinterSetupDialog.h"
+#include "QtTranslations.h"
 #include "RadioGroup.h"
 #include "SchoolCell.h"
 #include "SchoolContainer.h"
+#include "ScaleRules.h"
 #include "ShownWorksheet.h"
 #include "UnitZalvino.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrinter>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QtMath>
 #include <functional>
@@ -97,6 +107,21 @@ void PrintByButton(Sheet& sheet, TPrintedPage& page, int* farCupPaints = nullptr
 bool IsLiquid(QRgb pixel)
 {
     return qRed(pixel) < 100 && qGreen(pixel) > 180 && qBlue(pixel) > 180;
+}
+
+// The page as a monochrome printer sees it: each colour turned into grey as PostScript's
+// DeviceGray takes it, 0.3 red + 0.59 green + 0.11 blue (cyan is 70 % of white).
+QImage AsPrintedInGrey(const QImage& page)
+{
+    QImage grey(page.size(), QImage::Format_RGB32);
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb pixel = page.pixel(x, y);
+            const int value = (30 * qRed(pixel) + 59 * qGreen(pixel) + 11 * qBlue(pixel)) / 100;
+            grey.setPixel(x, y, qRgb(value, value, value));
+        }
+    }
+    return grey;
 }
 
 // Compares the page with the sheet as the screen draws it, inside `region` of the sheet and
@@ -194,6 +219,11 @@ private slots:
     void portraitChosenInSetupStillPrintsLandscape();
     void printedScaleIsEven();
     void printedSchoolLevelsStandOnTheirMarks();
+    void blackAndWhitePrintShowsEveryMarkThroughTheWater_data();
+    void blackAndWhitePrintShowsEveryMarkThroughTheWater();
+    void previewPrintsOnThePaperChosenAndKeepsIt();
+    void classSetSentSaysToWhichPrinter();
+    void printDialogSpeaksJapanese();
 };
 
 void tst_PrintSheet::cleanupTestCase()
@@ -351,6 +381,312 @@ void tst_PrintSheet::printedScaleIsEven()
         const QString uneven = UnevenSpacing(lines, 1);
         QVERIFY2(uneven.isEmpty(), qPrintable(cup->objectName() + ": " + uneven));
     }
+}
+
+void tst_PrintSheet::blackAndWhitePrintShowsEveryMarkThroughTheWater_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<int>("density");
+    QTest::newRow("200 cc, medium, as at start-up") << 1 << 1;
+    QTest::newRow("100 cc, dense: a line at every cc") << 0 << 2;
+    QTest::newRow("1000 cc, sparse") << 3 << 0;
+}
+
+// On a monochrome printer the page is grey scale. With 「白黒印刷向け」 checked the water prints
+// light, lighter than four fifths of white yet not blank paper, and every line of each cup's scale
+// is found in its place, those under the water too.
+void tst_PrintSheet::blackAndWhitePrintShowsEveryMarkThroughTheWater()
+{
+    QFETCH(int, capacity);
+    QFETCH(int, density);
+    constexpr int LightestInk = 127; // IsInk: the dark half of the grey scale
+    constexpr int DarkestWater = 204;
+    constexpr int LightestWater = 245;
+    const QString unavailable = CupsPdfUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    QAction* blackAndWhite = sheet.MenuCommand(QStringLiteral("白黒印刷向け(&B)"));
+    QVERIFY(blackAndWhite);
+    QVERIFY(blackAndWhite->isCheckable() && !blackAndWhite->isChecked());
+    blackAndWhite->trigger();
+    QVERIFY(sheet.Form->BlackAndWhite());
+    ClickIndicator(sheet.Ui.RadioGroupCapacity->Button(capacity));
+    ClickIndicator(sheet.Ui.RadioGroupSparselyDensely->Button(density));
+
+    TPrintedPage page;
+    PrintByButton(sheet, page, nullptr, 300);
+    if (QTest::currentTestFailed())
+        return;
+    const QImage grey = AsPrintedInGrey(page.Image);
+    QWidget* client = sheet.Form->ClientArea();
+    for (TMeasuringCup* cup : sheet.Ui.MeasuringCup) {
+        QList<qint32> lines { 0 };
+        for (const TScaleMark& mark : ScaleMarks(cup->TypeBeakerCapacity(), cup->TypeScaleCount(),
+                 cup->ValueMin(), cup->ValueMax()))
+            if (mark.Value != lines.last())
+                lines.append(mark.Value);
+        const TGaugeFrame frame = ComputeGaugeFrame(
+            cup->height(), cup->Margin(), cup->ROutside(), cup->BelowFromTop(), cup->FontSizecc());
+        const QPointF origin = cup->mapTo(client, QPoint(0, 0));
+        const QPointF middle = origin + QPointF(cup->width() / 2.0, 0);
+        const QList<TPixelRun> marks
+            = RunsAlong(grey, page.Mapping.PagePoint(middle + QPointF(0, frame.ScaleTopY - 4)),
+                page.Mapping.PagePoint(middle + QPointF(0, frame.ScaleBottomY + 4)), IsInk);
+        QVERIFY2(marks.size() == lines.size(),
+            qPrintable(QStringLiteral("%1 holding %2: %3 of its %4 lines found")
+                           .arg(cup->objectName())
+                           .arg(cup->Value())
+                           .arg(marks.size())
+                           .arg(lines.size())));
+
+        // Inside the left wall, from below the surface down to above the bottom line.
+        const double level = ValueToY(cup->Value(), cup->ValueMin(), cup->ValueMax(), frame);
+        const double wall = cup->Margin() + cup->ROutside() + 4.5;
+        const double bottom = cup->height() - cup->Margin() - 4;
+        int samples = 0;
+        int light = 0;
+        int darkest = 255;
+        for (double y = level + 4; y < bottom; y += 1) {
+            const QPoint onPage = page.Mapping.PagePoint(origin + QPointF(wall, y)).toPoint();
+            const int value = qGray(grey.pixel(onPage));
+            ++samples;
+            light += value >= DarkestWater && value <= LightestWater;
+            darkest = std::min(darkest, value);
+        }
+        QVERIFY2(samples == 0 || (light == samples && darkest > LightestInk),
+            qPrintable(QStringLiteral("%1: %2 of %3 points of its water between grey %4 and %5; "
+                                      "the darkest %6")
+                           .arg(cup->objectName())
+                           .arg(light)
+                           .arg(samples)
+                           .arg(DarkestWater)
+                           .arg(LightestWater)
+                           .arg(darkest)));
+    }
+}
+
+// With JIS B4 chosen for the printer, the print button of the preview opens the print dialog, and
+// once it is accepted the job comes out on B4 landscape; the printer keeps its name and B4.
+void tst_PrintSheet::previewPrintsOnThePaperChosenAndKeepsIt()
+{
+    const QString unavailable = CupsPdfUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    QVERIFY(RemoveCupsPdfJobFiles(JobTitle));
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    const QPageSize b4(QPageSize::JisB4);
+    sheet.Printer->SetPageSize(b4);
+    const QString printerName = sheet.Printer->PrinterName();
+
+    QStringList seen;
+    QTimer answers;
+    answers.setInterval(20);
+    QPointer<QDialog> last;
+    QObject::connect(&answers, &QTimer::timeout, [&seen, &last] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog == last)
+            return;
+        last = dialog;
+        const bool again = seen.contains(dialog->objectName());
+        seen << dialog->objectName();
+        if (dialog->objectName() == QStringLiteral("PrintPreviewDialog") && !again) {
+            // The preview's own print command, once its loop runs again.
+            const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+            for (QAction* action : dialog->findChildren<QAction*>()) {
+                if (action->text() == print)
+                    QTimer::singleShot(0, action, &QAction::trigger);
+            }
+        } else if (dialog->objectName() == QStringLiteral("PrintDialog")) {
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+    answers.start();
+    sheet.Form->MenuPrintPreviewClick(nullptr);
+    answers.stop();
+    QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
+    QCOMPARE(seen, (QStringList { "PrintPreviewDialog", "PrintDialog" }));
+
+    QCOMPARE(sheet.Printer->PrinterName(), printerName);
+    QVERIFY2(sheet.Printer->PageSize().isEquivalentTo(b4),
+        qPrintable("the printer's paper is now " + sheet.Printer->PageSize().name()));
+
+    // cups-pdf puts the landscape page on a portrait sheet of the same paper.
+    const QString pdf = WaitForCupsPdfJob(JobTitle);
+    QVERIFY2(!pdf.isEmpty(), "the preview printed nothing");
+    const QList<TPdfPage> pages = ReadPdfPages(pdf);
+    QCOMPARE(pages.size(), 1);
+    const QSizeF printed = pages.front().Size;
+    const QSizeF points = b4.size(QPageSize::Point);
+    // Ghostscript rounds the paper to whole points on its way: A4 would be 595 x 842.
+    QVERIFY2(qAbs(printed.width() - points.width()) < 5
+            && qAbs(printed.height() - points.height()) < 5,
+        qPrintable(QStringLiteral("printed on %1 x %2 pts, B4 is %3 x %4 pts")
+                       .arg(printed.width())
+                       .arg(printed.height())
+                       .arg(points.width())
+                       .arg(points.height())));
+}
+
+// Once a class set has gone to the printer, the status bar names the printer.
+void tst_PrintSheet::classSetSentSaysToWhichPrinter()
+{
+    const QString unavailable = CupsPdfUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    QVERIFY(RemoveCupsPdfJobFiles(JobTitle));
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QStringLiteral("ClassSetDialog"))
+            return;
+        dialog->findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(1);
+        for (QRadioButton* radio : dialog->findChildren<QRadioButton*>()) {
+            if (radio->text().remove('&') == QStringLiteral("プリンタ"))
+                radio->click();
+        }
+        dialog->accept();
+    });
+    answer.start();
+    sheet.Form->MenuClassSetClick(nullptr);
+    answer.stop();
+    QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
+    QVERIFY2(!WaitForCupsPdfJob(JobTitle).isEmpty(), "the class set was not printed");
+    QCOMPARE(sheet.Form->statusBar()->currentMessage(),
+        QStringLiteral("クラス分1枚をプリンタ「%1」に送りました。").arg(sheet.Printer->PrinterName()));
+}
+
+namespace {
+
+// What a dialog shows in words: captions, titles, list items and tab titles, on every tab of it,
+// each with the name of the control that shows it. The printer's name, model and place are the
+// print server's names for it, not words of the dialog.
+QStringList ShownTexts(QDialog& dialog)
+{
+    static const QStringList names { "printers", "type", "location" };
+    QStringList texts { dialog.windowTitle() };
+    const auto collect = [&] {
+        for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+            if (!widget->isVisible() || names.contains(widget->objectName()))
+                continue;
+            QStringList shown;
+            if (const auto* label = qobject_cast<QLabel*>(widget))
+                shown << label->text();
+            else if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+                shown << button->text();
+            else if (const auto* box = qobject_cast<QGroupBox*>(widget))
+                shown << box->title();
+            else if (const auto* list = qobject_cast<QComboBox*>(widget))
+                for (int i = 0; i < list->count(); ++i)
+                    shown << list->itemText(i);
+            else if (const auto* tabs = qobject_cast<QTabWidget*>(widget))
+                for (int i = 0; i < tabs->count(); ++i)
+                    shown << tabs->tabText(i);
+            for (const QString& text : shown)
+                texts << widget->objectName() + QStringLiteral(": ") + text;
+        }
+    };
+    collect();
+    for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            collect();
+        }
+    }
+    texts.removeDuplicates();
+    return texts;
+}
+
+// The English words in `texts`: runs of two or more Latin letters, but for abbreviations in
+// capitals (PDF, DPI, ISO, JIS, OK) and the symbols of length units.
+QStringList EnglishWords(const QStringList& texts)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    static const QStringList units { "mm", "cm", "in", "pt", "pc" };
+    QStringList english;
+    for (const QString& text : texts) {
+        const QString shown = text.section(QStringLiteral(": "), 1);
+        for (const QRegularExpressionMatch& match : word.globalMatch(shown)) {
+            const QString found = match.captured();
+            if (found != found.toUpper() && !units.contains(found))
+                english << text;
+        }
+    }
+    english.removeDuplicates();
+    return english;
+}
+
+} // namespace
+
+// The print dialog that the preview's print button opens, its options shown, and its printer's
+// properties with every tab: no English word, also where the words come from the print server
+// (the papers, the printer's options).
+void tst_PrintSheet::printDialogSpeaksJapanese()
+{
+    const QString unavailable = CupsPdfUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    InstallJapaneseQtTranslations(*QCoreApplication::instance());
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    QStringList seen;
+    QStringList texts;
+    QPointer<QDialog> last;
+    QTimer answers;
+    answers.setInterval(20);
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog == last)
+            return;
+        last = dialog;
+        const QString name = dialog->objectName().isEmpty()
+            ? QString::fromLatin1(dialog->metaObject()->className())
+            : dialog->objectName();
+        const bool again = seen.contains(name);
+        seen << name;
+        if (name == QStringLiteral("PrintPreviewDialog") && !again) {
+            const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+            for (QAction* action : dialog->findChildren<QAction*>()) {
+                if (action->text() == print)
+                    QTimer::singleShot(0, action, &QAction::trigger);
+            }
+        } else if (name == QStringLiteral("PrintDialog") && !again) {
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                if (button->text().contains(QStringLiteral(">>")))
+                    button->click();
+            }
+            texts << ShownTexts(*dialog);
+            if (auto* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties")))
+                QTimer::singleShot(0, properties, &QPushButton::click);
+        } else if (name == QStringLiteral("QPrintPropertiesDialog")) {
+            texts << ShownTexts(*dialog);
+            dialog->reject();
+        } else {
+            dialog->reject();
+        }
+    });
+    answers.start();
+    sheet.Form->MenuPrintPreviewClick(nullptr);
+    answers.stop();
+    QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
+    QCOMPARE(seen.mid(0, 3),
+        (QStringList { "PrintPreviewDialog", "PrintDialog", "QPrintPropertiesDialog" }));
+    QVERIFY2(texts.size() > 50, qPrintable(texts.join('\n')));
+    // The paper sizes of the printer and the names of its options were read.
+    QVERIFY2(texts.join('\n').contains(QStringLiteral("A4")), qPrintable(texts.join('\n')));
+    const QStringList english = EnglishWords(texts);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join('\n')));
 }
 
 // Run with CUPS_SERVER pointing at a socket that does not exist, so that there is no printer.

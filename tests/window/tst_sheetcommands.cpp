@@ -1,4 +1,6 @@
 #include "AmountDraw.h"
+#include "ClassSet.h"
+#include "Colors.h"
 #include "ControlInput.h"
 #include "CraftedNumber.h"
 #include "CupsPdf.h"
@@ -29,16 +31,22 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 #include <functional>
 
@@ -156,6 +164,63 @@ QStringList AmountTexts(const std::array<qint32, 6>& amounts)
     return texts;
 }
 
+// The radio button captioned `caption` in `dialog`.
+QRadioButton* RadioCaptioned(QDialog& dialog, const QString& caption)
+{
+    for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
+        if (radio->text().remove('&') == caption)
+            return radio;
+    }
+    return nullptr;
+}
+
+// Cyan water, also where it is blended with the paper, a line or the surface.
+bool IsCyan(QRgb pixel)
+{
+    return qGreen(pixel) > qRed(pixel) + 48 && qBlue(pixel) > qRed(pixel) + 48;
+}
+
+int CyanPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += IsCyan(image.pixel(x, y));
+    return count;
+}
+
+// The rows of a page of the answer list that list a sheet, each as its words from left to right:
+// a line of words that starts with a whole number.
+QList<QStringList> ListRows(const TPdfPage& page)
+{
+    QList<QList<TPdfWord>> lines;
+    for (const TPdfWord& word : page.Words) {
+        auto line = std::find_if(lines.begin(), lines.end(), [&word](const QList<TPdfWord>& l) {
+            return qAbs(l.first().Box.center().y() - word.Box.center().y()) < 2;
+        });
+        if (line == lines.end())
+            lines.append({ word });
+        else
+            line->append(word);
+    }
+    std::sort(lines.begin(), lines.end(), [](const QList<TPdfWord>& a, const QList<TPdfWord>& b) {
+        return a.first().Box.top() < b.first().Box.top();
+    });
+    QList<QStringList> rows;
+    for (QList<TPdfWord>& line : lines) {
+        std::sort(line.begin(), line.end(),
+            [](const TPdfWord& a, const TPdfWord& b) { return a.Box.left() < b.Box.left(); });
+        QStringList words;
+        for (const TPdfWord& word : line)
+            words << word.Text;
+        bool place = false;
+        words.first().toInt(&place);
+        if (place)
+            rows << words;
+    }
+    return rows;
+}
+
 // The sheet number in the footer of a page.
 QString NumberOnPage(const TPdfPage& page)
 {
@@ -209,6 +274,15 @@ private slots:
     void pdfFileNameSaysKeyOnlyForAKey();
     void previewAndItsPrintShowTheSheet_data();
     void previewAndItsPrintShowTheSheet();
+    void blackAndWhiteReachesEveryPage();
+    void previewOpensWithTheWholePageReadable_data();
+    void previewOpensWithTheWholePageReadable();
+    void statusBarSaysWhatWasWritten_data();
+    void statusBarSaysWhatWasWritten();
+    void fileDialogShowsWholeNames();
+    void answerListGivesEverySheetsAnswers_data();
+    void answerListGivesEverySheetsAnswers();
+    void fileDialogStartsInTheFolderOfTheLastPdf();
 
 private:
     QTemporaryDir FDir;
@@ -248,10 +322,15 @@ void tst_SheetCommands::menusHoldTheirCommandsAboveTheSheet()
             "1dLます（dL・mL）(&D)|", "1Lの計量カップ（mL）(&C)|", "1Lます・小数（L）(&S)|",
             "問題の設定(&E)...|" }));
     const QList<QAction*> view = menus[2]->menu()->actions();
-    QCOMPARE(view.size(), 1);
+    QCOMPARE(view.size(), 2);
     QCOMPARE(view[0]->text(), QStringLiteral("答えを表示(&A)"));
-    QVERIFY(view[0]->isCheckable());
-    QVERIFY(!view[0]->isChecked());
+    QCOMPARE(view[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+    QCOMPARE(view[1]->text(), QStringLiteral("白黒印刷向け(&B)"));
+    QCOMPARE(view[1]->shortcut(), QKeySequence());
+    for (const QAction* item : view) {
+        QVERIFY(item->isCheckable());
+        QVERIFY(!item->isChecked());
+    }
 
     // The client area keeps its size, and the sheet its places, under the menu bar.
     QWidget* client = window.Form->ClientArea();
@@ -384,9 +463,9 @@ void tst_SheetCommands::classSetIntoOnePdfFile()
         const auto chooseSet = [keys](QDialog& dialog) {
             dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(3);
             const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
-            QCOMPARE(radios.size(), 5);
+            QCOMPARE(radios.size(), 6);
             radios[keys]->click();
-            radios[4]->click(); // PDFファイル
+            radios[5]->click(); // PDFファイル
             dialog.accept();
         };
         TModalDialogs answers({ chooseSet, SaveAs(path, nullptr) });
@@ -476,9 +555,10 @@ void tst_SheetCommands::cancelAtTheLastPageStopsTheClassSet()
     {
         QList<TModalDialogs::TAnswer> steps { [toPdfFile](QDialog& dialog) {
             dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(Sheets);
-            const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
-            QCOMPARE(radios.size(), 5);
-            radios[toPdfFile ? 4 : 3]->click(); // PDFファイル, プリンタ
+            RadioCaptioned(dialog, QStringLiteral("答えを付けない"))->click();
+            RadioCaptioned(
+                dialog, toPdfFile ? QStringLiteral("PDFファイル") : QStringLiteral("プリンタ"))
+                ->click();
             dialog.accept();
         } };
         if (toPdfFile)
@@ -507,7 +587,9 @@ void tst_SheetCommands::classSetWhileTypingTakesTheEndsAsLeft()
     {
         const auto chooseSet = [](QDialog& dialog) {
             dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(2);
-            dialog.findChildren<QRadioButton*>()[4]->click(); // PDFファイル
+            // The dialog starts with the choices of the set made before.
+            RadioCaptioned(dialog, QStringLiteral("答えを付けない"))->click();
+            RadioCaptioned(dialog, QStringLiteral("PDFファイル"))->click();
             dialog.accept();
         };
         TModalDialogs answers({ chooseSet, SaveAs(path, nullptr) });
@@ -832,7 +914,7 @@ void tst_SheetCommands::everyPageOfTheSheetIsTheSamePage()
             dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(1);
             const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
             radios[1]->click();
-            radios[toFile ? 4 : 3]->click();
+            radios[toFile ? 5 : 4]->click();
             dialog.accept();
         };
         TModalDialogs answers({ oneSheet, SaveAs(path, nullptr) });
@@ -1208,6 +1290,323 @@ void tst_SheetCommands::aNumberOpensItsKindOfProblem()
     QVERIFY(window.Ui.GroupBox1->isEnabled());
     QVERIFY(window.Ui.MeasuringCup[0]->isVisible());
     QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+}
+
+// While 「白黒印刷向け」 is checked the water is grey on the screen, in the PDF file, in every
+// page of a class set and in the preview's print; unchecked, it is cyan again.
+void tst_SheetCommands::blackAndWhiteReachesEveryPage()
+{
+    constexpr int Dpi = 40;
+    const QString printed = FDir.filePath(QStringLiteral("grey-printed.pdf"));
+    TShownWorksheet window(NoonClock, printed);
+    QVERIFY(window.Exposed);
+    QAction* blackAndWhite = window.MenuCommand(QStringLiteral("白黒印刷向け(&B)"));
+    QVERIFY(blackAndWhite);
+    const TWindowSnapshot before(window);
+    // The cups as the screen shows them, side by side; the panel's controls have blue of their own.
+    const auto screen = [&] {
+        QImage cups(TSheetView::SheetSize, QImage::Format_RGB32);
+        cups.fill(Qt::white);
+        QPainter painter(&cups);
+        for (TMeasuringCup* cup : window.Ui.MeasuringCup)
+            painter.drawImage(cup->pos(), cup->grab().toImage());
+        return cups;
+    };
+    QVERIFY(CyanPixels(screen()) > 10000);
+
+    blackAndWhite->trigger();
+    QVERIFY(window.Form->BlackAndWhite());
+    QCOMPARE(CyanPixels(screen()), 0);
+    for (TMeasuringCup* cup : window.Ui.MeasuringCup)
+        QCOMPARE(ColorToQColor(cup->LiquidColor()), QColor(0xDD, 0xDD, 0xDD));
+
+    const QString saved = FDir.filePath(QStringLiteral("grey.pdf"));
+    {
+        TModalDialogs answers({ SaveAs(saved, nullptr) });
+        window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
+    }
+    const QString classSet = FDir.filePath(QStringLiteral("grey-class-set.pdf"));
+    {
+        const auto twoSheetsAndKeys = [](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(2);
+            RadioCaptioned(dialog, QStringLiteral("シートごとに次のページに答え"))->click();
+            RadioCaptioned(dialog, QStringLiteral("PDFファイル"))->click();
+            dialog.accept();
+        };
+        TModalDialogs answers({ twoSheetsAndKeys, SaveAs(classSet, nullptr) });
+        window.MenuCommand(QStringLiteral("クラス分を作成(&K)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, (QStringList { "ClassSetDialog", "PdfFileDialog" }));
+    }
+    {
+        TModalDialogs answers({ [](QDialog& dialog) {
+            dialog.findChild<QPrintPreviewWidget*>()->print();
+            dialog.reject();
+        } });
+        window.MenuCommand(QStringLiteral("印刷プレビュー(&V)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PrintPreviewDialog" });
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    QCOMPARE(ReadPdfPages(classSet).size(), 4);
+    for (const auto& [path, page] : QList<std::pair<QString, int>> {
+             { saved, 1 }, { classSet, 1 }, { classSet, 2 }, { classSet, 4 }, { printed, 1 } }) {
+        const QImage image = RenderPdfPage(path, page, Dpi);
+        QVERIFY2(!image.isNull(), qPrintable(path));
+        QVERIFY2(CyanPixels(image) == 0,
+            qPrintable(
+                QStringLiteral("%1, page %2: cyan").arg(QFileInfo(path).fileName()).arg(page)));
+    }
+
+    blackAndWhite->trigger();
+    QVERIFY(!window.Form->BlackAndWhite());
+    QVERIFY(CyanPixels(screen()) > 10000);
+    TWindowSnapshot after(window);
+    after.Orientation = before.Orientation; // the preview shows the page landscape
+    QVERIFY(after == before);
+}
+
+void tst_SheetCommands::previewOpensWithTheWholePageReadable_data()
+{
+    QTest::addColumn<QPageSize>("paper");
+    QTest::newRow("A4") << QPageSize(QPageSize::A4);
+    QTest::newRow("JIS B4") << QPageSize(QPageSize::JisB4);
+}
+
+// Opened as it is, within the screen, the preview shows the whole page of the paper chosen, at
+// least half the sheet's own size: a cup at least 130 pixels wide, its numbers readable.
+void tst_SheetCommands::previewOpensWithTheWholePageReadable()
+{
+    QFETCH(QPageSize, paper);
+
+    TShownWorksheet window(NoonClock, FDir.filePath(QStringLiteral("preview-size.pdf")));
+    QVERIFY(window.Exposed);
+    window.Printer->SetPageSize(paper);
+    QRect dialogFrame;
+    QRect shownPaper;
+    QSize view;
+    {
+        TModalDialogs answers({ [&](QDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            QVERIFY(preview);
+            QTRY_VERIFY(preview->pageCount() > 0);
+            QTest::qWait(50); // the page's first paint
+            dialogFrame = dialog.frameGeometry();
+            const QImage image = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            view = image.size();
+            shownPaper = BoundsOf(
+                image, image.rect(), [](QRgb pixel) { return pixel == qRgb(255, 255, 255); });
+            dialog.reject();
+        } });
+        window.MenuCommand(QStringLiteral("印刷プレビュー(&V)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PrintPreviewDialog" });
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    const QRect screen = window.Form->screen()->availableGeometry();
+    QVERIFY2(dialogFrame.width() <= screen.width() && dialogFrame.height() <= screen.height(),
+        qPrintable(QStringLiteral("the preview is %1 × %2, the screen %3 × %4")
+                       .arg(dialogFrame.width())
+                       .arg(dialogFrame.height())
+                       .arg(screen.width())
+                       .arg(screen.height())));
+    const QString shown = QStringLiteral("paper %1 × %2 at %3,%4 in a view of %5 × %6")
+                              .arg(shownPaper.width())
+                              .arg(shownPaper.height())
+                              .arg(shownPaper.x())
+                              .arg(shownPaper.y())
+                              .arg(view.width())
+                              .arg(view.height());
+    QVERIFY2(shownPaper.width() >= TSheetView::SheetSize.width() / 2, qPrintable(shown));
+    // Whole: inside the view on every side, with the paper's own proportions (landscape).
+    QVERIFY2(shownPaper.left() > 0 && shownPaper.top() > 0 && shownPaper.right() < view.width() - 1
+            && shownPaper.bottom() < view.height() - 1,
+        qPrintable(shown));
+    const QSizeF points = paper.size(QPageSize::Point);
+    const double proportions = points.height() / points.width();
+    QVERIFY2(qAbs(double(shownPaper.width()) / shownPaper.height() - proportions) < 0.03,
+        qPrintable(shown + QStringLiteral(", the paper's proportions %1").arg(proportions)));
+}
+
+void tst_SheetCommands::statusBarSaysWhatWasWritten_data()
+{
+    QTest::addColumn<bool>("classSet");
+    QTest::addColumn<QString>("said"); // %1: the file's name
+    QTest::newRow("the sheet as a PDF file") << false << "PDFファイル「%1」を保存しました。";
+    QTest::newRow("a class set into a PDF file")
+        << true << "クラス分2枚をPDFファイル「%1」に保存しました。";
+}
+
+// Below the sheet, which keeps its size, the status bar says which file was written; a save
+// the teacher cancels says nothing.
+void tst_SheetCommands::statusBarSaysWhatWasWritten()
+{
+    QFETCH(bool, classSet);
+    QFETCH(QString, said);
+
+    TShownWorksheet window(NoonClock);
+    QVERIFY(window.Exposed);
+    QStatusBar* status = window.Form->findChild<QStatusBar*>(QStringLiteral("StatusBar"));
+    QVERIFY(status && status->isVisible());
+    QWidget* client = window.Form->ClientArea();
+    QCOMPARE(client->size(), QSize(1028, 740));
+    QVERIFY(client->mapTo(window.Form.get(), QPoint(0, client->height())).y()
+        <= status->geometry().top());
+    QCOMPARE(status->currentMessage(), QString());
+
+    const QString path = FDir.filePath(QStringLiteral("said-%1.pdf").arg(classSet));
+    const auto command = [&](QList<TModalDialogs::TAnswer> answers) {
+        if (classSet) {
+            answers.prepend([](QDialog& dialog) {
+                dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(2);
+                RadioCaptioned(dialog, QStringLiteral("PDFファイル"))->click();
+                dialog.accept();
+            });
+        }
+        TModalDialogs answering(answers);
+        window
+            .MenuCommand(classSet ? QStringLiteral("クラス分を作成(&K)...")
+                                  : QStringLiteral("PDFに保存(&D)..."))
+            ->trigger();
+        [&] { QTRY_COMPARE(answering.Seen.size(), answers.size()); }();
+    };
+    command({ [](QDialog& dialog) { dialog.reject(); } });
+    QCOMPARE(status->currentMessage(), QString());
+    command({ SaveAs(path, nullptr) });
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(status->currentMessage(), said.arg(QFileInfo(path).fileName()));
+    QCOMPARE(client->size(), QSize(1028, 740));
+}
+
+// A name as long as the one suggested for a key of a 1000 cc sheet is not cut in the file list.
+void tst_SheetCommands::fileDialogShowsWholeNames()
+{
+    const QString name = QStringLiteral("計量カップ1000cc_1AH9-6BG0-009W_こたえ.pdf");
+    {
+        QFile file(FDir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    TShownWorksheet window(NoonClock);
+    QVERIFY(window.Exposed);
+    int shown = 0;
+    int needed = -1;
+    {
+        TModalDialogs answers({ [&](QDialog& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            files.setDirectory(FDir.path());
+            auto* details = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(details && details->isVisible());
+            // The folder is read in the background.
+            const auto listed = [&] {
+                const QAbstractItemModel* model = details->model();
+                for (int row = 0; row < model->rowCount(details->rootIndex()); ++row) {
+                    const QModelIndex item = model->index(row, 0, details->rootIndex());
+                    if (item.data().toString() == name)
+                        return item;
+                }
+                return QModelIndex();
+            };
+            QTRY_VERIFY(listed().isValid());
+            const QModelIndex item = listed();
+            QTest::qWait(50); // the columns follow the rows once they are laid out
+            shown = details->visualRect(item).width();
+            needed = details->sizeHintForIndex(item).width();
+            dialog.reject();
+        } });
+        window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
+    }
+    QVERIFY2(needed > 0 && shown >= needed,
+        qPrintable(QStringLiteral("%1 pixels shown of %2").arg(shown).arg(needed)));
+}
+
+void tst_SheetCommands::answerListGivesEverySheetsAnswers_data()
+{
+    QTest::addColumn<QString>("kind"); // the menu item of the kind of problem
+    QTest::addColumn<int>("sheets");
+    QTest::newRow("27 sheets of measuring cups: a page and a row") << "計量カップ（cc）(&K)" << 27;
+    QTest::newRow("3 sheets of 1Lます in L and dL") << "1Lます（L・dL）(&L)" << 3;
+}
+
+// The list at the end of a class set has a row for each sheet in its order: its place, the
+// number in its footer and the six answers of that sheet, cup 1 first, read back from the file.
+void tst_SheetCommands::answerListGivesEverySheetsAnswers()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, sheets);
+
+    TShownWorksheet window(NoonClock);
+    QVERIFY(window.Exposed);
+    window.MenuCommand(kind)->trigger();
+    const QString path = FDir.filePath(QStringLiteral("list-%1.pdf").arg(sheets));
+    {
+        const auto chooseList = [sheets](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(sheets);
+            RadioCaptioned(dialog, QStringLiteral("答えを一覧にして最後に"))->click();
+            RadioCaptioned(dialog, QStringLiteral("PDFファイル"))->click();
+            dialog.accept();
+        };
+        TModalDialogs answers({ chooseList, SaveAs(path, nullptr) });
+        window.MenuCommand(QStringLiteral("クラス分を作成(&K)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, (QStringList { "ClassSetDialog", "PdfFileDialog" }));
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+
+    const QList<TPdfPage> pages = ReadPdfPages(path);
+    const int listPages = (sheets + AnswerListRowsPerPage - 1) / AnswerListRowsPerPage;
+    QCOMPARE(pages.size(), sheets + listPages);
+    // Every sheet, of measuring cups or of a school kind, is the one its number opens, and the
+    // draw of its place in the set.
+    const TSheetSettings& settings = window.Form->CurrentSheet().Settings;
+    const TSchoolKind* school = SchoolKindOf(settings.Kind);
+    const std::vector<TSheetPage> drawn
+        = ClassSetPages(settings, TTestClock(NoonClock)(), sheets, TClassSetKeys::None);
+    QList<QStringList> expected;
+    for (int i = 0; i < sheets; ++i) {
+        const QString number = NumberOnPage(pages[i]);
+        const std::optional<TSheet> sheet = SheetFromNumber(number);
+        QVERIFY2(sheet, qPrintable(QStringLiteral("page %1: number '%2'").arg(i + 1).arg(number)));
+        QCOMPARE(*sheet, drawn[std::size_t(i)].Sheet);
+        QStringList row { QString::number(i + 1), number };
+        for (qint32 amount : sheet->Amounts)
+            row << (school ? AmountText(*school, amount) : QString::number(amount));
+        expected << row;
+    }
+    QList<QStringList> listed;
+    for (int i = sheets; i < pages.size(); ++i) {
+        const QList<QStringList> rows = ListRows(pages[i]);
+        QVERIFY2(rows.size() <= AnswerListRowsPerPage, qPrintable(QString::number(rows.size())));
+        listed << rows;
+    }
+    QCOMPARE(listed, expected);
+}
+
+// The next file dialog, also of a later window, starts in the folder of the last PDF file while
+// that folder is there, and in the documents folder once it is gone.
+void tst_SheetCommands::fileDialogStartsInTheFolderOfTheLastPdf()
+{
+    const QString folder = FDir.filePath(QStringLiteral("last-folder"));
+    QVERIFY(QDir().mkpath(folder));
+    const auto saveAs = [](const QString& path) {
+        QString started;
+        TShownWorksheet window(NoonClock);
+        [&] {
+            QVERIFY(window.Exposed);
+            TModalDialogs answers({ SaveAs(path, &started) });
+            window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
+            QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
+            QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+        }();
+        return started.section('|', 0, 0);
+    };
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString firstFolder
+        = documents.exists() ? documents.absolutePath() : QDir::home().absolutePath();
+
+    saveAs(QDir(folder).filePath(QStringLiteral("first.pdf")));
+    QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("first.pdf"))));
+    QCOMPARE(saveAs(QDir(folder).filePath(QStringLiteral("second.pdf"))), folder);
+    QVERIFY(QDir(folder).removeRecursively());
+    QCOMPARE(saveAs(FDir.filePath(QStringLiteral("third.pdf"))), firstFolder);
 }
 
 QTEST_MAIN(tst_SheetCommands)

@@ -1,0 +1,160 @@
+#include "ClassSetDialog.h"
+#include "ScratchSettings.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSpinBox>
+#include <QtTest>
+
+// The dialog of a class set on its own: its keys, its choices and what it remembers.
+class tst_ClassSetDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void accessKeysReachEachGroup_data();
+    void accessKeysReachEachGroup();
+    void saysHowManyPages_data();
+    void saysHowManyPages();
+    void remembersTheChoicesOfTheLastSetMade();
+};
+
+void tst_ClassSetDialog::initTestCase()
+{
+    UseScratchSettings();
+}
+
+void tst_ClassSetDialog::accessKeysReachEachGroup_data()
+{
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<QString>("focused"); // the caption of a radio button, or an object name
+    QTest::newRow("Alt+A: the checked answer choice") << QChar('A') << "答えを付けない";
+    QTest::newRow("Alt+O: the checked output") << QChar('O') << "プリンタ";
+    QTest::newRow("Alt+M: the number of sheets") << QChar('M') << "SpinBoxSheets";
+}
+
+// Each group of the dialog has its access key, each key is one control's, and the key of a group
+// takes the focus to the choice checked in it.
+void tst_ClassSetDialog::accessKeysReachEachGroup()
+{
+    QFETCH(QChar, key);
+    QFETCH(QString, focused);
+
+    TClassSetDialog dialog(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    static const QRegularExpression accessKey(QStringLiteral("&(\\w)"));
+    QStringList keys;
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+        QString caption;
+        if (const auto* box = qobject_cast<const QGroupBox*>(widget))
+            caption = box->title();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            caption = button->text();
+        else if (const auto* label = qobject_cast<const QLabel*>(widget))
+            caption = label->text();
+        keys << accessKey.match(caption).captured(1).toUpper();
+    }
+    keys.removeAll(QString());
+    keys.sort();
+    QCOMPARE(keys.join(QString()), QStringLiteral("AMO"));
+
+    // From another group, so that the key has to move the focus.
+    QWidget* start = key == QChar('A') ? static_cast<QWidget*>(dialog.findChild<QSpinBox*>())
+                                       : dialog.findChildren<QRadioButton*>().value(1);
+    start->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), key.toLatin1(), Qt::AltModifier);
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY(now);
+    const auto* radio = qobject_cast<QRadioButton*>(now);
+    const QString reached = radio ? radio->text() : now->objectName();
+    QCOMPARE(reached, focused);
+    if (radio)
+        QVERIFY(radio->isChecked());
+}
+
+void tst_ClassSetDialog::saysHowManyPages_data()
+{
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("pages");
+
+    QTest::newRow("30 sheets without keys") << 30 << "答えを付けない" << 30;
+    QTest::newRow("30 sheets, a key after each") << 30 << "シートごとに次のページに答え" << 60;
+    QTest::newRow("30 sheets, the keys at the end") << 30 << "最後に答えをまとめて" << 60;
+    QTest::newRow("30 sheets and their list on two pages") << 30 << "答えを一覧にして最後に" << 32;
+    QTest::newRow("25 sheets and their list on one page") << 25 << "答えを一覧にして最後に" << 26;
+    QTest::newRow("60 sheets and their list on three pages")
+        << 60 << "答えを一覧にして最後に" << 63;
+    QTest::newRow("1 sheet and its list") << 1 << "答えを一覧にして最後に" << 2;
+}
+
+// The dialog says how many pages the set takes as the teacher changes the count and the answers.
+void tst_ClassSetDialog::saysHowManyPages()
+{
+    QFETCH(int, sheets);
+    QFETCH(QString, answers);
+    QFETCH(int, pages);
+
+    TClassSetDialog dialog(true);
+    auto* said = dialog.findChild<QLabel*>(QStringLiteral("LabelPageCount"));
+    QVERIFY(said);
+    QCOMPARE(said->text(), QStringLiteral("全部で30ページになります。"));
+    dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(sheets);
+    for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
+        if (radio->text() == answers)
+            radio->click();
+    }
+    QCOMPARE(said->text(), QStringLiteral("全部で%1ページになります。").arg(pages));
+}
+
+// A set made is remembered, also by a dialog of a later run: its count, its answers and its
+// output. A dialog cancelled changes nothing.
+void tst_ClassSetDialog::remembersTheChoicesOfTheLastSetMade()
+{
+    const auto choose = [](TClassSetDialog& dialog, int sheets, int answers, int output) {
+        dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(sheets);
+        const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
+        radios[answers]->click();
+        radios[4 + output]->click();
+    };
+    {
+        TClassSetDialog first(true);
+        QCOMPARE(first.Sheets(), TClassSetDialog::DefaultSheets);
+        QCOMPARE(first.Keys(), TClassSetKeys::None);
+        QCOMPARE(first.Output(), TClassSetDialog::ToPrinter);
+        choose(first, 12, 3, 1);
+        first.accept();
+    }
+    {
+        TClassSetDialog cancelled(true);
+        QCOMPARE(cancelled.Sheets(), 12);
+        QCOMPARE(cancelled.Keys(), TClassSetKeys::AnswerList);
+        QCOMPARE(cancelled.Output(), TClassSetDialog::ToPdfFile);
+        QCOMPARE(cancelled.findChild<QLabel*>(QStringLiteral("LabelPageCount"))->text(),
+            QStringLiteral("全部で13ページになります。"));
+        choose(cancelled, 5, 1, 0);
+        cancelled.reject();
+    }
+    // Written out for the next run: the file holds the choices made, not those cancelled.
+    const QString file
+        = QSettings(QSettings::UserScope, QStringLiteral("zalvino"), QStringLiteral("zalvino"))
+              .fileName();
+    QFile written(file);
+    QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(file));
+    const QString text = QString::fromUtf8(written.readAll());
+    for (const char* line : { "[ClassSet]", "Sheets=12", "Keys=3", "Output=1" })
+        QVERIFY2(text.contains(QLatin1String(line)), qPrintable(text));
+    TClassSetDialog next(true);
+    QCOMPARE(next.Sheets(), 12);
+    QCOMPARE(next.Keys(), TClassSetKeys::AnswerList);
+    QCOMPARE(next.Output(), TClassSetDialog::ToPdfFile);
+}
+
+QTEST_MAIN(tst_ClassSetDialog)
+#include "tst_classsetdialog.moc"

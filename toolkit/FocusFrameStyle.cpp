@@ -1,0 +1,62 @@
+#include "FocusFrameStyle.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+
+// How much darker than the highlight the frame is drawn (QColor::darker's factor).
+constexpr int Darkening = 170;
+
+} // namespace
+
+// A style of its own of the application's kind, which the proxy owns.
+TFocusFrameStyle::TFocusFrameStyle(QObject* parent)
+    : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+{
+    setParent(parent);
+}
+
+QColor TFocusFrameStyle::FrameColor(const QPalette& palette)
+{
+    return palette.color(QPalette::Active, QPalette::Highlight).darker(Darkening);
+}
+
+void TFocusFrameStyle::DrawFrame(QPainter& painter, const QStyleOption& option, const QRect& along)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor color = FrameColor(option.palette);
+    const QRect outer = along;
+    const QRect inner = outer.adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
+    painter.fillRect(QRect(outer.topLeft(), QSize(outer.width(), FrameWidth)), color);
+    painter.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), FrameWidth), color);
+    painter.fillRect(QRect(outer.left(), inner.top(), FrameWidth, inner.height()), color);
+    painter.fillRect(QRect(inner.right() + 1, inner.top(), FrameWidth, inner.height()), color);
+    painter.restore();
+}
+
+// A push button's frame lies just inside its rounded bevel; a radio button's around the whole
+// button, its circle and its caption.
+void TFocusFrameStyle::drawControl(ControlElement element, const QStyleOption* option,
+    QPainter* painter, const QWidget* widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (!(option->state & State_HasFocus))
+        return;
+    if (element == CE_PushButton)
+        DrawFrame(*painter, *option, option->rect.adjusted(1, 1, -1, -1));
+    else if (element == CE_RadioButton)
+        DrawFrame(*painter, *option, option->rect);
+}
+
+// A spin edit's frame lies along its edges, around its text and its arrows.
+void TFocusFrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+    QPainter* painter, const QWidget* widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_SpinBox && (option->state & State_HasFocus))
+        DrawFrame(*painter, *option, option->rect);
+}

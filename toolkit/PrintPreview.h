@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSize>
+#include <functional>
+
+class QPrinter;
+class QRect;
+class QWidget;
+class TPrinter;
+
+// Draws the pages of a print on the printer it is given: the preview's pages or the job's.
+using TDrawPages = std::function<void(QPrinter& device)>;
+
+// The size the print preview opens at: large enough to read a cup of the sheet with the whole
+// page in view, within the screen's free area `available`.
+QSize PrintPreviewSize(const QRect& available);
+
+// Shows what `draw` draws on `printer` in Qt's print preview, named `objectName`, opened at
+// PrintPreviewSize with the whole page in view. Its print button opens the print dialog on a
+// printer of the job's own that starts as a copy of `printer`: the job prints on the printer,
+// paper and orientation chosen for `printer` (the print dialog would put the print server's
+// default paper in place of the paper chosen), and nothing the print dialog changes stays on
+// `printer`. Throws EPrinterError when there is no printer.
+void ExecutePrintPreview(
+    TPrinter& printer, const QString& objectName, const TDrawPages& draw, QWidget* parent);
