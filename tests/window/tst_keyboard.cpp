@@ -60,6 +60,7 @@ private slots:
     void wheelOverARangeEnd();
     void answerBlanksTellTheirUnit_data();
     void answerBlanksTellTheirUnit();
+    void schoolProblemsAreHeardAsTheyShow();
     void aNewUnitIsAnnouncedAgain();
     void theRestIsAnnouncedAsBefore();
     void theMenuBarIsNoExitFromAnEdit();
@@ -347,6 +348,42 @@ void TestKeyboard::answerBlanksTellTheirUnit()
             description.contains("%1") ? description.arg(sheet.Ui.MeasuringCup[i]->Value())
                                        : description);
     }
+}
+
+// A school kind's problem is heard by its number with what it shows ("1Lます 3こ"), its blank
+// with its units, and with the key on, with the answer; a new draw is told as a change.
+void TestKeyboard::schoolProblemsAreHeardAsTheyShow()
+{
+    Sheet sheet;
+    QAction* kind = sheet.MenuCommand(QStringLiteral("1Lます（L・dL）(&L)"));
+    QVERIFY(kind);
+    kind->trigger();
+    const TSheet shown = sheet.Form->CurrentSheet();
+    const TSchoolKind& school = *SchoolKindOf(shown.Settings.Kind);
+    sheet.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
+    for (int i = 0; i < 6; ++i) {
+        QWidget* cell = sheet.Form->findChild<QWidget*>(QStringLiteral("SchoolCell%1").arg(i + 1));
+        QVERIFY(cell);
+        QAccessibleInterface* problem = QAccessible::queryAccessibleInterface(cell);
+        QVERIFY(problem);
+        QCOMPARE(problem->text(QAccessible::Name), QStringLiteral("問題%1").arg(i + 1));
+        QCOMPARE(problem->text(QAccessible::Description),
+            QStringLiteral("1Lます %1こ").arg(ContainerFills(school, shown.Amounts[i]).size()));
+        QVERIFY(!problem->state().invisible);
+        QAccessibleInterface* blank
+            = QAccessible::queryAccessibleInterface(sheet.Ui.LabelAnswer[i]);
+        QCOMPARE(blank->text(QAccessible::Description),
+            QStringLiteral("こたえ %1").arg(AmountText(school, shown.Amounts[i])));
+        QVERIFY(QAccessible::queryAccessibleInterface(sheet.Ui.MeasuringCup[i])->state().invisible);
+    }
+    if (!QAccessible::isActive())
+        return; // the changes are told only where a screen reader may listen, as below
+    QTestAccessibility::initialize();
+    ForgetAccessibilityEvents();
+    sheet.Run("click ButtonNew");
+    const QAccessibleEvent changed(sheet.Ui.LabelAnswer[0], QAccessible::DescriptionChanged);
+    QVERIFY(sheet.Form->CurrentSheet().Amounts == shown.Amounts
+        || QTestAccessibility::containsEvent(const_cast<QAccessibleEvent*>(&changed)));
 }
 
 // A new unit is told to the screen reader as a change of each blank's description. Qt tells
