@@ -1507,9 +1507,11 @@ void tst_SheetCommands::fileDialogShowsWholeNames()
             };
             QTRY_VERIFY(listed().isValid());
             const QModelIndex item = listed();
-            QTest::qWait(50); // the columns follow the rows once they are laid out
-            shown = details->visualRect(item).width();
             needed = details->sizeHintForIndex(item).width();
+            // The columns follow the rows once they are laid out, which a slow machine (or a
+            // sanitizer's build) may take a while to do.
+            QTRY_VERIFY_WITH_TIMEOUT(details->visualRect(listed()).width() >= needed, 5000);
+            shown = details->visualRect(listed()).width();
             dialog.reject();
         } });
         window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
