@@ -229,6 +229,8 @@ void TSheetView::Display(const TSheet& sheet, bool answerKey, bool blackAndWhite
     const std::optional<TSheet> before = std::exchange(FShown, sheet);
     if (school)
         ShowSchoolCells(*school, sheet);
+    else if (before && SchoolKindOf(before->Settings.Kind))
+        ShowCups(sheet, std::nullopt); // the cups never showed the school sheet's amounts
     else
         ShowCups(sheet, before);
     FAnswerKeyLabel->setVisible(answerKey);

@@ -4,27 +4,38 @@
 #include "Errors.h"
 #include "FormPrint.h"
 #include "MeasuringCup.h"
+#include "ModalDialogs.h"
 #include "Printer.h"
+#include "ProblemKinds.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
 #include "SettingsTables.h"
 #include "SheetNumber.h"
 #include "ShownWorksheet.h"
 #include "SpinEdit.h"
+#include "SummaryLine.h"
 #include "UnitZalvino.h"
+#include "Water.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDateTime>
+#include <QDialog>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -103,6 +114,50 @@ struct TSnapshot
     }
 };
 
+// What the settings panel shows of the cups' settings, kept while a school kind is shown.
+struct TPanel
+{
+    int Capacity = -1;
+    int Density = -1;
+    int Unit = -1;
+    QString MinText;
+    QString MaxText;
+    QStringList CheckedSteps;
+    QStringList EnabledSteps; // as they are once the panel is enabled again
+
+    bool operator==(const TPanel& other) const
+    {
+        return Capacity == other.Capacity && Density == other.Density && Unit == other.Unit
+            && MinText == other.MinText && MaxText == other.MaxText
+            && CheckedSteps == other.CheckedSteps && EnabledSteps == other.EnabledSteps;
+    }
+
+    QString Describe() const
+    {
+        return QStringLiteral("capacity %1, density %2, unit %3, range \"%4\" … \"%5\", step %6, "
+                              "enabled %7")
+            .arg(Capacity)
+            .arg(Density)
+            .arg(Unit)
+            .arg(MinText, MaxText, CheckedSteps.join('/'), EnabledSteps.join('/'));
+    }
+};
+
+// The menu item of each kind of problem, the measuring cup in cc first.
+QString MenuItemOf(TProblemKind kind)
+{
+    const TSchoolKind* school = SchoolKindOf(kind);
+    return school ? QString::fromUtf8(school->MenuItem) : QStringLiteral("計量カップ（cc）(&K)");
+}
+
+// How many mL each unit of an answer holds.
+int MillilitresOf(const QString& unit)
+{
+    if (unit == QLatin1String("L"))
+        return 1000;
+    return unit == QLatin1String("dL") ? 100 : 1;
+}
+
 // The system's printer when asked for, or when there is none (its error is a case too);
 // otherwise a PDF file of the test's own.
 QString PrintedFile(const QString& pdfPath)
@@ -132,6 +187,7 @@ public:
             FBefore = Snapshot();
             FErrorsBefore = Errors.size();
             FDrawsBefore = Draws;
+            FSheetBefore = Form->CurrentSheet();
             FAction.clear();
             ActRandomly();
             FHistory << QStringLiteral("%1: %2").arg(FIndex).arg(FAction);
@@ -140,9 +196,10 @@ public:
             CheckInvariants();
         }
         const qsizetype failedDraws = Errors.count(DrawError);
-        qInfo("%d draws, %lld failed; %d prints, %lld printer errors; %d disabled steps clicked",
+        qInfo("%d draws, %lld failed; %d prints, %lld printer errors; %d disabled steps clicked; "
+              "%d problem settings taken, %d refused",
             Draws, qlonglong(failedDraws), FPrints, qlonglong(Errors.size() - failedDraws),
-            FDisabledClicks);
+            FDisabledClicks, FSettingsTaken, FSettingsRefused);
         QStringList kinds;
         for (auto kind = FKinds.cbegin(); kind != FKinds.cend(); ++kind)
             kinds << QStringLiteral("%1 %2").arg(kind.key()).arg(kind.value());
@@ -180,36 +237,54 @@ private:
     // keys into the widget that has the focus.
 
     // One kind of action and how often the teacher takes it against the others. The settings
-    // panel's actions are taken only while it is open. A print is four times rarer than the
-    // rest, for it is slow; changing the step and typing are twice as common.
+    // panel's actions are taken only while it is open and shows the cups (its cup settings are
+    // disabled while a school kind is shown); the school kind's settings only while one is
+    // shown. A print is four times rarer than the rest, for it is slow; changing the step and
+    // typing are twice as common.
+    enum class TWhere { Anywhere, OnPanel, OnSchoolKind };
     struct TAction
     {
         const char* Name;
         int Weight;
-        bool OnPanel;
+        TWhere Where;
         void (Teacher::*Act)();
     };
+
+    bool ShowsCups() const { return FShownKind == TProblemKind::MeasuringCupCc; }
 
     void ActRandomly()
     {
         static constexpr TAction actions[] = {
-            { "capacity", 4, true, &Teacher::ChooseCapacity },
-            { "density", 4, true, &Teacher::ChooseDensity },
-            { "unit", 4, true, &Teacher::ChooseUnit },
-            { "step", 8, true, &Teacher::ChooseStep },
-            { "typing", 8, true, &Teacher::Type },
-            { "deleting", 4, true, &Teacher::Delete },
-            { "pasting", 4, true, &Teacher::Paste },
-            { "step keys", 4, true, &Teacher::StepKeys },
-            { "leaving the edits", 4, false, &Teacher::LeaveEdits },
-            { "new draw", 4, false, &Teacher::PressNew },
-            { "opening or closing the panel", 4, false, &Teacher::TogglePanel },
-            { "printing", 1, false, &Teacher::Print },
-            { "heading for a failing draw", 4, true, &Teacher::HeadForAFailure },
+            { "capacity", 4, TWhere::OnPanel, &Teacher::ChooseCapacity },
+            { "density", 4, TWhere::OnPanel, &Teacher::ChooseDensity },
+            { "unit", 4, TWhere::OnPanel, &Teacher::ChooseUnit },
+            { "step", 8, TWhere::OnPanel, &Teacher::ChooseStep },
+            { "typing", 8, TWhere::OnPanel, &Teacher::Type },
+            { "deleting", 4, TWhere::OnPanel, &Teacher::Delete },
+            { "pasting", 4, TWhere::OnPanel, &Teacher::Paste },
+            { "step keys", 4, TWhere::OnPanel, &Teacher::StepKeys },
+            { "leaving the edits", 4, TWhere::Anywhere, &Teacher::LeaveEdits },
+            { "new draw", 4, TWhere::Anywhere, &Teacher::PressNew },
+            { "opening or closing the panel", 4, TWhere::Anywhere, &Teacher::TogglePanel },
+            { "printing", 1, TWhere::Anywhere, &Teacher::Print },
+            { "heading for a failing draw", 4, TWhere::OnPanel, &Teacher::HeadForAFailure },
+            { "kind of problem", 3, TWhere::Anywhere, &Teacher::ChooseProblemKind },
+            { "problem settings", 2, TWhere::OnSchoolKind, &Teacher::SetUpSchoolKind },
+            { "answers", 2, TWhere::Anywhere, &Teacher::ToggleAnswers },
+            { "black and white", 1, TWhere::Anywhere, &Teacher::ToggleBlackAndWhite },
         };
         const bool panelOpen = !Ui.GroupBoxStart->isHidden();
-        const auto available
-            = [panelOpen](const TAction& action) { return panelOpen || !action.OnPanel; };
+        const bool cups = ShowsCups();
+        const auto available = [panelOpen, cups](const TAction& action) {
+            switch (action.Where) {
+            case TWhere::OnPanel:
+                return panelOpen && cups;
+            case TWhere::OnSchoolKind:
+                return !cups;
+            default:
+                return true;
+            }
+        };
         int total = 0;
         for (const TAction& action : actions)
             total += available(action) ? action.Weight : 0;
@@ -521,6 +596,229 @@ private:
         }
     }
 
+    // The kinds of problem, from the menu 問題: the cups as often as the four school kinds
+    // together. Every choice draws, the kind shown too.
+    void ChooseProblemKind()
+    {
+        const TProblemKind kind
+            = Chance(50) ? TProblemKind::MeasuringCupCc : SchoolKinds[std::size_t(Pick(4))].Kind;
+        const QString item = MenuItemOf(kind);
+        FAction = QStringLiteral("問題 → %1").arg(item);
+        const bool leaving = ShowsCups() && kind != TProblemKind::MeasuringCupCc;
+        const bool returning = !ShowsCups() && kind == TProblemKind::MeasuringCupCc;
+        const bool typing = Ui.SpinEditMin->hasFocus() || Ui.SpinEditMax->hasFocus();
+        const TPanel before = Panel();
+        QAction* command = MenuCommand(item);
+        QVERIFY2(command && command->isEnabled(), qPrintable(Where() + ": no such menu item"));
+        command->trigger();
+        QCoreApplication::processEvents();
+        FShownKind = kind;
+        QVERIFY2(Draws > FDrawsBefore, qPrintable(Where() + ": the kind chosen did not draw"));
+        if (leaving) {
+            // A range end being typed is taken as typed; anything else stays as it was.
+            FLeftPanel = Panel();
+            QVERIFY2(typing || *FLeftPanel == before,
+                qPrintable(Where() + ": leaving the cups changed the panel\n   before "
+                    + before.Describe() + "\n   after  " + FLeftPanel->Describe()));
+        }
+        if (returning) {
+            QVERIFY2(FLeftPanel && Panel() == *FLeftPanel,
+                qPrintable(Where() + ": the panel came back other than it was left\n   left "
+                    + (FLeftPanel ? FLeftPanel->Describe() : QString()) + "\n   now  "
+                    + Panel().Describe()));
+        }
+    }
+
+    // 問題の設定 of the school kind shown: a random step, range and marks, taken or refused. A
+    // range the kind cannot draw six amounts from is refused by the dialog itself.
+    void SetUpSchoolKind()
+    {
+        const TSchoolKind& kind = *SchoolKindOf(FShownKind);
+        TSheetSettings chosen = ExpectedSchoolSettings();
+        std::vector<int> steps;
+        for (int step : kind.Steps) {
+            if (step != 0)
+                steps.push_back(step);
+        }
+        if (Chance(50))
+            chosen.Step = steps[std::size_t(Pick(int(steps.size())))];
+        int lower = Pick(kind.Maximum + 1);
+        int upper = Pick(kind.Maximum + 1);
+        if (lower > upper && Chance(80))
+            std::swap(lower, upper);
+        if (Chance(70)) {
+            lower = (lower + chosen.Step - 1) / chosen.Step * chosen.Step;
+            upper = upper / chosen.Step * chosen.Step;
+        }
+        chosen.LowerEnd = lower;
+        chosen.UpperEnd = upper;
+        if (kind.MarksCanBeNumbered && Chance(30))
+            chosen.NumberedMarks = !chosen.NumberedMarks;
+        const bool takeable = lower >= kind.Minimum && upper <= kind.Maximum
+            && lower % chosen.Step == 0 && upper % chosen.Step == 0 && lower <= upper
+            && (upper - lower) / chosen.Step + 1 >= SheetCups;
+        const bool pressOk = Chance(75);
+        FAction = QStringLiteral("問題の設定: step %1, range %2 … %3, marks %4, %5")
+                      .arg(chosen.Step)
+                      .arg(lower)
+                      .arg(upper)
+                      .arg(chosen.NumberedMarks ? "numbered" : "bare")
+                      .arg(pressOk ? (takeable ? "OK" : "OK refused") : "キャンセル");
+
+        bool answered = false;
+        bool closedByOk = false;
+        TModalDialogs dialogs({ [&](QDialog& dialog) {
+            answered = true;
+            AnswerSettings(dialog, kind, chosen);
+            if (QTest::currentTestFailed())
+                return;
+            if (pressOk) {
+                Click(DialogButton(dialog, QStringLiteral("OK")),
+                    DialogButton(dialog, QStringLiteral("OK"))->rect().center());
+                closedByOk = !dialog.isVisible();
+            }
+            if (dialog.isVisible()) {
+                QPushButton* cancel = DialogButton(dialog, QStringLiteral("キャンセル"));
+                Click(cancel, cancel->rect().center());
+            }
+        } });
+        QAction* command = MenuCommand(QStringLiteral("問題の設定(&E)..."));
+        QVERIFY2(command && command->isEnabled(), qPrintable(Where() + ": 問題の設定 is disabled"));
+        command->trigger();
+        QCoreApplication::processEvents();
+        // The window manager gives the activation back to the window once the dialog is gone;
+        // the offscreen platform leaves no window active.
+        if (!Form->isActiveWindow()) {
+            Form->activateWindow();
+            QVERIFY2(QTest::qWaitForWindowActive(Form.get()),
+                qPrintable(Where() + ": the window is not active again"));
+        }
+        QVERIFY2(answered && dialogs.Seen == QStringList { "ProblemSettingsDialog" },
+            qPrintable(Where() + ": dialogs seen: " + dialogs.Seen.join(", ")));
+        QVERIFY2(closedByOk == (pressOk && takeable),
+            qPrintable(Where()
+                + (closedByOk ? ": OK took a range that cannot be drawn from"
+                              : ": OK did not take the choices")));
+        if (closedByOk) {
+            ++FSettingsTaken;
+            FSchoolSettings[ShownSchoolIndex()] = chosen;
+            QVERIFY2(Draws > FDrawsBefore, qPrintable(Where() + ": the new settings did not draw"));
+        } else {
+            ++FSettingsRefused;
+            QVERIFY2(Draws == FDrawsBefore && Form->CurrentSheet() == FSheetBefore,
+                qPrintable(Where() + ": refused settings changed the sheet"));
+        }
+    }
+
+    static QPushButton* DialogButton(const QDialog& dialog, const QString& caption)
+    {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->text() == caption)
+                return button;
+        }
+        return nullptr;
+    }
+
+    // The boxes of one end of the range, larger unit first.
+    static QList<QAbstractSpinBox*> EndBoxes(const QDialog& dialog, const QString& end)
+    {
+        QList<QAbstractSpinBox*> boxes;
+        for (QAbstractSpinBox* box : dialog.findChildren<QAbstractSpinBox*>()) {
+            if (box->accessibleName().startsWith(end))
+                boxes << box;
+        }
+        return boxes;
+    }
+
+    // The amount the boxes of one end show, in the kind's amount units.
+    static int EndAmount(const TSchoolKind& kind, const QList<QAbstractSpinBox*>& boxes)
+    {
+        if (auto* litres = qobject_cast<QDoubleSpinBox*>(boxes.value(0)))
+            return qRound(litres->value() * 1000 / kind.Unit);
+        const QStringList units = AnswerUnits(kind);
+        int millilitres = 0;
+        for (int i = 0; i < boxes.size(); ++i)
+            millilitres += static_cast<QSpinBox*>(boxes[i])->value() * MillilitresOf(units[i]);
+        return millilitres / kind.Unit;
+    }
+
+    static void SetEndAmount(
+        const TSchoolKind& kind, const QList<QAbstractSpinBox*>& boxes, int amount)
+    {
+        const int millilitres = amount * kind.Unit;
+        if (auto* litres = qobject_cast<QDoubleSpinBox*>(boxes.value(0))) {
+            litres->setValue(millilitres / 1000.0);
+            return;
+        }
+        const QStringList units = AnswerUnits(kind);
+        int left = millilitres;
+        for (int i = 0; i < boxes.size(); ++i) {
+            static_cast<QSpinBox*>(boxes[i])->setValue(left / MillilitresOf(units[i]));
+            left %= MillilitresOf(units[i]);
+        }
+    }
+
+    // The dialog opens with the kind's settings as they are; the teacher sets `chosen`.
+    void AnswerSettings(QDialog& dialog, const TSchoolKind& kind, const TSheetSettings& chosen)
+    {
+        const TSheetSettings shown = ExpectedSchoolSettings();
+        const QList<QAbstractSpinBox*> lower = EndBoxes(dialog, QStringLiteral("範囲の下限"));
+        const QList<QAbstractSpinBox*> upper = EndBoxes(dialog, QStringLiteral("範囲の上限"));
+        const qsizetype parts = AnswerUnits(kind).size();
+        QVERIFY2(dialog.objectName() == QLatin1String("ProblemSettingsDialog")
+                && lower.size() == parts && upper.size() == parts,
+            qPrintable(Where() + ": not the problem settings dialog of the kind shown"));
+        QVERIFY2(
+            EndAmount(kind, lower) == shown.LowerEnd && EndAmount(kind, upper) == shown.UpperEnd,
+            qPrintable(Where()
+                + QStringLiteral(": the dialog opens with %1 … %2 instead of %3 … %4")
+                      .arg(EndAmount(kind, lower))
+                      .arg(EndAmount(kind, upper))
+                      .arg(shown.LowerEnd)
+                      .arg(shown.UpperEnd)));
+        for (QRadioButton* step : dialog.findChildren<QRadioButton*>()) {
+            if (step->text() == AmountText(kind, chosen.Step) && !step->isChecked())
+                Click(step, step->rect().center());
+        }
+        if (auto* marks = dialog.findChild<QCheckBox*>();
+            marks && marks->isChecked() != chosen.NumberedMarks)
+            Click(marks, marks->rect().center());
+        SetEndAmount(kind, lower, chosen.LowerEnd);
+        SetEndAmount(kind, upper, chosen.UpperEnd);
+    }
+
+    void ToggleAnswers()
+    {
+        FAnswersShown = !FAnswersShown;
+        if (Chance(50)) {
+            FAction = QStringLiteral("Ctrl+K");
+            Press(Qt::Key_K, Qt::ControlModifier);
+        } else {
+            FAction = QStringLiteral("表示 → 答えを表示");
+            MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
+        }
+        FAction += FAnswersShown ? QStringLiteral(" (on)") : QStringLiteral(" (off)");
+        CheckLookOnly();
+    }
+
+    void ToggleBlackAndWhite()
+    {
+        FWaterGrey = !FWaterGrey;
+        FAction = QStringLiteral("表示 → 白黒印刷向け (%1)").arg(FWaterGrey ? "on" : "off");
+        MenuCommand(QStringLiteral("白黒印刷向け(&B)"))->trigger();
+        CheckLookOnly();
+    }
+
+    // The answers and the water's colour change how the sheet looks, not what it is.
+    void CheckLookOnly()
+    {
+        QCoreApplication::processEvents();
+        QVERIFY2(Draws == FDrawsBefore && Form->CurrentSheet() == FSheetBefore,
+            qPrintable(Where() + ": the sheet changed"));
+        QVERIFY2(Ui.LabelHyoudai1->text() == FBefore.Line,
+            qPrintable(Where() + ": the summary line changed"));
+    }
+
     // The invariants.
 
     void CheckInvariants()
@@ -529,6 +827,16 @@ private:
         CheckAliveAndErrors();
         if (QTest::currentTestFailed())
             return;
+        CheckKindAndLook();
+        if (QTest::currentTestFailed())
+            return;
+        if (!ShowsCups()) {
+            CheckSchoolKind();
+            if (QTest::currentTestFailed())
+                return;
+            CheckNumberOpensTheSheet();
+            return;
+        }
         CheckLineAgainstControls();
         if (QTest::currentTestFailed())
             return;
@@ -557,6 +865,121 @@ private:
             QVERIFY2(message == DrawError || PrinterErrors.contains(message),
                 qPrintable(Where() + ": unexpected error \"" + message + "\""));
         }
+    }
+
+    // The kind chosen last is shown, with the menu and the panel set for it; the answers and
+    // the water's colour as last toggled.
+    void CheckKindAndLook()
+    {
+        const TSheet& sheet = Form->CurrentSheet();
+        QVERIFY2(sheet.Settings.Kind == FShownKind,
+            qPrintable(Where() + ": another kind of problem is shown"));
+        const bool cups = ShowsCups();
+        QVERIFY2(MenuCommand(MenuItemOf(FShownKind))->isChecked()
+                && MenuCommand(QStringLiteral("問題の設定(&E)..."))->isEnabled() == !cups,
+            qPrintable(Where() + ": the menu 問題 disagrees with the kind shown"));
+        for (QWidget* settings : std::initializer_list<QWidget*> {
+                 Ui.GroupBox1, Ui.GroupBoxRandom, Ui.RadioGroupUnit }) {
+            QVERIFY2(settings->isEnabled() == cups,
+                qPrintable(Where() + ": " + settings->objectName()
+                    + (cups ? " is disabled with the cups" : " is enabled with a school kind")));
+        }
+        for (int i = 0; i < SheetCups; ++i) {
+            const QWidget* cell
+                = Form->findChild<QWidget*>(QStringLiteral("SchoolCell%1").arg(i + 1));
+            QVERIFY2(cell && cell->isHidden() == cups && Ui.MeasuringCup[i]->isHidden() == !cups,
+                qPrintable(
+                    Where() + QStringLiteral(": place %1 shows the wrong problem").arg(i + 1)));
+            if (cups) {
+                QVERIFY2(Ui.MeasuringCup[i]->LiquidColor() == WaterColor(FWaterGrey),
+                    qPrintable(Where() + QStringLiteral(": cup %1's water").arg(i + 1)));
+            }
+        }
+        const auto* keyLabel = Form->findChild<QLabel*>(QStringLiteral("LabelAnswerKey"));
+        QVERIFY2(Form->AnswerKey() == FAnswersShown
+                && MenuCommand(QStringLiteral("答えを表示(&A)"))->isChecked() == FAnswersShown
+                && keyLabel && keyLabel->isHidden() == !FAnswersShown,
+            qPrintable(Where() + (FAnswersShown ? ": the answers are hidden" : ": answers shown")));
+        QVERIFY2(Form->BlackAndWhite() == FWaterGrey
+                && MenuCommand(QStringLiteral("白黒印刷向け(&B)"))->isChecked() == FWaterGrey,
+            qPrintable(Where() + ": the look for black-and-white printers is not as chosen"));
+    }
+
+    // A school kind: its settings as the teacher last took them, six different amounts drawn
+    // from them, its own summary line and blanks.
+    void CheckSchoolKind()
+    {
+        const TSchoolKind& kind = *SchoolKindOf(FShownKind);
+        const TSheet& sheet = Form->CurrentSheet();
+        const TSheetSettings expected = ExpectedSchoolSettings();
+        const TSheetSettings& settings = sheet.Settings;
+        QVERIFY2(settings.Step == expected.Step && settings.LowerEnd == expected.LowerEnd
+                && settings.UpperEnd == expected.UpperEnd
+                && settings.NumberedMarks == expected.NumberedMarks,
+            qPrintable(Where()
+                + QStringLiteral(": %1 shows step %2, range %3 … %4, expected step %5, %6 … %7")
+                      .arg(QString::fromUtf8(kind.Name))
+                      .arg(settings.Step)
+                      .arg(settings.LowerEnd)
+                      .arg(settings.UpperEnd)
+                      .arg(expected.Step)
+                      .arg(expected.LowerEnd)
+                      .arg(expected.UpperEnd)));
+        QVERIFY2(sheet.HasNumber, qPrintable(Where() + ": a school sheet without its draw"));
+        std::set<int> drawn;
+        for (int i = 0; i < SheetCups; ++i) {
+            const int amount = sheet.Amounts[std::size_t(i)];
+            QVERIFY2(amount >= settings.LowerEnd && amount <= settings.UpperEnd
+                    && (amount - settings.LowerEnd) % settings.Step == 0
+                    && drawn.insert(amount).second
+                    && Form->StringGrid1Cell(i + 1, 1) == QString::number(amount),
+                qPrintable(Where()
+                    + QStringLiteral(": amount %1 of problem %2, range %3 … %4 in steps of %5")
+                          .arg(amount)
+                          .arg(i + 1)
+                          .arg(settings.LowerEnd)
+                          .arg(settings.UpperEnd)
+                          .arg(settings.Step)));
+        }
+        const QString line = Ui.LabelHyoudai1->text();
+        QVERIFY2(line == SummaryLineOf(settings) && !line.contains(QStringLiteral("cc")),
+            qPrintable(Where() + ": summary line " + line));
+        for (QLabel* answer : Ui.LabelAnswer) {
+            QVERIFY2(answer->text() == QString::fromUtf8(kind.AnswerCaption),
+                qPrintable(Where() + ": answer blank \"" + answer->text() + "\""));
+        }
+        QVERIFY2(FLeftPanel && Panel() == *FLeftPanel,
+            qPrintable(Where() + ": the disabled panel changed"));
+    }
+
+    // The kind's settings as the teacher took them last; as first shown before that.
+    TSheetSettings ExpectedSchoolSettings()
+    {
+        std::optional<TSheetSettings>& expected = FSchoolSettings[ShownSchoolIndex()];
+        if (!expected)
+            expected = Form->CurrentSheet().Settings;
+        return *expected;
+    }
+
+    std::size_t ShownSchoolIndex() const
+    {
+        return std::size_t(SchoolKindOf(FShownKind) - SchoolKinds.data());
+    }
+
+    TPanel Panel() const
+    {
+        TPanel panel;
+        panel.Capacity = Ui.RadioGroupCapacity->ItemIndex();
+        panel.Density = Ui.RadioGroupSparselyDensely->ItemIndex();
+        panel.Unit = Ui.RadioGroupUnit->ItemIndex();
+        panel.MinText = Ui.SpinEditMin->Text();
+        panel.MaxText = Ui.SpinEditMax->Text();
+        panel.CheckedSteps = Ui.CheckedSteps();
+        for (TRadioButton* step : Ui.StepButtons()) {
+            if (step->isEnabledTo(Ui.GroupBoxRandom))
+                panel.EnabledSteps << step->text();
+        }
+        return panel;
     }
 
     void CheckLineAgainstControls()
@@ -677,6 +1100,14 @@ private:
     quint32 FSeed;
     std::mt19937 FRandom;
     TSnapshot FBefore; // the window before the action under way
+    TSheet FSheetBefore;
+    TProblemKind FShownKind = TProblemKind::MeasuringCupCc; // as last chosen
+    std::array<std::optional<TSheetSettings>, SchoolKinds.size()> FSchoolSettings;
+    std::optional<TPanel> FLeftPanel; // as the teacher left it for a school kind
+    bool FAnswersShown = false;
+    bool FWaterGrey = false;
+    int FSettingsTaken = 0;
+    int FSettingsRefused = 0;
     QString FPdfPath;
     int FIndex = 0;
     QString FAction;
