@@ -43,10 +43,10 @@ public:
     // The number in the footer; empty while the sheet shown has none.
     QString SheetNumber() const { return FSheetNumber; }
 
+private:
     // A label on the sheet is as wide as its text.
     static void SetCaption(QLabel* label, const QString& text);
 
-private:
     // The answer of one problem: the numbers a pupil writes, and the unit after each.
     struct TAnswer
     {
