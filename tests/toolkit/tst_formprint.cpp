@@ -4,6 +4,7 @@
 #include "ModalDialogs.h"
 #include "PrintedPage.h"
 #include "Printer.h"
+#include "TestPrinter.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -16,32 +17,11 @@
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
-#include <memory>
 
 // Fit-to-page printing: the size a client area is printed at, and what a print through cups-pdf
 // puts on the page.
 
 namespace {
-
-// The printer of the test under way, a printer of its own: each test starts from the system's
-// default printer, and the program's printer is never touched.
-std::unique_ptr<TPrinter>& TestPrinterSlot()
-{
-    static std::unique_ptr<TPrinter> printer;
-    return printer;
-}
-
-TPrinter& TestPrinter()
-{
-    if (!TestPrinterSlot())
-        TestPrinterSlot() = std::make_unique<TPrinter>();
-    return *TestPrinterSlot();
-}
-
-void ResetTestPrinter()
-{
-    TestPrinterSlot().reset();
-}
 
 constexpr QSize LayoutClientSize(1028, 740);
 constexpr QRect TopLeftMark(20, 20, 60, 60);

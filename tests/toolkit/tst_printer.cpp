@@ -2,6 +2,7 @@
 #include "ModalDialogs.h"
 #include "Printer.h"
 #include "PrinterSetupDialog.h"
+#include "TestPrinter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,32 +14,11 @@
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
-#include <memory>
 
 // The printer and its setup dialog: what the dialog shows and applies, and a printer that
 // refuses everything when there is none.
 
 namespace {
-
-// The printer of the test under way, a printer of its own: each test starts from the system's
-// default printer, and the program's printer is never touched.
-std::unique_ptr<TPrinter>& TestPrinterSlot()
-{
-    static std::unique_ptr<TPrinter> printer;
-    return printer;
-}
-
-TPrinter& TestPrinter()
-{
-    if (!TestPrinterSlot())
-        TestPrinterSlot() = std::make_unique<TPrinter>();
-    return *TestPrinterSlot();
-}
-
-void ResetTestPrinter()
-{
-    TestPrinterSlot().reset();
-}
 
 const QString NoDefaultPrinterText = QStringLiteral("デフォルト プリンタが存在しません");
 
