@@ -1,5 +1,7 @@
 #include "AmountDraw.h"
 
+#include "KindTable.h"
+
 TAmountDraw DrawAmounts(qint32 lowerEnd, qint32 upperEnd, qint32 step, int seed, TPick pick)
 {
     TAmountDraw draw;
@@ -17,7 +19,5 @@ TAmountDraw DrawAmounts(qint32 lowerEnd, qint32 upperEnd, qint32 step, int seed,
 
 TAmountDraw DrawAmounts(const TSheetSettings& settings, int seed)
 {
-    const TPick pick
-        = settings.Kind == TProblemKind::MeasuringCupCc ? TPick::Version1 : TPick::Version2;
-    return DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, seed, pick);
+    return KindRowOf(settings).Draw(settings, seed);
 }

@@ -27,6 +27,5 @@ struct TAmountDraw
 TAmountDraw DrawAmounts(
     qint32 lowerEnd, qint32 upperEnd, qint32 step, int seed, TPick pick = TPick::Version1);
 
-// Draws the amounts of a sheet with `settings` from `seed`, by the pick its number is written
-// with: a sheet of the measuring cup in cc by version 1, a school kind by version 2.
+// Draws the amounts of a sheet with `settings` from `seed` as its kind draws them.
 TAmountDraw DrawAmounts(const TSheetSettings& settings, int seed);

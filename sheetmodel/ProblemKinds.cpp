@@ -50,8 +50,7 @@ QStringList AnswerUnits(const TSchoolKind& kind)
         return { QStringLiteral("dL"), QStringLiteral("mL") };
     case TProblemKind::LitreMeasuringCup:
         return { QStringLiteral("mL") };
-    case TProblemKind::LitreMasuDecimal:
-    case TProblemKind::MeasuringCupCc:
+    default:
         break;
     }
     return { QStringLiteral("L") };
@@ -69,8 +68,7 @@ QStringList AnswerParts(const TSchoolKind& kind, int amount)
             QString::number(millilitres % MillilitresPerDecilitre) };
     case TProblemKind::LitreMeasuringCup:
         return { QString::number(millilitres) };
-    case TProblemKind::LitreMasuDecimal:
-    case TProblemKind::MeasuringCupCc:
+    default:
         break;
     }
     return { QStringLiteral("%1.%2")

@@ -14,6 +14,10 @@ enum class TProblemKind {
     DecilitreMasu, // 1dLます, answered in dL and mL
     LitreMeasuringCup, // the 1 L measuring cup, answered in mL
     LitreMasuDecimal, // 1Lます, answered in L with one decimal
+    Conversion, // 1L3dL ＝ □dL
+    Calculation, // 2L5dL ＋ 1L8dL ＝ □L□dL
+    WordProblems, // a kettle, a bottle, a water tank: しき and こたえ
+    Comparison, // 13dL ○ 1L2dL
 };
 
 // The containers of the school kinds.

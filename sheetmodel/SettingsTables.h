@@ -70,20 +70,16 @@ constexpr std::array<TStepSetting, 7> StepSettings { {
 // The range needs at least this many steps between its ends, so that six different amounts fit.
 constexpr int MinimumStepsInRange = 5;
 
-// Whether the settings panel can show `settings` and draw from them: a capacity, density, step
-// and unit of its tables, a step its capacity enables, and ends as the range edits keep them,
-// both within 0 … the capacity (the edits' bounds) and at least five steps apart (closer ends
-// move apart as soon as they change), so that six different amounts can be drawn. A sheet can
-// have a number only when its settings pass. A school kind passes with the settings its own
-// dialog, 問題の設定, can choose.
-inline bool PanelCanShow(const TSheetSettings& settings)
+// Whether the settings panel can show the cup's `settings` and draw from them: a capacity,
+// density, step and unit of its tables, a step its capacity enables, and ends as the range edits
+// keep them, both within 0 … the capacity (the edits' bounds) and at least five steps apart
+// (closer ends move apart as soon as they change), so that six different amounts can be drawn.
+inline bool CupPanelCanShow(const TSheetSettings& settings)
 {
-    if (const TSchoolKind* school = SchoolKindOf(settings.Kind))
-        return SchoolRangeProblem(*school, settings.Step, settings.LowerEnd, settings.UpperEnd)
-            .isEmpty();
     const int capacity
         = RowOf(CapacitySettings, &TCapacitySetting::BeakerCapacity, settings.Capacity);
-    if (capacity < 0 || RowOf(DensitySettings, &TDensitySetting::ScaleCount, settings.Density) < 0
+    if (settings.Kind != TProblemKind::MeasuringCupCc || capacity < 0
+        || RowOf(DensitySettings, &TDensitySetting::ScaleCount, settings.Density) < 0
         || RowOf(StepSettings, &TStepSetting::Step, settings.Step) < 0
         || CupKinds::UnitItem(settings.Unit) < 0)
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CupKinds.h"
+#include "DrillChoices.h"
 #include "ProblemKinds.h"
 
 #include <QString>
@@ -25,12 +26,13 @@ struct TSheetSettings
     CupKinds::TTypeUnitKind Unit = CupKinds::ukJapanese;
     TProblemKind Kind = TProblemKind::MeasuringCupCc;
     bool NumberedMarks = true; // the numbers beside the marks of a school container
+    TDrillChoices Choices; // of the kinds that write their problems, as 問題の設定 sets them
 
     friend bool operator==(const TSheetSettings& a, const TSheetSettings& b)
     {
         return a.Capacity == b.Capacity && a.Density == b.Density && a.Step == b.Step
             && a.LowerEnd == b.LowerEnd && a.UpperEnd == b.UpperEnd && a.Unit == b.Unit
-            && a.Kind == b.Kind && a.NumberedMarks == b.NumberedMarks;
+            && a.Kind == b.Kind && a.NumberedMarks == b.NumberedMarks && a.Choices == b.Choices;
     }
     friend bool operator!=(const TSheetSettings& a, const TSheetSettings& b) { return !(a == b); }
 };
@@ -40,7 +42,7 @@ struct TSheetSettings
 constexpr bool DrawSameAmounts(const TSheetSettings& a, const TSheetSettings& b)
 {
     return a.Kind == b.Kind && a.Capacity == b.Capacity && a.Step == b.Step
-        && a.LowerEnd == b.LowerEnd && a.UpperEnd == b.UpperEnd;
+        && a.LowerEnd == b.LowerEnd && a.UpperEnd == b.UpperEnd && a.Choices == b.Choices;
 }
 
 // One worksheet as a value: its settings, the amount in each cup (cup 1 first; cups are

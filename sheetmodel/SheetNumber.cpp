@@ -1,6 +1,7 @@
 #include "SheetNumber.h"
 
 #include "AmountDraw.h"
+#include "KindTable.h"
 #include "RandomGenerator.h"
 #include "SettingsTables.h"
 
@@ -46,6 +47,7 @@ static_assert(CheckModulus <= AlphabetSize * AlphabetSize);
 
 constexpr int Version1 = 1;
 constexpr int Version2 = 2;
+constexpr int Version3 = 3;
 
 // What the codes of version 1 stand for. Frozen: a printed number must open the same sheet for
 // good, so a setting added later goes into a new version rather than into these tables.
@@ -260,8 +262,12 @@ std::optional<TSheet> ReadVersion1(const TSymbols& payload)
         return std::nullopt;
 
     TSheet sheet;
-    sheet.Settings = { Capacities1[capacity].Capacity, Densities1[density], stepCc,
-        qint32(lowerEnd), qint32(upperEnd), Units1[unit] };
+    sheet.Settings.Capacity = Capacities1[capacity].Capacity;
+    sheet.Settings.Density = Densities1[density];
+    sheet.Settings.Step = stepCc;
+    sheet.Settings.LowerEnd = qint32(lowerEnd);
+    sheet.Settings.UpperEnd = qint32(upperEnd);
+    sheet.Settings.Unit = Units1[unit];
     sheet.Seed = int(seed);
     // A sheet has one number: anything else that passes the check (an end with idle symbols, an
     // offset of whole steps written as a plain one) is not a number this program printed.
@@ -344,6 +350,99 @@ std::optional<TSheet> ReadVersion2(const TSymbols& payload)
     return sheet;
 }
 
+// Version 3, the kinds whose problems are written: after the version, 10 symbols of settings
+// (kind 4 bits, its row in KindRows; conversion directions 11, a bit each; unit pair 2;
+// operations 2; carrying 2; place table 1; 1 bit left 0; seed 27), then the two ends as offsets
+// from the kind's default ends, written as in version 1 with the kind's default step. A kind
+// whose dialog offers no range keeps its default ends, each one symbol.
+constexpr int SettingsSymbols3 = 10;
+constexpr int KindRowBits = 4;
+constexpr int DirectionBits = 11;
+constexpr int UnitPairBits = 2;
+constexpr int OperationBits = 2;
+constexpr int CarryingBits = 2;
+constexpr int PlaceTableBits = 1;
+constexpr int SpareBits3 = 1;
+static_assert(KindRowBits + DirectionBits + UnitPairBits + OperationBits + CarryingBits
+        + PlaceTableBits + SpareBits3 + SeedBits
+    == SettingsSymbols3 * SymbolBits);
+static_assert(KindRows.size() <= 1u << KindRowBits);
+
+qint32 EndStepOf(const TSheetSettings& defaults)
+{
+    return std::max<qint32>(defaults.Step, 1);
+}
+
+TSymbols WriteVersion3(const TSheet& sheet)
+{
+    const TSheetSettings& settings = sheet.Settings;
+    const TKindRow& row = KindRowOf(settings);
+    const TDrillChoices& choices = settings.Choices;
+    if (row.NumberVersion != Version3 || sheet.Seed < 0 || sheet.Seed >= SeedEnd
+        || choices.Directions >= 1u << DirectionBits)
+        return {};
+    const TSheetSettings defaults = row.Defaults();
+    const qint32 step = EndStepOf(defaults);
+    if (settings.Step != defaults.Step)
+        return {};
+
+    quint64 fixed = quint64(&row - KindRows.data());
+    fixed = fixed << DirectionBits | quint64(choices.Directions);
+    fixed = fixed << UnitPairBits | quint64(choices.Units);
+    fixed = fixed << OperationBits | quint64(choices.Operations);
+    fixed = fixed << CarryingBits | quint64(choices.Carrying);
+    fixed = fixed << PlaceTableBits | quint64(choices.PlaceTable);
+    fixed = fixed << SpareBits3;
+    fixed = fixed << SeedBits | quint64(sheet.Seed);
+
+    TSymbols symbols { Version3 };
+    WriteFixed(symbols, fixed, SettingsSymbols3);
+    WriteEnd(symbols, OffsetCode(qint64(settings.LowerEnd) - defaults.LowerEnd, step));
+    WriteEnd(symbols, OffsetCode(qint64(settings.UpperEnd) - defaults.UpperEnd, step));
+    return symbols;
+}
+
+// The settings and seed of a version-3 payload. Only the settings the kind's 問題の設定 can choose
+// open a sheet.
+std::optional<TSheet> ReadVersion3(const TSymbols& payload)
+{
+    std::optional<TPayloadFields> fields = ReadFields(payload, SettingsSymbols3);
+    if (!fields)
+        return std::nullopt;
+    const auto seed = fields->Take(SeedBits);
+    const auto spare = fields->Take(SpareBits3);
+    const auto placeTable = fields->Take(PlaceTableBits);
+    const auto carrying = fields->Take(CarryingBits);
+    const auto operations = fields->Take(OperationBits);
+    const auto units = fields->Take(UnitPairBits);
+    const auto directions = fields->Take(DirectionBits);
+    const auto kindRow = fields->Take(KindRowBits);
+    if (seed >= std::size_t(SeedEnd) || spare != 0 || kindRow >= KindRows.size()
+        || KindRows[kindRow].NumberVersion != Version3 || units >= UnitPairNames.size()
+        || operations >= OperationNames.size() || carrying >= CarryingNames.size())
+        return std::nullopt;
+
+    TSheet sheet;
+    sheet.Settings = KindRows[kindRow].Defaults();
+    const qint32 step = EndStepOf(sheet.Settings);
+    const qint64 lowerEnd = sheet.Settings.LowerEnd + OffsetOf(fields->LowerCode, step);
+    const qint64 upperEnd = sheet.Settings.UpperEnd + OffsetOf(fields->UpperCode, step);
+    if (!FitsQint32(lowerEnd) || !FitsQint32(upperEnd))
+        return std::nullopt;
+    sheet.Settings.LowerEnd = qint32(lowerEnd);
+    sheet.Settings.UpperEnd = qint32(upperEnd);
+    TDrillChoices& choices = sheet.Settings.Choices;
+    choices.Directions = quint32(directions);
+    choices.Units = TUnitPair(units);
+    choices.Operations = TOperations(operations);
+    choices.Carrying = TCarrying(carrying);
+    choices.PlaceTable = placeTable != 0;
+    sheet.Seed = int(seed);
+    if (WriteVersion3(sheet) != payload)
+        return std::nullopt;
+    return sheet;
+}
+
 int CheckOf(const TSymbols& payload)
 {
     int sum = 0;
@@ -392,8 +491,18 @@ QString SheetNumber(const TSheet& sheet)
 {
     if (!sheet.HasNumber || !PanelCanShow(sheet.Settings))
         return QString();
-    TSymbols symbols = sheet.Settings.Kind == TProblemKind::MeasuringCupCc ? WriteVersion1(sheet)
-                                                                           : WriteVersion2(sheet);
+    TSymbols symbols;
+    switch (KindRowOf(sheet.Settings).NumberVersion) {
+    case Version1:
+        symbols = WriteVersion1(sheet);
+        break;
+    case Version2:
+        symbols = WriteVersion2(sheet);
+        break;
+    case Version3:
+        symbols = WriteVersion3(sheet);
+        break;
+    }
     if (symbols.empty())
         return QString();
     const int check = CheckOf(symbols);
@@ -426,6 +535,9 @@ std::optional<TSheet> SheetFromNumber(const QString& typed)
         break;
     case Version2:
         sheet = ReadVersion2(payload);
+        break;
+    case Version3:
+        sheet = ReadVersion3(payload);
         break;
     default: // a version this program does not know
         return std::nullopt;

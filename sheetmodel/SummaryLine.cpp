@@ -1,6 +1,10 @@
 #include "SummaryLine.h"
 
+#include "KindTable.h"
 #include "SettingsTables.h"
+#include "Volume.h"
+
+#include <bitset>
 
 namespace {
 
@@ -19,24 +23,58 @@ QString UnitPieceOf(CupKinds::TTypeUnitKind unit)
                     : QString::fromUtf8(CupKinds::UnitDescriptions[std::size_t(item)].SummaryText);
 }
 
-// "問題:1Lます, 刻み:1dL, 範囲:1L1dL ～ 3L9dL, 単位:L・dL"
-QString SchoolSummaryLine(const TSchoolKind& kind, const TSheetSettings& settings)
+template <std::size_t N, typename Choice>
+QString NameOf(const std::array<const char*, N>& names, Choice choice)
 {
-    return QStringLiteral("問題:%1, 刻み:%2, 範囲:%3 ～ %4, 単位:%5")
-        .arg(QString::fromUtf8(kind.Name), AmountText(kind, settings.Step),
-            AmountText(kind, settings.LowerEnd), AmountText(kind, settings.UpperEnd),
-            QString::fromUtf8(kind.UnitsText));
+    const auto row = std::size_t(choice);
+    return row < N ? QString::fromUtf8(names[row]) : QString();
 }
 
 } // namespace
 
 QString SummaryLineOf(const TSheetSettings& settings)
 {
-    if (const TSchoolKind* school = SchoolKindOf(settings.Kind))
-        return SchoolSummaryLine(*school, settings);
+    return KindRowOf(settings).Summary(settings);
+}
+
+QString CupSummaryLine(const TSheetSettings& settings)
+{
     return PieceOf(CapacitySettings, &TCapacitySetting::BeakerCapacity, settings.Capacity)
         + PieceOf(DensitySettings, &TDensitySetting::ScaleCount, settings.Density)
         + PieceOf(StepSettings, &TStepSetting::Step, settings.Step) + QStringLiteral("範囲:")
         + QString::number(settings.LowerEnd) + QStringLiteral("cc ～ ")
         + QString::number(settings.UpperEnd) + QStringLiteral("cc, ") + UnitPieceOf(settings.Unit);
+}
+
+QString SchoolSummaryLine(const TSheetSettings& settings)
+{
+    const TSchoolKind& kind = *KindRowOf(settings).School;
+    return QStringLiteral("問題:%1, 刻み:%2, 範囲:%3 ～ %4, 単位:%5")
+        .arg(QString::fromUtf8(kind.Name), AmountText(kind, settings.Step),
+            AmountText(kind, settings.LowerEnd), AmountText(kind, settings.UpperEnd),
+            QString::fromUtf8(kind.UnitsText));
+}
+
+QString DrillSummaryLine(const TSheetSettings& settings)
+{
+    const TKindRow& row = KindRowOf(settings);
+    const TDrillChoices& choices = settings.Choices;
+    QStringList pieces { QStringLiteral("問題:") + QString::fromUtf8(row.Name) };
+    if (row.Offers & OffersDirections)
+        pieces << QStringLiteral("向き:%1種類").arg(std::bitset<32>(choices.Directions).count());
+    if (row.Offers & OffersRange) {
+        using Volume::TForm;
+        pieces << QStringLiteral("範囲:%1 ～ %2")
+                      .arg(Volume::Text(settings.LowerEnd, TForm::LitresMillilitres),
+                          Volume::Text(settings.UpperEnd, TForm::LitresMillilitres));
+    }
+    if (row.Offers & OffersUnits)
+        pieces << QStringLiteral("単位:") + NameOf(UnitPairNames, choices.Units);
+    if (row.Offers & OffersOperations)
+        pieces << QStringLiteral("計算:") + NameOf(OperationNames, choices.Operations);
+    if (row.Offers & OffersCarrying)
+        pieces << QStringLiteral("くり上がり・くり下がり:") + NameOf(CarryingNames, choices.Carrying);
+    if ((row.Offers & OffersPlaceTable) && choices.PlaceTable)
+        pieces << QStringLiteral("たすけの表:あり");
+    return pieces.join(QStringLiteral(", "));
 }

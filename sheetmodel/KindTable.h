@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Problem.h"
+#include "AmountDraw.h"
+#include "Sheet.h"
+
+#include <array>
+#include <vector>
+
+// Every kind of problem a sheet can hold, one row each: its name in the menu 問題, how many
+// problems a sheet has and how its page lays them out, what 問題の設定 offers and which settings
+// it can take, how its problems are drawn and how its footer describes them. The menu, the
+// dialogs, the summary line, the sheet number, the key, the answer list and the screen reader ask
+// the row; only the row's own functions and the page layouts know what a kind is.
+
+// How a page places its problems.
+enum class TPageLayout {
+    MeasuringCups, // six tall cups in cc, with the settings panel
+    SchoolContainers, // six problems of school containers, each with its answer blank
+    EquationColumns, // twelve one-line problems in two columns
+    WordProblems, // six short stories, each with room for しき and こたえ
+};
+
+// What 問題の設定 offers for a kind whose problems are written; each a flag of TKindRow::Offers.
+enum TSettingOffer : unsigned {
+    OffersDirections = 1u << 0,
+    OffersRange = 1u << 1,
+    OffersPlaceTable = 1u << 2,
+    OffersUnits = 1u << 3,
+    OffersOperations = 1u << 4,
+    OffersCarrying = 1u << 5,
+};
+
+struct TKindRow
+{
+    TProblemKind Kind;
+    const char* MenuItem; // in the menu 問題, with its access key
+    const char* Name; // in the summary line, a file's name and the dialog's title
+    const char* Question; // the instruction line above the problems
+    int Problems; // on one sheet
+    TPageLayout Layout;
+    // The containers of a reading kind of the school sheets; none for the others.
+    const TSchoolKind* School;
+    unsigned Offers; // TSettingOffer flags, for the kinds whose problems are written
+    int NumberVersion; // the version its sheet numbers are written in
+    // Draws the sheet's amounts from a seed, or for a kind whose problems are written, says
+    // whether its settings give them.
+    TAmountDraw (*Draw)(const TSheetSettings& settings, int seed);
+    TSheetSettings (*Defaults)();
+    // Why a sheet cannot be made with these settings, in the teacher's words; empty when it can.
+    QString (*SettingsProblem)(const TSheetSettings& settings);
+    // The sheet's problems in the order of their numbers.
+    std::vector<TProblem> (*ProblemsOf)(const TSheet& sheet);
+    QString (*Summary)(const TSheetSettings& settings);
+};
+
+// In the order of the menu 問題: the measuring cup in cc, the reading kinds, then the kinds whose
+// problems are written. A sheet number of version 3 names its kind by its row here: a new kind
+// is added at the end.
+extern const std::array<TKindRow, 9> KindRows;
+
+// The row of `kind`; every kind has one.
+const TKindRow& KindRowOf(TProblemKind kind);
+inline const TKindRow& KindRowOf(const TSheetSettings& settings)
+{
+    return KindRowOf(settings.Kind);
+}
+
+// The longest a sheet's problems run.
+constexpr int MostProblemsOnASheet = 12;
+
+// Whether a sheet can be made with `settings`: the panel or 問題の設定 of its kind can set them,
+// and they give a sheet's problems. A sheet can have a number only when its settings pass.
+bool PanelCanShow(const TSheetSettings& settings);
