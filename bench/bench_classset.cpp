@@ -1,4 +1,5 @@
 #include "ClassSet.h"
+#include "KindTable.h"
 #include "ResidentMemory.h"
 #include "SheetPrinting.h"
 #include "Timings.h"
@@ -8,26 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-namespace {
-
-// The settings a kind of problem starts with: the window's start-up sheet, or a school kind's
-// defaults.
-TSheetSettings SettingsOf(const TSchoolKind* kind)
-{
-    TSheetSettings settings;
-    if (kind) {
-        settings.Kind = kind->Kind;
-        settings.Step = kind->Steps[0];
-        settings.LowerEnd = kind->DefaultLowerEnd;
-        settings.UpperEnd = kind->DefaultUpperEnd;
-        settings.NumberedMarks = kind->MarksNumberedByDefault;
-    }
-    return settings;
-}
-
-} // namespace
-
-// For the measuring cup and every school kind, a class set of 40 sheets with 40 keys written
+// For every kind of problem, a class set of 40 sheets with 40 keys written
 // into one PDF file on A4: the time, the file's size, and the resident memory after five sets
 // against after the first.
 int main(int argc, char* argv[])
@@ -41,16 +23,13 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("class.pdf"));
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
-    std::vector<const TSchoolKind*> kinds { nullptr };
-    for (const TSchoolKind& kind : SchoolKinds)
-        kinds.push_back(&kind);
-    for (const TSchoolKind* kind : kinds) {
+    for (const TKindRow& row : KindRows) {
         // A class of 40, each sheet followed by its answer key, drawn from noon on as the
         // window's class set draws them.
         constexpr int Pupils = 40;
         constexpr int Noon = 43'200'000;
         const std::vector<TSheetPage> pages
-            = ClassSetPages(SettingsOf(kind), Noon, Pupils, TClassSetKeys::AfterEachSheet);
+            = ClassSetPages(row.Defaults(), Noon, Pupils, TClassSetKeys::AfterEachSheet);
         const auto makeSet = [&] {
             if (!SaveSheetsAsPdf(pdf, a4, pages))
                 std::exit(1);
@@ -63,8 +42,7 @@ int main(int argc, char* argv[])
         const long afterFive = ResidentKiB();
 
         // The menu's item without its access key, "(&L)".
-        const QString name = kind ? QString::fromUtf8(kind->MenuItem).chopped(4)
-                                  : QStringLiteral("計量カップ（cc）");
+        const QString name = QString::fromUtf8(row.MenuItem).chopped(4);
         const TTimings timings = TTimings::Measure(Runs, makeSet);
         timings.Print(QStringLiteral("40 + 40 keys to PDF, %1").arg(name), TargetMs);
         const qint64 bytes = QFileInfo(pdf).size();

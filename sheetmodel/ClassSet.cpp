@@ -1,6 +1,7 @@
 #include "ClassSet.h"
 
 #include "AmountDraw.h"
+#include "KindTable.h"
 #include "RandomGenerator.h"
 
 #include <algorithm>
@@ -33,11 +34,11 @@ std::vector<TSheetPage> ClassSetPages(
             pages.push_back({ pupil.Sheet, true });
     }
     if (keys == TClassSetKeys::AnswerList) {
-        for (std::size_t first = 0; first < pupils.size(); first += AnswerListRowsPerPage) {
+        const auto perPage = std::size_t(AnswerListSheetsPerPage(settings));
+        for (std::size_t first = 0; first < pupils.size(); first += perPage) {
             TAnswerList list;
             list.FirstSheet = int(first) + 1;
-            for (std::size_t i = first; i < std::min(pupils.size(), first + AnswerListRowsPerPage);
-                 ++i)
+            for (std::size_t i = first; i < std::min(pupils.size(), first + perPage); ++i)
                 list.Sheets.push_back(pupils[i].Sheet);
             TSheetPage page;
             page.AnswerKey = true;
@@ -48,7 +49,19 @@ std::vector<TSheetPage> ClassSetPages(
     return pages;
 }
 
-int ClassSetPageCount(int sheets, TClassSetKeys keys)
+int AnswerListLinesPerSheet(const TSheetSettings& settings)
+{
+    return (KindRowOf(settings).Problems + AnswersPerListLine - 1) / AnswersPerListLine;
+}
+
+// Each line of a sheet's answers has its line of column names at the top of the page.
+int AnswerListSheetsPerPage(const TSheetSettings& settings)
+{
+    const int lines = AnswerListLinesPerSheet(settings);
+    return (AnswerListRowsPerPage + 1 - lines) / lines;
+}
+
+int ClassSetPageCount(int sheets, TClassSetKeys keys, const TSheetSettings& settings)
 {
     const int pupils = std::max(sheets, 0);
     switch (keys) {
@@ -58,7 +71,8 @@ int ClassSetPageCount(int sheets, TClassSetKeys keys)
     case TClassSetKeys::AtTheEnd:
         return 2 * pupils;
     case TClassSetKeys::AnswerList:
-        return pupils + (pupils + AnswerListRowsPerPage - 1) / AnswerListRowsPerPage;
+        return pupils
+            + (pupils + AnswerListSheetsPerPage(settings) - 1) / AnswerListSheetsPerPage(settings);
     }
     return pupils;
 }

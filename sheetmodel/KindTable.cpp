@@ -23,7 +23,7 @@ TSheetSettings CupDefaults()
 QString CupSettingsProblem(const TSheetSettings& settings)
 {
     return CupPanelCanShow(settings) ? QString()
-                                  : QStringLiteral("この設定では6つのちがう量を作れません。");
+                                     : QStringLiteral("この設定では6つのちがう量を作れません。");
 }
 
 std::vector<TProblem> CupProblems(const TSheet& sheet)
@@ -35,7 +35,7 @@ std::vector<TProblem> CupProblems(const TSheet& sheet)
         const QString amount = QString::number(sheet.Amounts[std::size_t(place)]);
         problem.AnswerParts = QStringList { amount };
         problem.BlankUnits = QStringList { QString::fromUtf8(unit.Item) };
-        problem.Answer = amount + QString::fromUtf8(unit.Spoken);
+        problem.Answer = amount; // in the unit of the summary line
         problem.Place = place;
         problems.push_back(problem);
     }
@@ -96,8 +96,6 @@ std::vector<TProblem> Drawn(const TSheet& sheet)
     return Generate(sheet.Settings, sheet.Seed);
 }
 
-constexpr unsigned NoOffers = 0;
-
 TAmountDraw CupDraw(const TSheetSettings& settings, int seed)
 {
     return DrawAmounts(settings.LowerEnd, settings.UpperEnd, settings.Step, seed, TPick::Version1);
@@ -120,152 +118,183 @@ TAmountDraw ProblemsDraw(const TSheetSettings& settings, int)
 
 } // namespace
 
-const std::array<TKindRow, 9> KindRows { {
-    {
-        TProblemKind::MeasuringCupCc,
-        "計量カップ（cc）(&K)",
-        "計量カップ",
-        "いくら入っているでしょう。",
-        SheetCups,
-        TPageLayout::MeasuringCups,
-        nullptr,
-        NoOffers,
-        1,
-        CupDraw,
-        CupDefaults,
-        CupSettingsProblem,
-        CupProblems,
-        CupSummaryLine,
-    },
-    {
-        TProblemKind::LitreMasu,
-        "1Lます（L・dL）(&L)",
-        "1Lます",
-        "いくら入っているでしょう。",
-        SheetCups,
-        TPageLayout::SchoolContainers,
-        &SchoolKinds[0],
-        NoOffers,
-        2,
-        SchoolDraw,
-        SchoolDefaults<TProblemKind::LitreMasu>,
-        SchoolSettingsProblem<TProblemKind::LitreMasu>,
-        SchoolProblems<TProblemKind::LitreMasu>,
-        SchoolSummaryLine,
-    },
-    {
-        TProblemKind::DecilitreMasu,
-        "1dLます（dL・mL）(&D)",
-        "1dLます",
-        "いくら入っているでしょう。",
-        SheetCups,
-        TPageLayout::SchoolContainers,
-        &SchoolKinds[1],
-        NoOffers,
-        2,
-        SchoolDraw,
-        SchoolDefaults<TProblemKind::DecilitreMasu>,
-        SchoolSettingsProblem<TProblemKind::DecilitreMasu>,
-        SchoolProblems<TProblemKind::DecilitreMasu>,
-        SchoolSummaryLine,
-    },
-    {
-        TProblemKind::LitreMeasuringCup,
-        "1Lの計量カップ（mL）(&C)",
-        "1Lの計量カップ",
-        "いくら入っているでしょう。",
-        SheetCups,
-        TPageLayout::SchoolContainers,
-        &SchoolKinds[2],
-        NoOffers,
-        2,
-        SchoolDraw,
-        SchoolDefaults<TProblemKind::LitreMeasuringCup>,
-        SchoolSettingsProblem<TProblemKind::LitreMeasuringCup>,
-        SchoolProblems<TProblemKind::LitreMeasuringCup>,
-        SchoolSummaryLine,
-    },
-    {
-        TProblemKind::LitreMasuDecimal,
-        "1Lます・小数（L）(&S)",
-        "1Lます",
-        "いくら入っているでしょう。",
-        SheetCups,
-        TPageLayout::SchoolContainers,
-        &SchoolKinds[3],
-        NoOffers,
-        2,
-        SchoolDraw,
-        SchoolDefaults<TProblemKind::LitreMasuDecimal>,
-        SchoolSettingsProblem<TProblemKind::LitreMasuDecimal>,
-        SchoolProblems<TProblemKind::LitreMasuDecimal>,
-        SchoolSummaryLine,
-    },
-    {
-        TProblemKind::Conversion,
-        "単位の換算(&T)",
-        "単位の換算",
-        "□に あてはまる 数を 書きましょう。",
-        12,
-        TPageLayout::EquationColumns,
-        nullptr,
-        OffersDirections | OffersRange | OffersPlaceTable,
-        3,
-        ProblemsDraw,
-        ConversionDefaults,
-        ConversionSettingsProblem,
-        Drawn<ConversionProblems>,
-        DrillSummaryLine,
-    },
-    {
-        TProblemKind::Calculation,
-        "かさの計算(&P)",
-        "かさの計算",
-        "計算を しましょう。",
-        12,
-        TPageLayout::EquationColumns,
-        nullptr,
-        OffersUnits | OffersOperations | OffersCarrying,
-        3,
-        ProblemsDraw,
-        CalculationDefaults,
-        CalculationSettingsProblem,
-        Drawn<CalculationProblems>,
-        DrillSummaryLine,
-    },
-    {
-        TProblemKind::WordProblems,
-        "文章題(&W)",
-        "文章題",
-        "しきと こたえを 書きましょう。",
-        6,
-        TPageLayout::WordProblems,
-        nullptr,
-        OffersUnits | OffersOperations,
-        3,
-        ProblemsDraw,
-        WordProblemDefaults,
-        WordProblemSettingsProblem,
-        Drawn<WordProblemsOf>,
-        DrillSummaryLine,
-    },
-    {
-        TProblemKind::Comparison,
-        "かさくらべ(&H)",
-        "かさくらべ",
-        "○に ＞、＜、＝を 書きましょう。",
-        12,
-        TPageLayout::EquationColumns,
-        nullptr,
-        OffersUnits,
-        3,
-        ProblemsDraw,
-        ComparisonDefaults,
-        ComparisonSettingsProblem,
-        Drawn<ComparisonProblems>,
-        DrillSummaryLine,
-    },
-} };
+namespace {
+
+TKindRow CupRow()
+{
+    TKindRow row;
+    row.Kind = TProblemKind::MeasuringCupCc;
+    row.MenuItem = "計量カップ（cc）(&K)";
+    row.Name = "計量カップ";
+    row.Question = "いくら入《はい》っているでしょう。";
+    row.Problems = SheetCups;
+    row.Layout = TPageLayout::MeasuringCups;
+    row.NumberVersion = 1;
+    row.Draw = CupDraw;
+    row.Defaults = CupDefaults;
+    row.SettingsProblem = CupSettingsProblem;
+    row.ProblemsOf = CupProblems;
+    row.Summary = CupSummaryLine;
+    return row;
+}
+
+TKindRow LitreMasuRow()
+{
+    TKindRow row;
+    row.Kind = TProblemKind::LitreMasu;
+    row.MenuItem = "1Lます（L・dL）(&L)";
+    row.Name = "1Lます";
+    row.Question = "いくら入《はい》っているでしょう。";
+    row.Problems = SheetCups;
+    row.Layout = TPageLayout::SchoolContainers;
+    row.School = &SchoolKinds[0];
+    row.NumberVersion = 2;
+    row.Draw = SchoolDraw;
+    row.Defaults = SchoolDefaults<TProblemKind::LitreMasu>;
+    row.SettingsProblem = SchoolSettingsProblem<TProblemKind::LitreMasu>;
+    row.ProblemsOf = SchoolProblems<TProblemKind::LitreMasu>;
+    row.Summary = SchoolSummaryLine;
+    return row;
+}
+
+TKindRow DecilitreMasuRow()
+{
+    TKindRow row;
+    row.Kind = TProblemKind::DecilitreMasu;
+    row.MenuItem = "1dLます（dL・mL）(&D)";
+    row.Name = "1dLます";
+    row.Question = "いくら入《はい》っているでしょう。";
+    row.Problems = SheetCups;
+    row.Layout = TPageLayout::SchoolContainers;
+    row.School = &SchoolKinds[1];
+    row.NumberVersion = 2;
+    row.Draw = SchoolDraw;
+    row.Defaults = SchoolDefaults<TProblemKind::DecilitreMasu>;
+    row.SettingsProblem = SchoolSettingsProblem<TProblemKind::DecilitreMasu>;
+    row.ProblemsOf = SchoolProblems<TProblemKind::DecilitreMasu>;
+    row.Summary = SchoolSummaryLine;
+    return row;
+}
+
+TKindRow LitreMeasuringCupRow()
+{
+    TKindRow row;
+    row.Kind = TProblemKind::LitreMeasuringCup;
+    row.MenuItem = "1Lの計量カップ（mL）(&C)";
+    row.Name = "1Lの計量カップ";
+    row.Question = "いくら入《はい》っているでしょう。";
+    row.Problems = SheetCups;
+    row.Layout = TPageLayout::SchoolContainers;
+    row.School = &SchoolKinds[2];
+    row.NumberVersion = 2;
+    row.Draw = SchoolDraw;
+    row.Defaults = SchoolDefaults<TProblemKind::LitreMeasuringCup>;
+    row.SettingsProblem = SchoolSettingsProblem<TProblemKind::LitreMeasuringCup>;
+    row.ProblemsOf = SchoolProblems<TProblemKind::LitreMeasuringCup>;
+    row.Summary = SchoolSummaryLine;
+    return row;
+}
+
+TKindRow LitreMasuDecimalRow()
+{
+    TKindRow row;
+    row.Kind = TProblemKind::LitreMasuDecimal;
+    row.MenuItem = "1Lます・小数（L）(&S)";
+    row.Name = "1Lます";
+    row.Question = "いくら入《はい》っているでしょう。";
+    row.Problems = SheetCups;
+    row.Layout = TPageLayout::SchoolContainers;
+    row.School = &SchoolKinds[3];
+    row.NumberVersion = 2;
+    row.Draw = SchoolDraw;
+    row.Defaults = SchoolDefaults<TProblemKind::LitreMasuDecimal>;
+    row.SettingsProblem = SchoolSettingsProblem<TProblemKind::LitreMasuDecimal>;
+    row.ProblemsOf = SchoolProblems<TProblemKind::LitreMasuDecimal>;
+    row.Summary = SchoolSummaryLine;
+    return row;
+}
+
+TKindRow ConversionRow()
+{
+    TKindRow row;
+    row.Kind = TProblemKind::Conversion;
+    row.MenuItem = "単位の換算(&T)";
+    row.Name = "単位の換算";
+    row.Question = "□に あてはまる 数を 書きましょう。";
+    row.Problems = 12;
+    row.Layout = TPageLayout::EquationColumns;
+    row.Offers = OffersDirections | OffersRange | OffersPlaceTable;
+    row.NumberVersion = 3;
+    row.Draw = ProblemsDraw;
+    row.Defaults = ConversionDefaults;
+    row.SettingsProblem = ConversionSettingsProblem;
+    row.ProblemsOf = Drawn<ConversionProblems>;
+    row.Summary = DrillSummaryLine;
+    return row;
+}
+
+TKindRow CalculationRow()
+{
+    TKindRow row;
+    row.Kind = TProblemKind::Calculation;
+    row.MenuItem = "かさの計算(&P)";
+    row.Name = "かさの計算";
+    row.Question = "計算を しましょう。";
+    row.Problems = 12;
+    row.Layout = TPageLayout::EquationColumns;
+    row.Offers = OffersUnits | OffersOperations | OffersCarrying;
+    row.NumberVersion = 3;
+    row.Draw = ProblemsDraw;
+    row.Defaults = CalculationDefaults;
+    row.SettingsProblem = CalculationSettingsProblem;
+    row.ProblemsOf = Drawn<CalculationProblems>;
+    row.Summary = DrillSummaryLine;
+    return row;
+}
+
+TKindRow WordProblemsRow()
+{
+    TKindRow row;
+    row.Kind = TProblemKind::WordProblems;
+    row.MenuItem = "文章題(&W)";
+    row.Name = "文章題";
+    row.Question = "しきと こたえを 書きましょう。";
+    row.Problems = 6;
+    row.Layout = TPageLayout::WordProblems;
+    row.Offers = OffersUnits | OffersOperations;
+    row.NumberVersion = 3;
+    row.Draw = ProblemsDraw;
+    row.Defaults = WordProblemDefaults;
+    row.SettingsProblem = WordProblemSettingsProblem;
+    row.ProblemsOf = Drawn<WordProblemsOf>;
+    row.Summary = DrillSummaryLine;
+    return row;
+}
+
+TKindRow ComparisonRow()
+{
+    TKindRow row;
+    row.Kind = TProblemKind::Comparison;
+    row.MenuItem = "かさくらべ(&H)";
+    row.Name = "かさくらべ";
+    row.Question = "○に ＞、＜、＝を 書きましょう。";
+    row.Problems = 12;
+    row.Layout = TPageLayout::EquationColumns;
+    row.Offers = OffersUnits;
+    row.NumberVersion = 3;
+    row.Draw = ProblemsDraw;
+    row.Defaults = ComparisonDefaults;
+    row.SettingsProblem = ComparisonSettingsProblem;
+    row.ProblemsOf = Drawn<ComparisonProblems>;
+    row.Summary = DrillSummaryLine;
+    return row;
+}
+
+} // namespace
+
+const std::array<TKindRow, 9> KindRows { CupRow(), LitreMasuRow(), DecilitreMasuRow(),
+    LitreMeasuringCupRow(), LitreMasuDecimalRow(), ConversionRow(), CalculationRow(),
+    WordProblemsRow(), ComparisonRow() };
 
 const TKindRow& KindRowOf(TProblemKind kind)
 {

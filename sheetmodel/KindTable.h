@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Problem.h"
 #include "AmountDraw.h"
+#include "Problem.h"
 #include "Sheet.h"
 
 #include <array>
@@ -31,27 +31,30 @@ enum TSettingOffer : unsigned {
     OffersCarrying = 1u << 5,
 };
 
+// A row is built field by field by the kind's own function in KindTable.cpp.
 struct TKindRow
 {
-    TProblemKind Kind;
-    const char* MenuItem; // in the menu 問題, with its access key
-    const char* Name; // in the summary line, a file's name and the dialog's title
-    const char* Question; // the instruction line above the problems
-    int Problems; // on one sheet
-    TPageLayout Layout;
+    TProblemKind Kind = TProblemKind::MeasuringCupCc;
+    const char* MenuItem = ""; // in the menu 問題, with its access key
+    const char* Name = ""; // in the summary line, a file's name and the dialog's title
+    // The instruction line above the problems; a reading for the kanji before it stands in
+    // 《》 and is printed above that kanji: 「入《はい》」.
+    const char* Question = "";
+    int Problems = 0; // on one sheet
+    TPageLayout Layout = TPageLayout::MeasuringCups;
     // The containers of a reading kind of the school sheets; none for the others.
-    const TSchoolKind* School;
-    unsigned Offers; // TSettingOffer flags, for the kinds whose problems are written
-    int NumberVersion; // the version its sheet numbers are written in
+    const TSchoolKind* School = nullptr;
+    unsigned Offers = 0; // TSettingOffer flags, for the kinds whose problems are written
+    int NumberVersion = 0; // the version its sheet numbers are written in
     // Draws the sheet's amounts from a seed, or for a kind whose problems are written, says
     // whether its settings give them.
-    TAmountDraw (*Draw)(const TSheetSettings& settings, int seed);
-    TSheetSettings (*Defaults)();
+    TAmountDraw (*Draw)(const TSheetSettings& settings, int seed) = nullptr;
+    TSheetSettings (*Defaults)() = nullptr;
     // Why a sheet cannot be made with these settings, in the teacher's words; empty when it can.
-    QString (*SettingsProblem)(const TSheetSettings& settings);
+    QString (*SettingsProblem)(const TSheetSettings& settings) = nullptr;
     // The sheet's problems in the order of their numbers.
-    std::vector<TProblem> (*ProblemsOf)(const TSheet& sheet);
-    QString (*Summary)(const TSheetSettings& settings);
+    std::vector<TProblem> (*ProblemsOf)(const TSheet& sheet) = nullptr;
+    QString (*Summary)(const TSheetSettings& settings) = nullptr;
 };
 
 // In the order of the menu 問題: the measuring cup in cc, the reading kinds, then the kinds whose
@@ -61,6 +64,16 @@ extern const std::array<TKindRow, 9> KindRows;
 
 // The row of `kind`; every kind has one.
 const TKindRow& KindRowOf(TProblemKind kind);
+// Where that row stands in KindRows.
+inline std::size_t RowIndexOf(TProblemKind kind)
+{
+    return std::size_t(&KindRowOf(kind) - KindRows.data());
+}
+// Whether a kind's problems are written on the page rather than shown by containers.
+constexpr bool WritesProblems(TPageLayout layout)
+{
+    return layout == TPageLayout::EquationColumns || layout == TPageLayout::WordProblems;
+}
 inline const TKindRow& KindRowOf(const TSheetSettings& settings)
 {
     return KindRowOf(settings.Kind);

@@ -4,24 +4,23 @@
 
 namespace {
 
-constexpr int MillilitresPerDecilitre = 100;
-constexpr int MillilitresPerLitre = 1000;
+using Volume::MillilitresPerDecilitre;
 
 } // namespace
 
 const std::array<TSchoolKind, 4> SchoolKinds { {
     { TProblemKind::LitreMasu, "1Lます（L・dL）(&L)", "1Lます", TContainerKind::LitreMasu, 10, 4,
         MillilitresPerDecilitre, { 1, 0, 0 }, 11, 39, 1, 40, true, true,
-        "\u3000\u3000L\u3000\u3000dL", "L・dL" },
+        "\u3000\u3000L\u3000\u3000dL", "L・dL", Volume::TForm::LitresDecilitres },
     { TProblemKind::DecilitreMasu, "1dLます（dL・mL）(&D)", "1dLます",
         TContainerKind::DecilitreMasu, 10, 4, 10, { 1, 0, 0 }, 11, 39, 1, 40, true, true,
-        "\u3000\u3000dL\u3000\u3000mL", "dL・mL" },
+        "\u3000\u3000dL\u3000\u3000mL", "dL・mL", Volume::TForm::DecilitresMillilitres },
     { TProblemKind::LitreMeasuringCup, "1Lの計量カップ（mL）(&C)", "1Lの計量カップ",
         TContainerKind::LitreMeasuringCup, 1000, 1, 1, { 100, 50, 10 }, 100, 900, 10, 1000, true,
-        false, "\u3000\u3000\u3000\u3000mL", "mL" },
+        false, "\u3000\u3000\u3000\u3000mL", "mL", Volume::TForm::Millilitres },
     { TProblemKind::LitreMasuDecimal, "1Lます・小数（L）(&S)", "1Lます", TContainerKind::LitreMasu,
         10, 4, MillilitresPerDecilitre, { 1, 0, 0 }, 1, 39, 1, 40, false, true,
-        "\u3000\u3000\u3000\u3000L", "L" },
+        "\u3000\u3000\u3000\u3000L", "L", Volume::TForm::LitresDecimal },
 } };
 
 const TSchoolKind* SchoolKindOf(TProblemKind kind)
@@ -43,49 +42,17 @@ std::vector<int> ContainerFills(const TSchoolKind& kind, int amount)
 
 QStringList AnswerUnits(const TSchoolKind& kind)
 {
-    switch (kind.Kind) {
-    case TProblemKind::LitreMasu:
-        return { QStringLiteral("L"), QStringLiteral("dL") };
-    case TProblemKind::DecilitreMasu:
-        return { QStringLiteral("dL"), QStringLiteral("mL") };
-    case TProblemKind::LitreMeasuringCup:
-        return { QStringLiteral("mL") };
-    default:
-        break;
-    }
-    return { QStringLiteral("L") };
+    return Volume::UnitsOf(kind.AnswerForm).Units;
 }
 
 QStringList AnswerParts(const TSchoolKind& kind, int amount)
 {
-    const int millilitres = amount * kind.Unit;
-    switch (kind.Kind) {
-    case TProblemKind::LitreMasu:
-        return { QString::number(millilitres / MillilitresPerLitre),
-            QString::number(millilitres % MillilitresPerLitre / MillilitresPerDecilitre) };
-    case TProblemKind::DecilitreMasu:
-        return { QString::number(millilitres / MillilitresPerDecilitre),
-            QString::number(millilitres % MillilitresPerDecilitre) };
-    case TProblemKind::LitreMeasuringCup:
-        return { QString::number(millilitres) };
-    default:
-        break;
-    }
-    return { QStringLiteral("%1.%2")
-                 .arg(millilitres / MillilitresPerLitre)
-                 .arg(millilitres % MillilitresPerLitre / MillilitresPerDecilitre) };
+    return Volume::Parts(amount * kind.Unit, kind.AnswerForm);
 }
 
 QString AmountText(const TSchoolKind& kind, int amount)
 {
-    const QStringList parts = AnswerParts(kind, amount);
-    const QStringList units = AnswerUnits(kind);
-    QString text;
-    for (int i = 0; i < parts.size(); ++i) {
-        if (parts[i] != u'0')
-            text += parts[i] + units[i];
-    }
-    return text.isEmpty() ? parts.constLast() + units.constLast() : text;
+    return Volume::Text(amount * kind.Unit, kind.AnswerForm);
 }
 
 QString SchoolRangeProblem(const TSchoolKind& kind, int step, int lowerEnd, int upperEnd)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Volume.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -43,6 +45,7 @@ struct TSchoolKind
     bool MarksCanBeNumbered; // the teacher may turn the numbers of the marks on or off
     const char* AnswerCaption; // the blank, its units at the ends of its parts
     const char* UnitsText; // the summary line's last piece
+    Volume::TForm AnswerForm; // how an answer is written: 2L4dL, 3dL90mL, 370mL, 2.4L
 };
 
 // In the order of the menu, after the measuring cup in cc.

@@ -78,8 +78,7 @@ inline bool CupPanelCanShow(const TSheetSettings& settings)
 {
     const int capacity
         = RowOf(CapacitySettings, &TCapacitySetting::BeakerCapacity, settings.Capacity);
-    if (settings.Kind != TProblemKind::MeasuringCupCc || capacity < 0
-        || RowOf(DensitySettings, &TDensitySetting::ScaleCount, settings.Density) < 0
+    if (capacity < 0 || RowOf(DensitySettings, &TDensitySetting::ScaleCount, settings.Density) < 0
         || RowOf(StepSettings, &TStepSetting::Step, settings.Step) < 0
         || CupKinds::UnitItem(settings.Unit) < 0)
         return false;

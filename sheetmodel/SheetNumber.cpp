@@ -186,7 +186,7 @@ TSymbols WriteVersion1(const TSheet& sheet)
     const int density = IndexOf(Densities1, settings.Density);
     const int unit = IndexOf(Units1, settings.Unit);
     const int step = IndexOf(Steps1, settings.Step);
-    if (settings.Kind != TProblemKind::MeasuringCupCc || capacity < 0 || density < 0 || unit < 0
+    if (KindRowOf(settings).NumberVersion != Version1 || capacity < 0 || density < 0 || unit < 0
         || step < 0 || sheet.Seed < 0 || sheet.Seed >= SeedEnd)
         return {};
 
@@ -293,7 +293,7 @@ static_assert(SchoolKinds.size() <= 1u << KindBits);
 TSymbols WriteVersion2(const TSheet& sheet)
 {
     const TSheetSettings& settings = sheet.Settings;
-    const TSchoolKind* kind = SchoolKindOf(settings.Kind);
+    const TSchoolKind* kind = KindRowOf(settings).School;
     if (!kind || sheet.Seed < 0 || sheet.Seed >= SeedEnd)
         return {};
     const int step = IndexOf(kind->Steps, settings.Step);

@@ -1,11 +1,9 @@
 #include "AnswerListView.h"
 
 #include "ClassSet.h"
-#include "ProblemKinds.h"
 #include "SheetFont.h"
-#include "SheetNumber.h"
+#include "SheetTexts.h"
 #include "SheetView.h"
-#include "SummaryLine.h"
 
 #include <QPainter>
 #include <array>
@@ -33,11 +31,13 @@ constexpr int AnswerWidth = 108;
 
 static_assert(HeaderTop + RowHeight * (AnswerListRowsPerPage + 1) <= FooterY - 8,
     "the rows of a full page end above the footer");
-static_assert(
-    FirstAnswerRight + AnswerWidth * (SheetCups - 1) <= TSheetView::SheetSize.width() - Left,
+static_assert(FirstAnswerRight + AnswerWidth * (AnswersPerListLine - 1)
+        <= TSheetView::SheetSize.width() - Left,
     "the answers end inside the sheet");
 
-void DrawRow(QPainter& painter, int top, const QStringList& texts)
+// One line of the table: the place and the number (or nothing, on a sheet's later lines) and up
+// to six answers.
+void DrawLine(QPainter& painter, int top, const QStringList& texts)
 {
     const auto cell = [&](int left, int right, const QString& text, Qt::Alignment alignment) {
         painter.drawText(
@@ -45,10 +45,23 @@ void DrawRow(QPainter& painter, int top, const QStringList& texts)
     };
     cell(Left, PlaceRight, texts.value(0), Qt::AlignRight);
     cell(NumberLeft, FirstAnswerRight - AnswerWidth, texts.value(1), Qt::AlignLeft);
-    for (int i = 0; i < SheetCups; ++i) {
+    for (int i = 0; i < AnswersPerListLine; ++i) {
         const int right = FirstAnswerRight + AnswerWidth * i;
         cell(right - AnswerWidth, right, texts.value(2 + i), Qt::AlignRight);
     }
+}
+
+// The lines of a row whose first two texts stand before its answers, six answers a line.
+std::vector<QStringList> LinesOf(const QStringList& row)
+{
+    std::vector<QStringList> lines;
+    const QStringList answers = row.mid(2);
+    for (qsizetype first = 0; first < std::max<qsizetype>(answers.size(), 1);
+         first += AnswersPerListLine) {
+        QStringList line = first == 0 ? row.mid(0, 2) : QStringList { QString(), QString() };
+        lines.push_back(line + answers.mid(first, AnswersPerListLine));
+    }
+    return lines;
 }
 
 } // namespace
@@ -72,11 +85,11 @@ void TAnswerListView::Display(const TAnswerList& list)
 
 QStringList TAnswerListView::RowTexts(const TSheet& sheet, int place)
 {
-    const QString number = SheetNumber(sheet);
-    QStringList texts { QString::number(place), number.isEmpty() ? NoNumber : number };
-    const TSchoolKind* school = SchoolKindOf(sheet.Settings.Kind);
-    for (qint32 amount : sheet.Amounts)
-        texts << (school ? AmountText(*school, amount) : QString::number(amount));
+    const TSheetTexts written = SheetTextsOf(sheet);
+    QStringList texts { QString::number(place),
+        written.Number.isEmpty() ? NoNumber : written.Number };
+    for (const TProblem& problem : written.Problems)
+        texts << problem.Answer;
     return texts;
 }
 
@@ -89,27 +102,34 @@ void TAnswerListView::paintEvent(QPaintEvent*)
     painter.drawText(QPoint(Left, TitleTop + TitlePixels),
         QStringLiteral("答えの一覧\u3000%1～%2枚目").arg(FList.FirstSheet).arg(last));
     painter.setFont(SheetFont(SummaryPixels));
-    if (!FList.Sheets.empty()) {
-        painter.drawText(
-            QPoint(Left, SummaryTop + SummaryPixels), SummaryLineOf(FList.Sheets.front().Settings));
-    }
+    if (FList.Sheets.empty())
+        return;
+    const TSheetTexts first = SheetTextsOf(FList.Sheets.front());
+    painter.drawText(QPoint(Left, SummaryTop + SummaryPixels), first.Summary);
     painter.drawText(QPoint(16, FooterY + SummaryPixels), QStringLiteral("Zalvino"));
 
     painter.setFont(SheetFont(RowPixels));
     QStringList header { QStringLiteral("枚目"), QStringLiteral("シート番号") };
-    for (int i = 1; i <= SheetCups; ++i)
-        header << QStringLiteral("問%1").arg(i);
-    DrawRow(painter, HeaderTop, header);
-    const int tableRight = FirstAnswerRight + AnswerWidth * (SheetCups - 1);
-    painter.drawLine(Left, HeaderTop + RowHeight, tableRight, HeaderTop + RowHeight);
+    for (int i = 1; i <= int(first.Problems.size()); ++i)
+        header << ProblemNumberText(i);
+    int top = HeaderTop;
+    for (const QStringList& line : LinesOf(header)) {
+        DrawLine(painter, top, line);
+        top += RowHeight;
+    }
+    const int tableRight = FirstAnswerRight + AnswerWidth * (AnswersPerListLine - 1);
+    painter.drawLine(Left, top, tableRight, top);
     for (std::size_t i = 0; i < FList.Sheets.size(); ++i) {
-        const int top = HeaderTop + RowHeight * int(i + 1);
-        DrawRow(painter, top, RowTexts(FList.Sheets[i], FList.FirstSheet + int(i)));
+        for (const QStringList& line :
+            LinesOf(RowTexts(FList.Sheets[i], FList.FirstSheet + int(i)))) {
+            DrawLine(painter, top, line);
+            top += RowHeight;
+        }
         if (i % 5 == 4) {
-            // A thin rule after every fifth row, for the eye that follows a row across.
+            // A thin rule after every fifth sheet, for the eye that follows a row across.
             painter.save();
             painter.setPen(QPen(Qt::gray, 0));
-            painter.drawLine(Left, top + RowHeight, tableRight, top + RowHeight);
+            painter.drawLine(Left, top, tableRight, top);
             painter.restore();
         }
     }

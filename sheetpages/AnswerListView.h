@@ -7,8 +7,8 @@
 
 // A page of a class set's answer list, drawn at the sheet's size in the sheet's face: the title
 // with the places of the sheets it lists and their settings' summary line, then a row for each
-// sheet with its place in the set, its sheet number and the answers of its six problems in the
-// order of the cups, and the program's name in the footer as on a sheet.
+// sheet with its place in the set, its sheet number and the answers of its problems in the order
+// of their numbers, six a line, and the program's name in the footer as on a sheet.
 class TAnswerListView : public QWidget
 {
     Q_OBJECT
@@ -20,8 +20,8 @@ public:
     void Display(const TAnswerList& list);
 
     // The texts of the row of `sheet`, the `place`-th of its set: the place, the sheet number
-    // ("－" for a sheet that has none, as a school kind's) and the six answers, cup 1 first; a
-    // cup's in the unit of the summary line, a school kind's as a teacher writes it ("2L4dL").
+    // ("－" for a sheet that has none) and the answers in the order of the problems' numbers; a
+    // cup's in the unit of the summary line, the others as a teacher writes them ("2L4dL").
     static QStringList RowTexts(const TSheet& sheet, int place);
 
 protected:

@@ -1,12 +1,13 @@
 #include "SheetView.h"
 
+#include "KindTable.h"
 #include "MeasuringCup.h"
 #include "SchoolCell.h"
 #include "Sheet.h"
 #include "SheetFont.h"
-#include "SheetNumber.h"
-#include "SummaryLine.h"
+#include "SheetTexts.h"
 #include "Water.h"
+#include "WrittenProblems.h"
 
 #include <QLabel>
 
@@ -34,6 +35,27 @@ constexpr QPoint AnswerOffset(20, 280 + 6);
 // The key's marks: "こたえ" a cell right of the question, the amounts in the answer blanks, and
 // the sheet number ending where the right column of cups ends.
 constexpr QPoint AnswerKeyPlace(352, 16);
+constexpr QPoint QuestionPlace(24, 16);
+constexpr int ReadingTop = 6;
+constexpr int AnswerKeyGap = 12; // after a question too long for the key's usual place
+
+// A question as printed, and the reading of its one kanji that has one: 「入《はい》」.
+struct TQuestion
+{
+    QString Text;
+    int KanjiAt = -1; // where the kanji with the reading stands in Text
+    QString Reading;
+};
+
+TQuestion QuestionOf(const QString& marked)
+{
+    const qsizetype open = marked.indexOf(u'《');
+    const qsizetype close = marked.indexOf(u'》', open);
+    if (open <= 0 || close < 0)
+        return { marked, -1, QString() };
+    return { marked.left(open) + marked.mid(close + 1), int(open - 1),
+        marked.mid(open + 1, close - open - 1) };
+}
 constexpr int FooterY = 720;
 constexpr int SheetNumberRight = CupPlaces[SheetCups - 1].x() + CupSize.width();
 
@@ -73,16 +95,16 @@ void TSheetView::SetCaption(QLabel* label, const QString& text)
 // Siblings created later lie above earlier ones, so the order of creation is the sheet's order.
 void TSheetView::CreateLabelsAndCups()
 {
-    MakeLabel(
-        this, "LabelMondai", QStringLiteral("いくら入っているでしょう。"), 24, 16, SheetFont(24));
+    FQuestionLabel = MakeLabel(this, "LabelMondai", QStringLiteral("いくら入っているでしょう。"),
+        QuestionPlace.x(), QuestionPlace.y(), SheetFont(24));
     FSummaryLabel = MakeLabel(this, "LabelHyoudai1", QStringLiteral("容量、疎密、刻み、範囲、単位"),
         240, FooterY, SheetFont(12));
     MakeLabel(this, "LabelGappiNamae",
         QStringLiteral("\u3000月\u3000日（\u3000）名前\u3000\u3000\u3000\u3000    \u3000\u3000"),
         520, 14, SheetFont(27, true));
-    QLabel* reading
-        = MakeLabel(this, "LabelHurigana", QStringLiteral("はい"), 96, 6, SheetFont(12));
-    reading->setAccessibleName(QStringLiteral("はい（入の読み）"));
+    FReadingLabel
+        = MakeLabel(this, "LabelHurigana", QStringLiteral("はい"), 96, ReadingTop, SheetFont(12));
+    FReadingLabel->setAccessibleName(QStringLiteral("はい（入の読み）"));
 
     for (int i = 0; i < SheetCups; ++i) {
         const QByteArray name = "LabelAnswer" + QByteArray::number(i + 1);
@@ -106,6 +128,7 @@ void TSheetView::CreateLabelsAndCups()
         cell->hide();
         FSchoolCells[i] = cell;
     }
+
     ApplyStoredGaugeSettings();
     CreateAnswerKeyAndNumber();
 }
@@ -129,11 +152,9 @@ void TSheetView::CreateAnswerKeyAndNumber()
 // A cup shows its amount limited to its own range, and its answer is what it shows.
 TSheetView::TAnswer TSheetView::AnswerOf(int problem) const
 {
-    if (FShown) {
-        if (const TSchoolKind* school = SchoolKindOf(FShown->Settings.Kind)) {
-            const int amount = FShown->Amounts[std::size_t(problem)];
-            return { AnswerParts(*school, amount), AnswerUnits(*school) };
-        }
+    if (FShown && KindRowOf(FShown->Settings).School) {
+        const TProblem* shown = ProblemAt(problem);
+        return { shown->AnswerParts, shown->BlankUnits };
     }
     const TMeasuringCup* cup = FCups[problem];
     return { { QString::number(cup->Value()) },
@@ -150,7 +171,7 @@ void TSheetView::ShowKeyAmount(int problem)
     qsizetype unitAt = 0;
     for (std::size_t i = 0; i < FKeyAmountLabels[problem].size(); ++i) {
         QLabel* part = FKeyAmountLabels[problem][i];
-        const bool shown = FAnswerKey && int(i) < answer.Parts.size();
+        const bool shown = FAnswerKey && !blank->isHidden() && int(i) < answer.Parts.size();
         part->setVisible(shown);
         if (!shown)
             continue;
@@ -168,9 +189,9 @@ void TSheetView::AnnounceAnswer(int problem)
 {
     QString unit;
     QString amount;
-    if (const TSchoolKind* school = FShown ? SchoolKindOf(FShown->Settings.Kind) : nullptr) {
+    if (const TSchoolKind* school = FShown ? KindRowOf(FShown->Settings).School : nullptr) {
         unit = QString::fromUtf8(school->UnitsText);
-        amount = AmountText(*school, FShown->Amounts[std::size_t(problem)]);
+        amount = ProblemAt(problem)->Answer;
     } else {
         const TMeasuringCup* gauge = FCups[problem];
         unit = QString::fromUtf8(CupKinds::UnitDescription(gauge->TypeUnitKind()).Spoken);
@@ -210,40 +231,115 @@ void TSheetView::ApplyStoredGaugeSettings()
     }
 }
 
-// What the model says of the sheet first, then the labels, then the problems.
+// What the model says of the sheet first, then the labels, then the problems as the kind's page
+// lays them out.
 void TSheetView::Display(const TSheet& sheet, bool answerKey, bool blackAndWhite)
 {
     FBlackAndWhite = blackAndWhite;
-    const QString summary = SummaryLineOf(sheet.Settings);
-    const QString number = ::SheetNumber(sheet);
-    const TSchoolKind* school = SchoolKindOf(sheet.Settings.Kind);
-    const QString caption = school
-        ? QString::fromUtf8(school->AnswerCaption)
-        : QString::fromUtf8(CupKinds::UnitDescription(sheet.Settings.Unit).AnswerCaption);
-
-    SetCaption(FProjectNameLabel, QStringLiteral("Zalvino"));
-    SetCaption(FSummaryLabel, summary);
-    for (QLabel* answer : FAnswerLabels)
-        SetCaption(answer, caption);
-    SetSheetNumber(number);
-    const std::optional<TSheet> before = std::exchange(FShown, sheet);
-    if (school)
-        ShowSchoolCells(*school, sheet);
-    else if (before && SchoolKindOf(before->Settings.Kind))
-        ShowCups(sheet, std::nullopt); // the cups never showed the school sheet's amounts
-    else
-        ShowCups(sheet, before);
-    FAnswerKeyLabel->setVisible(answerKey);
     FAnswerKey = answerKey;
+    FTexts = SheetTextsOf(sheet);
+    const TKindRow& row = KindRowOf(sheet.Settings);
+
+    ShowQuestion(FTexts.Question);
+    SetCaption(FProjectNameLabel, QStringLiteral("Zalvino"));
+    SetCaption(FSummaryLabel, FTexts.Summary);
+    SetSheetNumber(FTexts.Number);
+    const std::optional<TSheet> before = std::exchange(FShown, sheet);
+    switch (row.Layout) {
+    case TPageLayout::MeasuringCups:
+        ShowAnswerBlanks(
+            QString::fromUtf8(CupKinds::UnitDescription(sheet.Settings.Unit).AnswerCaption));
+        // The cups never showed the amounts of another kind's sheet.
+        ShowCups(sheet,
+            before && KindRowOf(before->Settings).Layout == row.Layout ? before : std::nullopt);
+        break;
+    case TPageLayout::SchoolContainers:
+        ShowAnswerBlanks(QString::fromUtf8(row.School->AnswerCaption));
+        ShowSchoolCells(*row.School, sheet);
+        break;
+    case TPageLayout::EquationColumns:
+    case TPageLayout::WordProblems:
+        ShowWrittenProblems(sheet);
+        break;
+    }
+    FAnswerKeyLabel->setVisible(answerKey);
     for (int i = 0; i < SheetCups; ++i) {
         ShowKeyAmount(i);
         AnnounceAnswer(i);
     }
 }
 
+// The question, the reading centred above its kanji, and "こたえ" in its place or, after a
+// longer question, just after it.
+void TSheetView::ShowQuestion(const QString& question)
+{
+    const TQuestion shown = QuestionOf(question);
+    SetCaption(FQuestionLabel, shown.Text);
+    const QFontMetrics metrics(FQuestionLabel->font());
+    FReadingLabel->setVisible(shown.KanjiAt >= 0);
+    if (shown.KanjiAt >= 0) {
+        SetCaption(FReadingLabel, shown.Reading);
+        FReadingLabel->setAccessibleName(
+            QStringLiteral("%1（%2の読み）").arg(shown.Reading, shown.Text.mid(shown.KanjiAt, 1)));
+        const int kanjiLeft
+            = FQuestionLabel->x() + metrics.horizontalAdvance(shown.Text.left(shown.KanjiAt));
+        const int kanjiWidth = metrics.horizontalAdvance(shown.Text.mid(shown.KanjiAt, 1));
+        FReadingLabel->move(kanjiLeft + (kanjiWidth - FReadingLabel->width()) / 2, ReadingTop);
+    }
+    FAnswerKeyLabel->move(
+        std::max(AnswerKeyPlace.x(), FQuestionLabel->geometry().right() + AnswerKeyGap),
+        AnswerKeyPlace.y());
+}
+
+void TSheetView::HideWrittenProblems()
+{
+    if (FWrittenProblems)
+        FWrittenProblems->hide();
+}
+
+void TSheetView::ShowAnswerBlanks(const QString& caption)
+{
+    HideWrittenProblems();
+    for (QLabel* answer : FAnswerLabels) {
+        SetCaption(answer, caption);
+        answer->show();
+    }
+}
+
+// The problem drawn in the cup or cell at `place`.
+const TProblem* TSheetView::ProblemAt(int place) const
+{
+    for (const TProblem& problem : FTexts.Problems) {
+        if (problem.Place == place)
+            return &problem;
+    }
+    return nullptr;
+}
+
+// The written problems take the place of the cups, the cells and their blanks, which keep what
+// they showed.
+void TSheetView::ShowWrittenProblems(const TSheet& sheet)
+{
+    for (int i = 0; i < SheetCups; ++i) {
+        FCups[i]->hide();
+        FSchoolCells[i]->hide();
+        FAnswerLabels[i]->hide();
+    }
+    // Made the first time they are shown: most sheets never need them.
+    if (!FWrittenProblems) {
+        FWrittenProblems = new TWrittenProblems(this);
+        // Below the answer key's and the number's labels, as the cups are.
+        FWrittenProblems->stackUnder(FAnswerKeyLabel);
+    }
+    FWrittenProblems->Display(FTexts.Problems, KindRowOf(sheet.Settings).Layout, FAnswerKey,
+        sheet.Settings.Choices.PlaceTable);
+    FWrittenProblems->show();
+}
+
 // The cells take the place of the cups, which keep what they showed.
 void TSheetView::ShowSchoolCells(const TSchoolKind& school, const TSheet& sheet)
 {
+    HideWrittenProblems();
     for (int i = 0; i < SheetCups; ++i) {
         FCups[i]->hide();
         FSchoolCells[i]->SetProblem(
@@ -258,6 +354,7 @@ void TSheetView::ShowSchoolCells(const TSchoolKind& school, const TSheet& sheet)
 void TSheetView::ShowCups(const TSheet& sheet, const std::optional<TSheet>& before)
 {
     const TSheetSettings& settings = sheet.Settings;
+    HideWrittenProblems();
     for (int i = 0; i < SheetCups; ++i) {
         FSchoolCells[i]->hide();
         FCups[i]->show();

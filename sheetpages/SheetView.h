@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Problem.h"
 #include "Sheet.h"
 
 #include <QWidget>
@@ -9,6 +10,7 @@
 class QLabel;
 class TMeasuringCup;
 class TSchoolCell;
+class TWrittenProblems;
 
 // A sheet value drawn as the pupils get it: the question with its reading aid, the
 // date-and-name line, six problems (measuring cups, or the containers of a school kind) with an
@@ -54,8 +56,13 @@ private:
         QStringList Units;
     };
 
+    void ShowQuestion(const QString& question);
     void ShowCups(const TSheet& sheet, const std::optional<TSheet>& before);
     void ShowSchoolCells(const TSchoolKind& school, const TSheet& sheet);
+    void ShowWrittenProblems(const TSheet& sheet);
+    void HideWrittenProblems();
+    void ShowAnswerBlanks(const QString& caption);
+    const TProblem* ProblemAt(int place) const;
     TAnswer AnswerOf(int problem) const;
     void SetSheetNumber(const QString& number);
     void CreateLabelsAndCups();
@@ -66,6 +73,9 @@ private:
 
     std::array<TMeasuringCup*, 6> FCups {};
     std::array<TSchoolCell*, 6> FSchoolCells {};
+    TWrittenProblems* FWrittenProblems = nullptr; // none until a sheet of written problems
+    QLabel* FQuestionLabel = nullptr;
+    QLabel* FReadingLabel = nullptr; // the reading above the question's kanji
     std::array<QLabel*, 6> FAnswerLabels {};
     QLabel* FSummaryLabel = nullptr;
     QLabel* FProjectNameLabel = nullptr;
@@ -77,4 +87,5 @@ private:
     bool FBlackAndWhite = false;
     QString FSheetNumber;
     std::optional<TSheet> FShown; // none until the first Display
+    TSheetTexts FTexts; // what the model wrote of the sheet shown
 };

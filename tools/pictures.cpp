@@ -1,6 +1,7 @@
-#include "ErrorBox.h"
-#include "MeasuringCup.h"
 #include "ClassSet.h"
+#include "ErrorBox.h"
+#include "KindTable.h"
+#include "MeasuringCup.h"
 #include "Printer.h"
 #include "SheetRenderer.h"
 #include "SheetView.h"
@@ -141,24 +142,32 @@ void WriteWindow(TPictureWriter& writer)
         writer.Complain(QStringLiteral("答えを表示 did not show the answer key"));
     writer.Write(area->grab().toImage(), QStringLiteral("window-answer-key.png"), ClientSize);
 
-    // Each school kind, as pupils get it and as its key.
-    const QStringList files { QStringLiteral("litre-masu"), QStringLiteral("decilitre-masu"),
-        QStringLiteral("litre-cup"), QStringLiteral("litre-masu-decimal") };
-    for (std::size_t i = 0; i < SchoolKinds.size(); ++i) {
-        QAction* kind = MenuCommand(form, QString::fromUtf8(SchoolKinds[i].MenuItem));
+    // Each other kind, as pupils get it and as its key.
+    const std::pair<TProblemKind, QString> files[] = {
+        { TProblemKind::LitreMasu, QStringLiteral("litre-masu") },
+        { TProblemKind::DecilitreMasu, QStringLiteral("decilitre-masu") },
+        { TProblemKind::LitreMeasuringCup, QStringLiteral("litre-cup") },
+        { TProblemKind::LitreMasuDecimal, QStringLiteral("litre-masu-decimal") },
+        { TProblemKind::Conversion, QStringLiteral("conversion") },
+        { TProblemKind::Calculation, QStringLiteral("calculation") },
+        { TProblemKind::WordProblems, QStringLiteral("word-problems") },
+        { TProblemKind::Comparison, QStringLiteral("comparison") },
+    };
+    for (const auto& [kindShown, file] : files) {
+        const QString item = QString::fromUtf8(KindRowOf(kindShown).MenuItem);
+        QAction* kind = MenuCommand(form, item);
         if (!kind) {
-            writer.Complain(QStringLiteral("the window has no command %1")
-                                .arg(QString::fromUtf8(SchoolKinds[i].MenuItem)));
+            writer.Complain(QStringLiteral("the window has no command %1").arg(item));
             continue;
         }
         kind->trigger();
         key->setChecked(false);
         key->trigger(); // on
-        writer.Write(area->grab().toImage(), files[int(i)] + QStringLiteral("-key.png"), ClientSize);
+        writer.Write(area->grab().toImage(), file + QStringLiteral("-key.png"), ClientSize);
         key->trigger(); // off
-        writer.Write(area->grab().toImage(), files[int(i)] + QStringLiteral(".png"), ClientSize);
-        if (form.CurrentSheet().Settings.Kind != SchoolKinds[i].Kind)
-            writer.Complain(files[int(i)] + QStringLiteral(" does not show its kind"));
+        writer.Write(area->grab().toImage(), file + QStringLiteral(".png"), ClientSize);
+        if (form.CurrentSheet().Settings.Kind != kindShown)
+            writer.Complain(file + QStringLiteral(" does not show its kind"));
     }
 }
 

@@ -37,11 +37,13 @@ QGroupBox* MakeChoices(
 
 } // namespace
 
-TClassSetDialog::TClassSetDialog(bool settingsCanDraw, QWidget* parent)
+TClassSetDialog::TClassSetDialog(
+    bool settingsCanDraw, const TSheetSettings& settings, QWidget* parent)
     : QDialog(parent)
     , FSheets(new QSpinBox(this))
     , FKeys(new QButtonGroup(this))
     , FOutput(new QButtonGroup(this))
+    , FSettings(settings)
 {
     setObjectName(QStringLiteral("ClassSetDialog"));
     setWindowTitle(QStringLiteral("クラス分を作成"));
@@ -106,8 +108,8 @@ void TClassSetDialog::RecallChoices()
 
 void TClassSetDialog::ShowPageCount()
 {
-    FPageCount->setText(
-        QStringLiteral("全部で%1ページになります。").arg(ClassSetPageCount(Sheets(), Keys())));
+    FPageCount->setText(QStringLiteral("全部で%1ページになります。")
+                            .arg(ClassSetPageCount(Sheets(), Keys(), FSettings)));
 }
 
 // Only a class set that is made is remembered.

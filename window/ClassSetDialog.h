@@ -22,7 +22,10 @@ public:
     static constexpr int DefaultSheets = 30;
     static constexpr int MostSheets = 60;
 
-    explicit TClassSetDialog(bool settingsCanDraw, QWidget* parent = nullptr);
+    // `settings` are those of the sheets to be made: their answer list takes as many lines as
+    // their problems need.
+    explicit TClassSetDialog(
+        bool settingsCanDraw, const TSheetSettings& settings = {}, QWidget* parent = nullptr);
 
     int Sheets() const;
     TClassSetKeys Keys() const;
@@ -39,4 +42,5 @@ private:
     QButtonGroup* FKeys;
     QButtonGroup* FOutput;
     QLabel* FPageCount = nullptr;
+    TSheetSettings FSettings;
 };

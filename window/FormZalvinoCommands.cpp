@@ -7,6 +7,7 @@
 #include "AmountDraw.h"
 #include "ClassSet.h"
 #include "ClassSetDialog.h"
+#include "DrillSettingsDialog.h"
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FormPrint.h"
@@ -86,9 +87,14 @@ void TFormZalvino::CreateMenus()
         kinds->addAction(item);
         FProblemKindActions.push_back(item);
     };
-    kindItem(TProblemKind::MeasuringCupCc, QStringLiteral("計量カップ（cc）(&K)"));
-    for (const TSchoolKind& kind : SchoolKinds)
-        kindItem(kind.Kind, QString::fromUtf8(kind.MenuItem));
+    // The kinds that read containers, then after a line those whose problems are written.
+    bool writtenBefore = false;
+    for (const TKindRow& row : KindRows) {
+        if (WritesProblems(row.Layout) && !writtenBefore)
+            problems->addSeparator();
+        writtenBefore = WritesProblems(row.Layout);
+        kindItem(row.Kind, QString::fromUtf8(row.MenuItem));
+    }
     FProblemKindActions.front()->setChecked(true);
     problems->addSeparator();
     FActionProblemSettings = command(
@@ -128,8 +134,8 @@ void TFormZalvino::OpenSheetNumber(const QString& number)
         throw EToolkitError(InvalidSheetNumberMessage());
     const TSheetSettings& settings = opened->Settings;
     ShowProblemKind(settings.Kind);
-    if (const TSchoolKind* school = SchoolKindOf(settings.Kind)) {
-        FSchoolSettings[std::size_t(school - SchoolKinds.data())] = settings;
+    if (!ShowsCupsInCc()) {
+        FKindSettings[RowIndexOf(settings.Kind)] = settings;
         FSheet.Settings = settings;
         ShowDraw(DrawAmounts(settings, opened->Seed), opened->Seed);
         return;
@@ -175,13 +181,12 @@ void TFormZalvino::ShowProblemKind(TProblemKind kind)
     FinishRangeTyping();
     if (ShowsCupsInCc())
         FCcSettings = FSheet.Settings;
-    const TSchoolKind* school = SchoolKindOf(kind);
-    FSheet.Settings
-        = school ? FSchoolSettings[std::size_t(school - SchoolKinds.data())] : FCcSettings;
+    const bool cups = KindRowOf(kind).Layout == TPageLayout::MeasuringCups;
+    FSheet.Settings = cups ? FCcSettings : FKindSettings[RowIndexOf(kind)];
     for (QAction* item : FProblemKindActions)
         item->setChecked(TProblemKind(item->data().toInt()) == kind);
-    FActionProblemSettings->setEnabled(school != nullptr);
-    EnableCcSettings(school == nullptr);
+    FActionProblemSettings->setEnabled(!cups);
+    EnableCcSettings(cups);
 }
 
 // The panel keeps the cup's settings while a school kind is shown; its buttons and its close
@@ -193,16 +198,27 @@ void TFormZalvino::EnableCcSettings(bool enabled)
         settings->setEnabled(enabled);
 }
 
+// The school containers have their own dialog; the kinds whose problems are written share one
+// that offers what their row names.
 void TFormZalvino::MenuProblemSettingsClick(QObject*)
 {
-    const TSchoolKind* school = SchoolKindOf(FSheet.Settings.Kind);
-    if (!school)
+    if (ShowsCupsInCc())
         return;
-    TProblemSettingsDialog dialog(*school, FSheet.Settings, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    FSchoolSettings[std::size_t(school - SchoolKinds.data())] = dialog.Settings();
-    FSheet.Settings = dialog.Settings();
+    const TKindRow& row = KindRowOf(FSheet.Settings);
+    TSheetSettings chosen;
+    if (row.School) {
+        TProblemSettingsDialog dialog(*row.School, FSheet.Settings, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        chosen = dialog.Settings();
+    } else {
+        TDrillSettingsDialog dialog(row, FSheet.Settings, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        chosen = dialog.Settings();
+    }
+    FKindSettings[RowIndexOf(row.Kind)] = chosen;
+    FSheet.Settings = chosen;
     New(this);
 }
 
@@ -279,8 +295,8 @@ QString TFormZalvino::AskForPdfFile(const QString& fileName)
 void TFormZalvino::MenuSavePdfClick(QObject*)
 {
     QString name;
-    if (const TSchoolKind* school = SchoolKindOf(FSheet.Settings.Kind)) {
-        name = QString::fromUtf8(school->Name);
+    if (!ShowsCupsInCc()) {
+        name = QString::fromUtf8(KindRowOf(FSheet.Settings).Name);
     } else {
         const int capacity
             = CapacitySettings[std::size_t(RowOf(CapacitySettings,
@@ -319,7 +335,7 @@ bool TFormZalvino::SettingsCanDraw() const
 void TFormZalvino::MenuClassSetClick(QObject*)
 {
     FinishRangeTyping();
-    TClassSetDialog dialog(SettingsCanDraw(), this);
+    TClassSetDialog dialog(SettingsCanDraw(), FSheet.Settings, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     std::vector<TSheetPage> pages

@@ -13,29 +13,16 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace {
-
-// How many mL each answer unit holds.
-int MillilitresOf(const QString& unit)
-{
-    if (unit == QLatin1String("L"))
-        return 1000;
-    if (unit == QLatin1String("dL"))
-        return 100;
-    return 1;
-}
-
-} // namespace
-
 TAmountInput::TAmountInput(const TSchoolKind& kind, const QString& name, QWidget* parent)
     : QWidget(parent)
     , FKind(kind)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    const QStringList units = AnswerUnits(kind);
+    const Volume::TFormUnits form = Volume::UnitsOf(kind.AnswerForm);
+    const QStringList& units = form.Units;
     const int most = kind.Maximum * kind.Unit; // in mL
-    if (kind.Kind == TProblemKind::LitreMasuDecimal) {
+    if (form.Decimal) {
         auto* litres = new QDoubleSpinBox(this);
         litres->setDecimals(1);
         litres->setSingleStep(0.1);
@@ -46,10 +33,10 @@ TAmountInput::TAmountInput(const TSchoolKind& kind, const QString& name, QWidget
         FBoxes.push_back(litres);
     } else {
         for (int i = 0; i < units.size(); ++i) {
-            const int perUnit = MillilitresOf(units[i]);
+            const int perUnit = form.Millilitres[i];
             auto* box = new QSpinBox(this);
             // A smaller part goes up to one of the larger unit, in the steps of the amounts.
-            const int top = i == 0 ? most / perUnit : MillilitresOf(units[i - 1]) / perUnit - 1;
+            const int top = i == 0 ? most / perUnit : form.Millilitres[i - 1] / perUnit - 1;
             box->setRange(0, top);
             box->setSingleStep(std::max(1, kind.Unit / perUnit));
             box->setSuffix(QLatin1Char(' ') + units[i]);
@@ -66,10 +53,10 @@ int TAmountInput::Amount() const
 {
     if (auto* litres = qobject_cast<QDoubleSpinBox*>(FBoxes.front()))
         return qRound(litres->value() * 1000 / FKind.Unit);
-    const QStringList units = AnswerUnits(FKind);
+    const Volume::TFormUnits form = Volume::UnitsOf(FKind.AnswerForm);
     int millilitres = 0;
     for (std::size_t i = 0; i < FBoxes.size(); ++i)
-        millilitres += static_cast<QSpinBox*>(FBoxes[i])->value() * MillilitresOf(units[int(i)]);
+        millilitres += static_cast<QSpinBox*>(FBoxes[i])->value() * form.Millilitres[int(i)];
     return millilitres / FKind.Unit;
 }
 
@@ -80,10 +67,10 @@ void TAmountInput::SetAmount(int amount)
         litres->setValue(millilitres / 1000.0);
         return;
     }
-    const QStringList units = AnswerUnits(FKind);
+    const Volume::TFormUnits form = Volume::UnitsOf(FKind.AnswerForm);
     int left = millilitres;
     for (std::size_t i = 0; i < FBoxes.size(); ++i) {
-        const int perUnit = MillilitresOf(units[int(i)]);
+        const int perUnit = form.Millilitres[int(i)];
         static_cast<QSpinBox*>(FBoxes[i])->setValue(left / perUnit);
         left %= perUnit;
     }
@@ -92,7 +79,7 @@ void TAmountInput::SetAmount(int amount)
 void TAmountInput::SetStep(int step)
 {
     if (auto* single = qobject_cast<QSpinBox*>(FBoxes.back())) {
-        const int perUnit = MillilitresOf(AnswerUnits(FKind).constLast());
+        const int perUnit = Volume::UnitsOf(FKind.AnswerForm).Millilitres.constLast();
         single->setSingleStep(std::max(1, step * FKind.Unit / perUnit));
     }
 }

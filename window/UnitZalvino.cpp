@@ -62,15 +62,8 @@ TFormZalvino::TFormZalvino(TClock clock, TPrinter* printer, QWidget* parent)
     , FClock(std::move(clock))
 {
     setObjectName(QStringLiteral("FormZalvino"));
-    for (std::size_t i = 0; i < SchoolKinds.size(); ++i) {
-        const TSchoolKind& kind = SchoolKinds[i];
-        TSheetSettings& settings = FSchoolSettings[i];
-        settings.Kind = kind.Kind;
-        settings.Step = kind.Steps[0];
-        settings.LowerEnd = kind.DefaultLowerEnd;
-        settings.UpperEnd = kind.DefaultUpperEnd;
-        settings.NumberedMarks = kind.MarksNumberedByDefault;
-    }
+    for (std::size_t i = 0; i < KindRows.size(); ++i)
+        FKindSettings[i] = KindRows[i].Defaults();
     CreateLayout();
     Dispatch([this] { FormCreate(this); });
 }
@@ -342,7 +335,7 @@ void TFormZalvino::ReadRange()
 
 bool TFormZalvino::ShowsCupsInCc() const
 {
-    return FSheet.Settings.Kind == TProblemKind::MeasuringCupCc;
+    return KindRowOf(FSheet.Settings).Layout == TPageLayout::MeasuringCups;
 }
 
 void TFormZalvino::ReDisplay(QObject*)

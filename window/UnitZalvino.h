@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CandidateList.h"
+#include "KindTable.h"
 #include "RandomGenerator.h"
 #include "Sheet.h"
 
@@ -31,9 +32,11 @@ struct TAmountDraw;
 // capacity or step draws six new amounts (New) → the sheet view gives the gauges what changed,
 // and each repaints once, later, from Qt's event loop.
 //
-// The menu 問題 swaps the panel's measuring cups for a school kind of problem (1Lます and the
-// like), whose settings its own dialog sets; the panel then keeps its settings, disabled, for
-// the way back.
+// The menu 問題 swaps the panel's measuring cups for another kind of problem (the school
+// containers, 1Lます and the like, or problems written on the sheet: conversion, calculation,
+// word problems, comparison), whose settings its own dialog, 問題の設定, sets; the panel then
+// keeps its settings, disabled, for the way back. What a kind is and offers is its row in
+// KindRows.
 //
 // The handlers read every control afresh after each assignment, since any assignment may have
 // run other handlers in between. An error raised in them (a draw from fewer than six candidates)
@@ -119,9 +122,9 @@ public:
     void MenuProblemKindClick(QObject* Sender);
     void MenuProblemSettingsClick(QObject* Sender);
 
-    // Shows problems of `kind`, drawing six new amounts: the measuring cup in cc as the settings
-    // panel sets it, or a school kind with its own settings. The panel's settings stay as they
-    // are, disabled while a school kind is shown.
+    // Shows problems of `kind`, drawing new problems: the measuring cup in cc as the settings
+    // panel sets it, or another kind with its own settings. The panel's settings stay as they
+    // are, disabled while another kind is shown.
     void ChooseProblemKind(TProblemKind kind);
 
     // Sets the panel to the settings of the sheet `number` stands for, as the teacher's clicks
@@ -201,16 +204,17 @@ private:
     std::optional<TSheetSettings> FDrawnSettings;
     bool FAnswerKey = false;
     bool FBlackAndWhite = false;
-    // The cup's settings while a school kind is shown, and each school kind's own.
+    // The cup's settings while another kind is shown, and each other kind's own, by its row in
+    // KindRows.
     TSheetSettings FCcSettings;
-    std::array<TSheetSettings, SchoolKinds.size()> FSchoolSettings;
+    std::array<TSheetSettings, KindRows.size()> FKindSettings;
     TCandidateList FListBoxCapacity;
     std::array<std::array<QString, 7>, 2> FStringGrid1 {};
     TClock FClock;
     QAction* FActionShowAnswers = nullptr;
     QAction* FActionBlackAndWhite = nullptr;
     QAction* FActionProblemSettings = nullptr;
-    std::vector<QAction*> FProblemKindActions; // the measuring cup in cc first
+    std::vector<QAction*> FProblemKindActions; // in the order of KindRows
     // Every control that Tab can reach, in its order; a radio set stops at one of its buttons.
     std::vector<QWidget*> FTabOrder;
 

@@ -1,5 +1,6 @@
 #include "AmountDraw.h"
 #include "CraftedNumber.h"
+#include "KindTable.h"
 #include "SettingsTables.h"
 #include "SheetNumber.h"
 
@@ -687,6 +688,9 @@ void tst_SheetNumber::schoolKindsRoundTrip_data()
             if (step == 0)
                 continue;
             for (bool numbered : { true, false }) {
+                // Marks that 問題の設定 cannot number otherwise stay as the kind draws them.
+                if (!kind.MarksCanBeNumbered && numbered != kind.MarksNumberedByDefault)
+                    continue;
                 TSheet sheet;
                 sheet.Settings.Kind = kind.Kind;
                 sheet.Settings.Step = step;

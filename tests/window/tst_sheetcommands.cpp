@@ -320,6 +320,7 @@ void tst_SheetCommands::menusHoldTheirCommandsAboveTheSheet()
     QCOMPARE(problems,
         (QStringList { "計量カップ（cc）(&K)|checked", "1Lます（L・dL）(&L)|",
             "1dLます（dL・mL）(&D)|", "1Lの計量カップ（mL）(&C)|", "1Lます・小数（L）(&S)|",
+            "単位の換算(&T)|", "かさの計算(&P)|", "文章題(&W)|", "かさくらべ(&H)|",
             "問題の設定(&E)...|" }));
     const QList<QAction*> view = menus[2]->menu()->actions();
     QCOMPARE(view.size(), 2);
@@ -1530,7 +1531,8 @@ void tst_SheetCommands::answerListGivesEverySheetsAnswers_data()
 }
 
 // The list at the end of a class set has a row for each sheet in its order: its place, the
-// number in its footer and the six answers of that sheet, cup 1 first, read back from the file.
+// number in its footer and the six answers of that sheet in reading order, read back from the
+// file.
 void tst_SheetCommands::answerListGivesEverySheetsAnswers()
 {
     QFETCH(QString, kind);
@@ -1569,8 +1571,12 @@ void tst_SheetCommands::answerListGivesEverySheetsAnswers()
         QVERIFY2(sheet, qPrintable(QStringLiteral("page %1: number '%2'").arg(i + 1).arg(number)));
         QCOMPARE(*sheet, drawn[std::size_t(i)].Sheet);
         QStringList row { QString::number(i + 1), number };
-        for (qint32 amount : sheet->Amounts)
+        // The cups and containers stand in three columns of two, their amounts drawn down each
+        // column; the list gives them as the problems are read, across the top row first.
+        for (int place : { 0, 2, 4, 1, 3, 5 }) {
+            const qint32 amount = sheet->Amounts[std::size_t(place)];
             row << (school ? AmountText(*school, amount) : QString::number(amount));
+        }
         expected << row;
     }
     QList<QStringList> listed;

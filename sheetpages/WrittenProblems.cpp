@@ -1,0 +1,255 @@
+#include "WrittenProblems.h"
+
+#include "SheetFont.h"
+#include "WrittenProblemsAccessible.h"
+
+#include <QAccessible>
+#include <QPainter>
+
+namespace {
+
+// Sizes in sheet pixels; the sheet prints about 0.27 mm a pixel on A4, so the problems' digits
+// (30 px) stand about 5.5 mm tall and a blank (88 px) holds four digits written by hand.
+constexpr int NumberPixels = 24;
+constexpr int ProblemPixels = 30;
+constexpr int StoryPixels = 28;
+constexpr int KeyPixels = 28;
+constexpr int ExpressionPixels = 22;
+constexpr int NumberWidth = 64;
+constexpr QSize BlankSize(88, 44);
+constexpr int CircleDiameter = 44;
+constexpr int BlankPen = 2;
+constexpr int Gap = 8; // between a text and a blank
+
+// The place table: a column for each place of an amount in mL, L and dL named, the tens of mL
+// not, as the textbook draws it.
+const QStringList PlaceNames { QStringLiteral("L"), QStringLiteral("dL"), QString(),
+    QStringLiteral("mL") };
+constexpr QSize PlaceCell(34, 22);
+constexpr int PlaceRows = 2;
+
+// The equations stand in two columns of six rows, the stories in one column of six.
+struct TGrid
+{
+    int Columns;
+    int Rows;
+};
+
+TGrid GridOf(TPageLayout layout)
+{
+    return layout == TPageLayout::WordProblems ? TGrid { 1, 6 } : TGrid { 2, 6 };
+}
+
+constexpr int SideMargin = 32;
+
+// The blanks and circles of a problem's text, in order, and the texts between them.
+struct TRun
+{
+    QString Text;
+    QChar Blank; // □, ○, or none after the last text
+};
+
+std::vector<TRun> RunsOf(const QString& text)
+{
+    std::vector<TRun> runs;
+    QString piece;
+    for (const QChar c : text) {
+        if (c == u'□' || c == u'○') {
+            runs.push_back({ piece, c });
+            piece.clear();
+        } else {
+            piece += c;
+        }
+    }
+    runs.push_back({ piece, QChar() });
+    return runs;
+}
+
+void SetRedPen(QPainter& painter)
+{
+    painter.setPen(Qt::red);
+}
+
+void PaintNumber(QPainter& painter, const QRect& cell, int number)
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setFont(SheetFont(NumberPixels));
+    painter.drawText(QRect(cell.left(), cell.top(), NumberWidth, BlankSize.height()),
+        Qt::AlignLeft | Qt::AlignVCenter, ProblemNumberText(number));
+    painter.restore();
+}
+
+// One blank at `left`, centred on the line; the key's part in red inside it.
+int PaintBlank(QPainter& painter, int left, int middle, QChar blank, const QString& answer)
+{
+    painter.save();
+    painter.setPen(QPen(Qt::black, BlankPen));
+    painter.setBrush(Qt::NoBrush);
+    QRect box;
+    if (blank == u'○') {
+        box = QRect(left, middle - CircleDiameter / 2, CircleDiameter, CircleDiameter);
+        painter.drawEllipse(box.adjusted(1, 1, -1, -1));
+    } else {
+        box = QRect(QPoint(left, middle - BlankSize.height() / 2), BlankSize);
+        painter.drawRect(box.adjusted(1, 1, -1, -1));
+    }
+    if (!answer.isEmpty()) {
+        SetRedPen(painter);
+        painter.setFont(SheetFont(KeyPixels));
+        painter.drawText(box, Qt::AlignCenter, answer);
+    }
+    painter.restore();
+    return box.width();
+}
+
+// 「1L3dL ＝ □dL」 from the left of `line`, its blanks filled in on the key.
+int PaintEquation(QPainter& painter, const QRect& line, const TProblem& problem, bool answerKey)
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setFont(SheetFont(ProblemPixels));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int middle = line.center().y();
+    int x = line.left();
+    int blank = 0;
+    for (const TRun& run : RunsOf(problem.Text)) {
+        const int width = metrics.horizontalAdvance(run.Text);
+        painter.drawText(QRect(x, line.top(), width, line.height()), Qt::AlignVCenter, run.Text);
+        x += width;
+        if (run.Blank.isNull())
+            break;
+        const QString answer = answerKey ? problem.AnswerParts.value(blank) : QString();
+        x += Gap / 2 + PaintBlank(painter, x + Gap / 2, middle, run.Blank, answer) + Gap / 2;
+        ++blank;
+    }
+    painter.restore();
+    return x;
+}
+
+// A grid of the places of an amount under the problem: a row of their names, a row to write the
+// digits in.
+void PaintPlaceTable(QPainter& painter, const QPoint& topLeft)
+{
+    painter.save();
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setFont(SheetFont(16));
+    const int columns = int(PlaceNames.size());
+    const QRect table(topLeft, QSize(PlaceCell.width() * columns, PlaceCell.height() * PlaceRows));
+    painter.drawRect(table);
+    for (int column = 1; column < columns; ++column) {
+        const int x = table.left() + column * PlaceCell.width();
+        painter.drawLine(x, table.top(), x, table.bottom());
+    }
+    painter.drawLine(table.left(), table.top() + PlaceCell.height(), table.right(),
+        table.top() + PlaceCell.height());
+    for (int column = 0; column < columns; ++column) {
+        painter.drawText(QRect(table.left() + column * PlaceCell.width(), table.top(),
+                             PlaceCell.width(), PlaceCell.height()),
+            Qt::AlignCenter, PlaceNames[column]);
+    }
+    painter.restore();
+}
+
+// A story wrapped in its part of the row, then a box for the しき and one for the こたえ on the
+// right; the key writes the 式 and the answer in them.
+void PaintStory(QPainter& painter, const QRect& cell, const TProblem& problem, bool answerKey)
+{
+    constexpr int WorkWidth = 360;
+    constexpr int LabelWidth = 76;
+    const QRect story(cell.left() + NumberWidth, cell.top(),
+        cell.width() - NumberWidth - WorkWidth - Gap * 2, cell.height());
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setFont(SheetFont(StoryPixels));
+    painter.drawText(story, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, problem.Text);
+
+    const int workLeft = cell.right() - WorkWidth;
+    const QStringList labels { QStringLiteral("しき"), QStringLiteral("こたえ") };
+    const QStringList answers { problem.Expression, problem.Answer };
+    for (int i = 0; i < labels.size(); ++i) {
+        const QRect row(
+            workLeft, cell.top() + i * (BlankSize.height() + Gap), WorkWidth, BlankSize.height());
+        painter.setPen(Qt::black);
+        painter.setFont(SheetFont(NumberPixels));
+        painter.drawText(QRect(row.left(), row.top(), LabelWidth, row.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, labels[i]);
+        const QRect box = row.adjusted(LabelWidth, 0, 0, 0);
+        painter.setPen(QPen(Qt::black, BlankPen));
+        painter.drawRect(box.adjusted(1, 1, -1, -1));
+        if (answerKey) {
+            SetRedPen(painter);
+            painter.setFont(SheetFont(i == 0 ? ExpressionPixels : KeyPixels));
+            painter.drawText(box, Qt::AlignCenter, answers[i]);
+        }
+    }
+    painter.restore();
+}
+
+} // namespace
+
+TWrittenProblems::TWrittenProblems(QWidget* parent)
+    : QWidget(parent)
+{
+    // Before anything that asks for the widget's accessible interface, which Qt then keeps.
+    TWrittenProblemsAccessible::Install();
+    setObjectName(QStringLiteral("WrittenProblems"));
+    setGeometry(Area);
+    setAccessibleName(QStringLiteral("問題"));
+}
+
+void TWrittenProblems::Display(
+    const std::vector<TProblem>& problems, TPageLayout layout, bool answerKey, bool placeTable)
+{
+    const bool sameProblems = problems.size() == FProblems.size()
+        && std::equal(problems.begin(), problems.end(), FProblems.begin(),
+            [](const TProblem& a, const TProblem& b) {
+                return a.Text == b.Text && a.AnswerParts == b.AnswerParts
+                    && a.Expression == b.Expression && a.Answer == b.Answer;
+            });
+    if (sameProblems && FLook.Layout == layout && FLook.AnswerKey == answerKey
+        && FLook.PlaceTable == placeTable)
+        return;
+    FProblems = problems;
+    FLook = { layout, answerKey, placeTable };
+    update();
+    TWrittenProblemsAccessible::ProblemsChanged(this);
+}
+
+QRect TWrittenProblems::ProblemRect(int index) const
+{
+    return ProblemRect(FLook.Layout, rect(), index);
+}
+
+QRect TWrittenProblems::ProblemRect(TPageLayout layout, const QRect& area, int index)
+{
+    const TGrid grid = GridOf(layout);
+    const int width = (area.width() - 2 * SideMargin) / grid.Columns;
+    const int height = area.height() / grid.Rows;
+    return QRect(area.left() + SideMargin + index % grid.Columns * width,
+        area.top() + index / grid.Columns * height, width - Gap * 2, height - Gap);
+}
+
+void TWrittenProblems::Paint(
+    QPainter& painter, const QRect& area, const std::vector<TProblem>& problems, const TLook& look)
+{
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        const QRect cell = ProblemRect(look.Layout, area, int(i));
+        PaintNumber(painter, cell, int(i) + 1);
+        if (look.Layout == TPageLayout::WordProblems) {
+            PaintStory(painter, cell, problems[i], look.AnswerKey);
+            continue;
+        }
+        const QRect line(
+            cell.left() + NumberWidth, cell.top(), cell.width() - NumberWidth, BlankSize.height());
+        PaintEquation(painter, line, problems[i], look.AnswerKey);
+        if (look.PlaceTable)
+            PaintPlaceTable(painter, QPoint(line.left(), line.bottom() + Gap));
+    }
+}
+
+void TWrittenProblems::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Paint(painter, rect(), FProblems, FLook);
+}

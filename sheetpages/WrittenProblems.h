@@ -1,0 +1,52 @@
+#pragma once
+
+#include "KindTable.h"
+#include "Problem.h"
+
+#include <QWidget>
+#include <vector>
+
+// The problems of a kind whose problems are written, drawn on the sheet: twelve one-line
+// problems in two columns, or six short stories each with room for its しき and こたえ, every
+// problem numbered in reading order, (1) at the top left, then across. A blank is an open box
+// wide enough for four digits (□), or a circle for a sign (○); the key writes its answer in red
+// in it. The screen, a page and the preview all draw through Paint.
+class TWrittenProblems : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Where the problems stand on the sheet: below the question and the window's button row, above
+    // the footer.
+    static constexpr QRect Area { 0, 72, 1028, 640 };
+
+    explicit TWrittenProblems(QWidget* parent = nullptr);
+
+    // Shows `problems` in `layout`, as the key or not, a place table beside each or not;
+    // repaints only when something changed.
+    void Display(
+        const std::vector<TProblem>& problems, TPageLayout layout, bool answerKey, bool placeTable);
+
+    const std::vector<TProblem>& Problems() const { return FProblems; }
+    bool AnswerKey() const { return FLook.AnswerKey; }
+    // Where problem `index` (from 0, in the order of the numbers) stands in the widget.
+    QRect ProblemRect(int index) const;
+
+    struct TLook
+    {
+        TPageLayout Layout = TPageLayout::EquationColumns;
+        bool AnswerKey = false;
+        bool PlaceTable = false;
+    };
+    // Draws `problems` into `area`, which has the size of Area.
+    static void Paint(QPainter& painter, const QRect& area, const std::vector<TProblem>& problems,
+        const TLook& look);
+    static QRect ProblemRect(TPageLayout layout, const QRect& area, int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<TProblem> FProblems;
+    TLook FLook;
+};

@@ -1,0 +1,223 @@
+#include "KindTable.h"
+#include "MeasuringCup.h"
+#include "ModalDialogs.h"
+#include "PdfPages.h"
+#include "SheetTexts.h"
+#include "ShownWorksheet.h"
+#include "WrittenProblems.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TProblemKind)
+
+namespace {
+
+// Answers 問題の設定 by clicking the choices captioned `captions`, then OK.
+TModalDialogs::TAnswer Choose(const QStringList& captions)
+{
+    return [captions](QDialog& dialog) {
+        for (const QString& caption : captions) {
+            bool found = false;
+            for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+                if (button->text() == caption) {
+                    button->click();
+                    found = true;
+                }
+            }
+            QVERIFY2(found, qPrintable(caption));
+        }
+        dialog.accept();
+    };
+}
+
+TModalDialogs::TAnswer SaveAs(const QString& path)
+{
+    return [path](QDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(path);
+        dialog.accept();
+    };
+}
+
+// Every word of a PDF file's only page, run together: the words of one problem's answer may be
+// split at a sign.
+QString TextOfOnlyPage(const QString& pdf)
+{
+    const QList<TPdfPage> pages = ReadPdfPages(pdf);
+    if (pages.size() != 1)
+        return QString();
+    QString text;
+    for (const TPdfWord& word : pages.front().Words)
+        text += word.Text;
+    return text;
+}
+
+} // namespace
+
+// The kinds whose problems are written, as a teacher uses them from the window: chosen in the
+// menu 問題, set in 問題の設定, drawn, keyed, saved, printed and opened again by number.
+class tst_WrittenKinds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fromTheMenuToTheNumber_data();
+    void fromTheMenuToTheNumber();
+    void choicesThatCannotGiveASheetAreRefused();
+    void theCupsComeBackAfterAWrittenKind();
+
+private:
+    QTemporaryDir FDir;
+};
+
+void tst_WrittenKinds::initTestCase()
+{
+    QVERIFY(FDir.isValid());
+}
+
+void tst_WrittenKinds::fromTheMenuToTheNumber_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QString>("summaryPiece");
+    QTest::newRow("単位の換算: the place table and L と mL")
+        << TProblemKind::Conversion
+        << QStringList { QStringLiteral("たすけの表（L | dL | | mL）を付ける(&H)"),
+               QStringLiteral("L と mL → mL") }
+        << QStringLiteral("向き:6種類");
+    QTest::newRow("かさの計算: adding with carrying")
+        << TProblemKind::Calculation << QStringList { QStringLiteral("＋"), QStringLiteral("あり") }
+        << QStringLiteral("計算:＋");
+    QTest::newRow("文章題: taking away")
+        << TProblemKind::WordProblems << QStringList { QStringLiteral("−") }
+        << QStringLiteral("計算:−");
+    QTest::newRow("かさくらべ: dL and mL")
+        << TProblemKind::Comparison << QStringList { QStringLiteral("dL・mL") }
+        << QStringLiteral("単位:dL・mL");
+}
+
+void tst_WrittenKinds::fromTheMenuToTheNumber()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(QStringList, choices);
+    QFETCH(QString, summaryPiece);
+    const QString printed = FDir.filePath(QStringLiteral("printed-%1.pdf").arg(int(kind)));
+    TShownWorksheet window(SystemMillisecondsSinceMidnight, printed);
+    QVERIFY(window.Exposed);
+    const TKindRow& row = KindRowOf(kind);
+
+    window.MenuCommand(QString::fromUtf8(row.MenuItem))->trigger();
+    QCOMPARE(window.Form->CurrentSheet().Settings.Kind, kind);
+    auto* problems = window.Form->findChild<TWrittenProblems*>();
+    QVERIFY(problems && problems->isVisible());
+    QCOMPARE(int(problems->Problems().size()), row.Problems);
+
+    {
+        TModalDialogs answers({ Choose(choices) });
+        window.MenuCommand(QStringLiteral("問題の設定(&E)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "DrillSettingsDialog" });
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    const TSheet sheet = window.Form->CurrentSheet();
+    QVERIFY(sheet.Settings != row.Defaults());
+    QVERIFY2(window.Ui.LabelHyoudai1->text().contains(summaryPiece),
+        qPrintable(window.Ui.LabelHyoudai1->text()));
+    const TSheetTexts texts = SheetTextsOf(sheet);
+    QCOMPARE(int(texts.Problems.size()), row.Problems);
+    const QString number = window.Form->CurrentSheetNumber();
+    QVERIFY(number.startsWith(u'3'));
+
+    // The key, saved and printed: every answer and the number on the page.
+    window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
+    QVERIFY(window.Form->AnswerKey() && problems->AnswerKey());
+    const QString saved = FDir.filePath(QStringLiteral("saved-%1.pdf").arg(int(kind)));
+    {
+        TModalDialogs answers({ SaveAs(saved) });
+        window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
+    }
+    window.MenuCommand(QStringLiteral("印刷(&P)"))->trigger();
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    for (const QString& pdf : { saved, printed }) {
+        const QString text = TextOfOnlyPage(pdf);
+        QVERIFY2(text.contains(number), qPrintable(pdf));
+        for (const TProblem& problem : texts.Problems) {
+            const QString answer = problem.Expression.isEmpty()
+                ? problem.AnswerParts.join(QString())
+                : problem.Expression;
+            QVERIFY2(text.contains(answer), qPrintable(answer + QStringLiteral(" in ") + pdf));
+        }
+    }
+
+    // The number opens exactly this sheet from another kind.
+    window.MenuCommand(QStringLiteral("計量カップ（cc）(&K)"))->trigger();
+    window.Form->OpenSheetNumber(number);
+    QCOMPARE(window.Form->CurrentSheet().Settings, sheet.Settings);
+    QCOMPARE(window.Form->CurrentSheet().Seed, sheet.Seed);
+    QCOMPARE(int(problems->Problems().size()), row.Problems);
+    for (std::size_t i = 0; i < texts.Problems.size(); ++i)
+        QCOMPARE(problems->Problems()[i].Text, texts.Problems[i].Text);
+}
+
+// No direction ticked: the dialog says why and offers no OK; the sheet stays as it was.
+void tst_WrittenKinds::choicesThatCannotGiveASheetAreRefused()
+{
+    TShownWorksheet window;
+    QVERIFY(window.Exposed);
+    window.MenuCommand(QStringLiteral("単位の換算(&T)"))->trigger();
+    const TSheet before = window.Form->CurrentSheet();
+    QString said;
+    bool okEnabled = true;
+    {
+        TModalDialogs answers({ [&](QDialog& dialog) {
+            for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+                if (button->objectName().startsWith(QStringLiteral("CheckBoxDirection"))
+                    && button->isChecked())
+                    button->click();
+                if (button->text() == QStringLiteral("OK"))
+                    okEnabled = button->isEnabled();
+            }
+            for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+                if (button->text() == QStringLiteral("OK"))
+                    okEnabled = button->isEnabled();
+            }
+            said = dialog.findChild<QLabel*>(QStringLiteral("LabelProblem"))->text();
+            dialog.accept();
+            if (dialog.isVisible())
+                dialog.reject();
+        } });
+        window.MenuCommand(QStringLiteral("問題の設定(&E)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "DrillSettingsDialog" });
+    }
+    QVERIFY(!okEnabled);
+    QCOMPARE(said, QStringLiteral("換算の向きを一つ以上えらんでください。"));
+    QCOMPARE(window.Form->CurrentSheet(), before);
+}
+
+// The cups show again as the panel left them, with the question that reads 入.
+void tst_WrittenKinds::theCupsComeBackAfterAWrittenKind()
+{
+    TShownWorksheet window;
+    QVERIFY(window.Exposed);
+    const TSheetSettings cups = window.Form->CurrentSheet().Settings;
+    window.MenuCommand(QStringLiteral("かさの計算(&P)"))->trigger();
+    QVERIFY(!window.Ui.MeasuringCup[0]->isVisible());
+    window.MenuCommand(QStringLiteral("計量カップ（cc）(&K)"))->trigger();
+    QCOMPARE(window.Form->CurrentSheet().Settings, cups);
+    QVERIFY(window.Ui.MeasuringCup[0]->isVisible());
+    QVERIFY(!window.Form->findChild<TWrittenProblems*>()->isVisible());
+    QCOMPARE(window.Form->findChild<QLabel*>(QStringLiteral("LabelMondai"))->text(),
+        QStringLiteral("いくら入っているでしょう。"));
+}
+
+QTEST_MAIN(tst_WrittenKinds)
+#include "tst_writtenkinds.moc"

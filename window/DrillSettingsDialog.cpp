@@ -1,0 +1,182 @@
+#include "DrillSettingsDialog.h"
+
+#include "ConversionProblems.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int DirectionColumns = 2;
+// The message has room for two lines from the start, so that it never squeezes the choices and
+// the dialog never grows with it.
+constexpr int ProblemLines = 2;
+
+template <std::size_t N> QStringList NamesOf(const std::array<const char*, N>& names)
+{
+    QStringList items;
+    for (const char* name : names)
+        items << QString::fromUtf8(name);
+    return items;
+}
+
+} // namespace
+
+TDrillSettingsDialog::TDrillSettingsDialog(
+    const TKindRow& row, const TSheetSettings& settings, QWidget* parent)
+    : QDialog(parent)
+    , FRow(row)
+    , FSettings(settings)
+    , FProblem(new QLabel(this))
+{
+    setObjectName(QStringLiteral("DrillSettingsDialog"));
+    setWindowTitle(QStringLiteral("問題の設定（%1）").arg(QString::fromUtf8(row.Name)));
+    auto* layout = new QVBoxLayout(this);
+    const TDrillChoices& choices = settings.Choices;
+    if (row.Offers & OffersDirections)
+        AddDirections();
+    if (row.Offers & OffersRange)
+        AddRange();
+    if (row.Offers & OffersPlaceTable) {
+        FPlaceTable
+            = new QCheckBox(QStringLiteral("たすけの表（L | dL | | mL）を付ける(&H)"), this);
+        FPlaceTable->setChecked(choices.PlaceTable);
+        layout->addWidget(FPlaceTable);
+    }
+    if (row.Offers & OffersUnits)
+        FUnits = AddChoice(QStringLiteral("単位(&U)"), NamesOf(UnitPairNames), int(choices.Units));
+    if (row.Offers & OffersOperations)
+        FOperations = AddChoice(
+            QStringLiteral("計算(&O)"), NamesOf(OperationNames), int(choices.Operations));
+    if (row.Offers & OffersCarrying)
+        FCarrying = AddChoice(QStringLiteral("くり上がり・くり下がり(&C)"), NamesOf(CarryingNames),
+            int(choices.Carrying));
+
+    FProblem->setObjectName(QStringLiteral("LabelProblem"));
+    FProblem->setWordWrap(true);
+    FProblem->setMinimumHeight(FProblem->fontMetrics().lineSpacing() * ProblemLines);
+    FProblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette red = FProblem->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    FProblem->setPalette(red);
+    layout->addWidget(FProblem);
+
+    auto* buttons = new QDialogButtonBox(this);
+    FOk = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TDrillSettingsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    CheckChoices();
+}
+
+void TDrillSettingsDialog::AddDirections()
+{
+    auto* box = new QGroupBox(QStringLiteral("換算の向き"), this);
+    box->setAccessibleName(QStringLiteral("換算の向き"));
+    auto* grid = new QGridLayout(box);
+    for (std::size_t i = 0; i < ConversionDirections.size(); ++i) {
+        auto* direction = new QCheckBox(QString::fromUtf8(ConversionDirections[i].Caption), box);
+        direction->setObjectName(QStringLiteral("CheckBoxDirection%1").arg(i + 1));
+        direction->setChecked(FSettings.Choices.Directions & (1u << i));
+        connect(direction, &QCheckBox::toggled, this, &TDrillSettingsDialog::CheckChoices);
+        grid->addWidget(direction, int(i) / DirectionColumns, int(i) % DirectionColumns);
+        FDirections.push_back(direction);
+    }
+    layout()->addWidget(box);
+}
+
+// The ends in whole decilitres, each box saying its bounds.
+void TDrillSettingsDialog::AddRange()
+{
+    auto* box = new QGroupBox(QStringLiteral("範囲(&R)"), this);
+    box->setAccessibleName(QStringLiteral("範囲"));
+    auto* ends = new QFormLayout(box);
+    const auto end = [&](const QString& name, int millilitres) {
+        auto* spin = new QSpinBox(box);
+        spin->setRange(ConversionLeast / ConversionRangeStep, ConversionMost / ConversionRangeStep);
+        spin->setSuffix(QStringLiteral(" dL"));
+        spin->setValue(millilitres / ConversionRangeStep);
+        spin->setAccessibleName(name);
+        connect(spin, &QSpinBox::valueChanged, this, &TDrillSettingsDialog::CheckChoices);
+        return spin;
+    };
+    FLowerEnd = end(QStringLiteral("範囲の下限"), FSettings.LowerEnd);
+    FUpperEnd = end(QStringLiteral("範囲の上限"), FSettings.UpperEnd);
+    ends->addRow(QStringLiteral("下限（1dLから）:"), FLowerEnd);
+    ends->addRow(QStringLiteral("上限（100dL＝10Lまで）:"), FUpperEnd);
+    layout()->addWidget(box);
+}
+
+QButtonGroup* TDrillSettingsDialog::AddChoice(
+    const QString& title, const QStringList& items, int checked)
+{
+    auto* box = new QGroupBox(title, this);
+    box->setAccessibleName(title.section(QStringLiteral("(&"), 0, 0));
+    auto* row = new QHBoxLayout(box);
+    auto* group = new QButtonGroup(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], box);
+        group->addButton(button, i);
+        button->setChecked(i == checked);
+        row->addWidget(button);
+    }
+    connect(group, &QButtonGroup::idClicked, this, &TDrillSettingsDialog::CheckChoices);
+    layout()->addWidget(box);
+    return group;
+}
+
+TSheetSettings TDrillSettingsDialog::Settings() const
+{
+    TSheetSettings settings = FSettings;
+    TDrillChoices& choices = settings.Choices;
+    if (!FDirections.empty()) {
+        choices.Directions = 0;
+        for (std::size_t i = 0; i < FDirections.size(); ++i) {
+            if (FDirections[i]->isChecked())
+                choices.Directions |= 1u << i;
+        }
+    }
+    if (FLowerEnd) {
+        settings.LowerEnd = FLowerEnd->value() * ConversionRangeStep;
+        settings.UpperEnd = FUpperEnd->value() * ConversionRangeStep;
+    }
+    if (FPlaceTable)
+        choices.PlaceTable = FPlaceTable->isChecked();
+    if (FUnits)
+        choices.Units = TUnitPair(FUnits->checkedId());
+    if (FOperations)
+        choices.Operations = TOperations(FOperations->checkedId());
+    if (FCarrying)
+        choices.Carrying = TCarrying(FCarrying->checkedId());
+    return settings;
+}
+
+QString TDrillSettingsDialog::Problem() const
+{
+    return FRow.SettingsProblem(Settings());
+}
+
+void TDrillSettingsDialog::accept()
+{
+    CheckChoices();
+    if (Problem().isEmpty())
+        QDialog::accept();
+}
+
+void TDrillSettingsDialog::CheckChoices()
+{
+    const QString problem = Problem();
+    FProblem->setText(problem);
+    FOk->setEnabled(problem.isEmpty());
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "KindTable.h"
+
+#include <QDialog>
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+// Sets up a kind whose problems are written, with the choices its row offers: the directions of
+// a conversion, the range of its amounts and the place table, the units, the operations and the
+// carrying of a calculation. Every choice is checked as it is made; choices that cannot give a
+// sheet's problems are explained and offer no OK.
+class TDrillSettingsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TDrillSettingsDialog(
+        const TKindRow& row, const TSheetSettings& settings, QWidget* parent = nullptr);
+
+    // The settings as chosen.
+    TSheetSettings Settings() const;
+    // Why the choices cannot be taken, or an empty text.
+    QString Problem() const;
+
+    // Closes the dialog only with choices that can be taken.
+    void accept() override;
+
+private:
+    void AddDirections();
+    void AddRange();
+    QButtonGroup* AddChoice(const QString& title, const QStringList& items, int checked);
+    void CheckChoices();
+
+    const TKindRow& FRow;
+    TSheetSettings FSettings;
+    std::vector<QCheckBox*> FDirections;
+    QSpinBox* FLowerEnd = nullptr; // in dL
+    QSpinBox* FUpperEnd = nullptr;
+    QCheckBox* FPlaceTable = nullptr;
+    QButtonGroup* FUnits = nullptr;
+    QButtonGroup* FOperations = nullptr;
+    QButtonGroup* FCarrying = nullptr;
+    QLabel* FProblem;
+    QPushButton* FOk = nullptr;
+};
