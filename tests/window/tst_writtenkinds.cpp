@@ -3,6 +3,7 @@
 #include "ModalDialogs.h"
 #include "PdfPages.h"
 #include "SheetTexts.h"
+#include "SheetNumber.h"
 #include "ShownWorksheet.h"
 #include "WrittenProblems.h"
 
@@ -12,6 +13,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,6 +75,8 @@ private slots:
     void initTestCase();
     void fromTheMenuToTheNumber_data();
     void fromTheMenuToTheNumber();
+    void answerListFollowsTheNumbers_data();
+    void answerListFollowsTheNumbers();
     void choicesThatCannotGiveASheetAreRefused();
     void theCupsComeBackAfterAWrittenKind();
 
@@ -166,6 +171,89 @@ void tst_WrittenKinds::fromTheMenuToTheNumber()
     QCOMPARE(int(problems->Problems().size()), row.Problems);
     for (std::size_t i = 0; i < texts.Problems.size(); ++i)
         QCOMPARE(problems->Problems()[i].Text, texts.Problems[i].Text);
+}
+
+void tst_WrittenKinds::answerListFollowsTheNumbers_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<int>("sheets");
+    QTest::newRow("13 sheets of 単位の換算: two lines a sheet, two pages")
+        << TProblemKind::Conversion << 13;
+    QTest::newRow("3 sheets of かさの計算") << TProblemKind::Calculation << 3;
+    QTest::newRow("3 sheets of 文章題: one line a sheet") << TProblemKind::WordProblems << 3;
+    QTest::newRow("3 sheets of かさくらべ") << TProblemKind::Comparison << 3;
+}
+
+// A class set's answer list gives each sheet's answers in the order of the problems' numbers,
+// six a line, the sheet's place and number on its first line; read back from the file and held
+// against the sheets that the numbers on their pages open.
+void tst_WrittenKinds::answerListFollowsTheNumbers()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(int, sheets);
+    TShownWorksheet window;
+    QVERIFY(window.Exposed);
+    window.MenuCommand(QString::fromUtf8(KindRowOf(kind).MenuItem))->trigger();
+    const QString path = FDir.filePath(QStringLiteral("list-%1.pdf").arg(int(kind)));
+    {
+        const auto chooseList = [sheets](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(sheets);
+            for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+                if (button->text().startsWith(QStringLiteral("答えを一覧にして最後に"))
+                    || button->text().startsWith(QStringLiteral("PDFファイル")))
+                    button->click();
+            }
+            dialog.accept();
+        };
+        TModalDialogs answers({ chooseList, SaveAs(path) });
+        window.MenuCommand(QStringLiteral("クラス分を作成(&K)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, (QStringList { "ClassSetDialog", "PdfFileDialog" }));
+    }
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+
+    const QList<TPdfPage> pages = ReadPdfPages(path);
+    QVERIFY(pages.size() > sheets);
+    QList<QStringList> expected;
+    for (int i = 0; i < sheets; ++i) {
+        QString number;
+        const QList<TPdfWord>& words = pages[i].Words;
+        for (int w = 0; w + 1 < words.size(); ++w) {
+            if (words[w].Text == QStringLiteral("シート番号"))
+                number = words[w + 1].Text;
+        }
+        const std::optional<TSheet> sheet = SheetFromNumber(number);
+        QVERIFY2(sheet, qPrintable(number));
+        QStringList answers;
+        for (const TProblem& problem : SheetTextsOf(*sheet).Problems)
+            answers << problem.Answer;
+        for (int first = 0; first < answers.size(); first += 6) {
+            QStringList line = answers.mid(first, 6);
+            if (first == 0)
+                line = QStringList { QString::number(i + 1), number } + line;
+            expected << line;
+        }
+    }
+    // The lines of the table: below the header, the words of each line from the left.
+    QList<QStringList> listed;
+    for (int p = sheets; p < pages.size(); ++p) {
+        QMap<int, QList<TPdfWord>> lines;
+        for (const TPdfWord& word : pages[p].Words)
+            lines[qRound(word.Box.center().y())].append(word);
+        for (QList<TPdfWord>& line : lines) {
+            std::sort(line.begin(), line.end(),
+                [](const TPdfWord& a, const TPdfWord& b) { return a.Box.left() < b.Box.left(); });
+            QStringList words;
+            for (const TPdfWord& word : line)
+                words << word.Text;
+            const QString first = words.first();
+            if (first == QStringLiteral("枚目") || first.startsWith(u'(')
+                || first.startsWith(QStringLiteral("答えの一覧")) || first.startsWith(QStringLiteral("問題:"))
+                || first == QStringLiteral("Zalvino"))
+                continue;
+            listed << words;
+        }
+    }
+    QCOMPARE(listed, expected);
 }
 
 // No direction ticked: the dialog says why and offers no OK; the sheet stays as it was.
