@@ -100,8 +100,8 @@ QString ConversionSettingsProblem(const TSheetSettings& settings)
     const std::vector<const TConversionDirection*> ticked = TickedDirections(settings);
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         // Problem i goes to direction i mod n, so the first directions get one more each.
-        const std::size_t needed = ProblemsOnASheet / ticked.size()
-            + (i < ProblemsOnASheet % ticked.size() ? 1 : 0);
+        const std::size_t needed
+            = ProblemsOnASheet / ticked.size() + (i < ProblemsOnASheet % ticked.size() ? 1 : 0);
         if (CandidatesOf(*ticked[i], settings).size() < needed)
             return QStringLiteral("この範囲では「%1」の問題が足りません。範囲を広げるか、"
                                   "向きをへらしてください。")

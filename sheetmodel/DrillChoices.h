@@ -27,7 +27,10 @@ struct TDrillChoices
         return a.Directions == b.Directions && a.Units == b.Units && a.Operations == b.Operations
             && a.Carrying == b.Carrying && a.PlaceTable == b.PlaceTable;
     }
-    friend constexpr bool operator!=(const TDrillChoices& a, const TDrillChoices& b) { return !(a == b); }
+    friend constexpr bool operator!=(const TDrillChoices& a, const TDrillChoices& b)
+    {
+        return !(a == b);
+    }
 };
 
 // The names of the choices, in the order of their enumerations, as 問題の設定 and the summary

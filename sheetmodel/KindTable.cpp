@@ -7,6 +7,8 @@
 #include "SummaryLine.h"
 #include "WordProblems.h"
 
+#include <algorithm>
+
 namespace {
 
 // The cups and the school containers stand in three columns of two, their amounts taken down
@@ -72,16 +74,42 @@ template <TProblemKind Kind> QString SchoolSettingsProblem(const TSheetSettings&
     return SchoolRangeProblem(kind, settings.Step, settings.LowerEnd, settings.UpperEnd);
 }
 
+// The units of a school sheet's blanks: the kind's, less a larger unit that neither the range
+// nor an amount shown reaches (a range under 1 L is answered in dL alone).
+QStringList BlankUnitsOf(const TSchoolKind& kind, const TSheet& sheet)
+{
+    const Volume::TFormUnits form = Volume::UnitsOf(kind.AnswerForm);
+    const qint32 most = std::max(
+        sheet.Settings.UpperEnd, *std::max_element(sheet.Amounts.begin(), sheet.Amounts.end()));
+    if (form.Units.size() > 1 && qint64(most) * kind.Unit < form.Millilitres.constFirst())
+        return form.Units.mid(1);
+    return form.Units;
+}
+
+// What the key writes before each unit of the blank: the parts the amount is written with, a
+// zero part left out as a teacher leaves it out ("2L", not "2L0dL"; "7dL", not "0L7dL").
+QStringList KeyPartsOf(const TSchoolKind& kind, int amount, const QStringList& blankUnits)
+{
+    const Volume::TWritten written = Volume::Written(amount * kind.Unit, kind.AnswerForm);
+    QStringList parts;
+    for (const QString& unit : blankUnits) {
+        const qsizetype at = written.Units.indexOf(unit);
+        parts << (at < 0 ? QString() : written.Parts[at]);
+    }
+    return parts;
+}
+
 template <TProblemKind Kind> std::vector<TProblem> SchoolProblems(const TSheet& sheet)
 {
     const TSchoolKind& kind = School<Kind>();
+    const QStringList blankUnits = BlankUnitsOf(kind, sheet);
     std::vector<TProblem> problems;
     for (int place : PlacesInReadingOrder) {
         const int amount = sheet.Amounts[std::size_t(place)];
         TProblem problem;
         problem.Text = ProblemDescription(kind, amount);
-        problem.AnswerParts = AnswerParts(kind, amount);
-        problem.BlankUnits = AnswerUnits(kind);
+        problem.AnswerParts = KeyPartsOf(kind, amount, blankUnits);
+        problem.BlankUnits = blankUnits;
         problem.Answer = AmountText(kind, amount);
         problem.Place = place;
         problems.push_back(problem);
@@ -144,7 +172,7 @@ TKindRow LitreMasuRow()
     row.Kind = TProblemKind::LitreMasu;
     row.MenuItem = "1Lます（L・dL）(&L)";
     row.Name = "1Lます";
-    row.Question = "いくら入《はい》っているでしょう。";
+    row.Question = "水のかさは %1ですか。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::SchoolContainers;
     row.School = &SchoolKinds[0];
@@ -163,7 +191,7 @@ TKindRow DecilitreMasuRow()
     row.Kind = TProblemKind::DecilitreMasu;
     row.MenuItem = "1dLます（dL・mL）(&D)";
     row.Name = "1dLます";
-    row.Question = "いくら入《はい》っているでしょう。";
+    row.Question = "水のかさは %1ですか。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::SchoolContainers;
     row.School = &SchoolKinds[1];
@@ -182,7 +210,7 @@ TKindRow LitreMeasuringCupRow()
     row.Kind = TProblemKind::LitreMeasuringCup;
     row.MenuItem = "1Lの計量カップ（mL）(&C)";
     row.Name = "1Lの計量カップ";
-    row.Question = "いくら入《はい》っているでしょう。";
+    row.Question = "水のかさは %1ですか。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::SchoolContainers;
     row.School = &SchoolKinds[2];
@@ -201,7 +229,7 @@ TKindRow LitreMasuDecimalRow()
     row.Kind = TProblemKind::LitreMasuDecimal;
     row.MenuItem = "1Lます・小数（L）(&S)";
     row.Name = "1Lます";
-    row.Question = "いくら入《はい》っているでしょう。";
+    row.Question = "水のかさは %1ですか。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::SchoolContainers;
     row.School = &SchoolKinds[3];

@@ -37,8 +37,9 @@ struct TKindRow
     TProblemKind Kind = TProblemKind::MeasuringCupCc;
     const char* MenuItem = ""; // in the menu 問題, with its access key
     const char* Name = ""; // in the summary line, a file's name and the dialog's title
-    // The instruction line above the problems; a reading for the kanji before it stands in
-    // 《》 and is printed above that kanji: 「入《はい》」.
+    // The instruction line above the problems. A reading for the kanji before it stands in 《》
+    // and is printed above that kanji: 「入《はい》」; %1 stands for what the pupil is asked,
+    // 何 before each unit of the sheet's blank: 「何L何dL」.
     const char* Question = "";
     int Problems = 0; // on one sheet
     TPageLayout Layout = TPageLayout::MeasuringCups;

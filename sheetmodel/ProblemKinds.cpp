@@ -10,17 +10,17 @@ using Volume::MillilitresPerDecilitre;
 
 const std::array<TSchoolKind, 4> SchoolKinds { {
     { TProblemKind::LitreMasu, "1Lます（L・dL）(&L)", "1Lます", TContainerKind::LitreMasu, 10, 4,
-        MillilitresPerDecilitre, { 1, 0, 0 }, 11, 39, 1, 40, true, true,
-        "\u3000\u3000L\u3000\u3000dL", "L・dL", Volume::TForm::LitresDecilitres },
+        MillilitresPerDecilitre, { 1, 0, 0 }, 11, 39, 1, 40, true, true, "L・dL",
+        Volume::TForm::LitresDecilitres },
     { TProblemKind::DecilitreMasu, "1dLます（dL・mL）(&D)", "1dLます",
-        TContainerKind::DecilitreMasu, 10, 4, 10, { 1, 0, 0 }, 11, 39, 1, 40, true, true,
-        "\u3000\u3000dL\u3000\u3000mL", "dL・mL", Volume::TForm::DecilitresMillilitres },
+        TContainerKind::DecilitreMasu, 10, 4, 10, { 1, 0, 0 }, 11, 39, 1, 40, true, true, "dL・mL",
+        Volume::TForm::DecilitresMillilitres },
     { TProblemKind::LitreMeasuringCup, "1Lの計量カップ（mL）(&C)", "1Lの計量カップ",
         TContainerKind::LitreMeasuringCup, 1000, 1, 1, { 100, 50, 10 }, 100, 900, 10, 1000, true,
-        false, "\u3000\u3000\u3000\u3000mL", "mL", Volume::TForm::Millilitres },
+        false, "mL", Volume::TForm::Millilitres },
     { TProblemKind::LitreMasuDecimal, "1Lます・小数（L）(&S)", "1Lます", TContainerKind::LitreMasu,
-        10, 4, MillilitresPerDecilitre, { 1, 0, 0 }, 1, 39, 1, 40, false, true,
-        "\u3000\u3000\u3000\u3000L", "L", Volume::TForm::LitresDecimal },
+        10, 4, MillilitresPerDecilitre, { 1, 0, 0 }, 1, 39, 1, 40, false, true, "L",
+        Volume::TForm::LitresDecimal },
 } };
 
 const TSchoolKind* SchoolKindOf(TProblemKind kind)
@@ -69,6 +69,16 @@ QString SchoolRangeProblem(const TSchoolKind& kind, int step, int lowerEnd, int 
     if (lowerEnd > upperEnd || (upperEnd - lowerEnd) / step + 1 < AmountsOnASheet)
         return QStringLiteral("この範囲では6つのちがう量を作れません。範囲を広げてください。");
     return QString();
+}
+
+QString BlankCaption(const QStringList& units)
+{
+    const QString part = units.size() > 1 ? QStringLiteral("\u3000\u3000")
+                                          : QStringLiteral("\u3000\u3000\u3000\u3000");
+    QString caption;
+    for (const QString& unit : units)
+        caption += part + unit;
+    return caption;
 }
 
 QString ProblemDescription(const TSchoolKind& kind, int amount)

@@ -43,7 +43,6 @@ struct TSchoolKind
     int Maximum;
     bool MarksNumberedByDefault;
     bool MarksCanBeNumbered; // the teacher may turn the numbers of the marks on or off
-    const char* AnswerCaption; // the blank, its units at the ends of its parts
     const char* UnitsText; // the summary line's last piece
     Volume::TForm AnswerForm; // how an answer is written: 2L4dL, 3dL90mL, 370mL, 2.4L
 };
@@ -70,6 +69,10 @@ QString AmountText(const TSchoolKind& kind, int amount);
 // text when they can: the range within the kind's limits, its ends on the step and six different
 // amounts between them. The step is one the kind offers.
 QString SchoolRangeProblem(const TSchoolKind& kind, int step, int lowerEnd, int upperEnd);
+
+// The answer blank of a school sheet whose answers are written in `units`: a part four cells
+// wide before a unit that stands alone, two cells before each of two units.
+QString BlankCaption(const QStringList& units);
 
 // What a screen reader hears for one problem: "1Lます 3こ".
 QString ProblemDescription(const TSchoolKind& kind, int amount);

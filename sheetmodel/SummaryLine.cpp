@@ -73,7 +73,8 @@ QString DrillSummaryLine(const TSheetSettings& settings)
     if (row.Offers & OffersOperations)
         pieces << QStringLiteral("計算:") + NameOf(OperationNames, choices.Operations);
     if (row.Offers & OffersCarrying)
-        pieces << QStringLiteral("くり上がり・くり下がり:") + NameOf(CarryingNames, choices.Carrying);
+        pieces << QStringLiteral("くり上がり・くり下がり:")
+                + NameOf(CarryingNames, choices.Carrying);
     if ((row.Offers & OffersPlaceTable) && choices.PlaceTable)
         pieces << QStringLiteral("たすけの表:あり");
     return pieces.join(QStringLiteral(", "));

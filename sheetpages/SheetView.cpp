@@ -254,7 +254,7 @@ void TSheetView::Display(const TSheet& sheet, bool answerKey, bool blackAndWhite
             before && KindRowOf(before->Settings).Layout == row.Layout ? before : std::nullopt);
         break;
     case TPageLayout::SchoolContainers:
-        ShowAnswerBlanks(QString::fromUtf8(row.School->AnswerCaption));
+        ShowAnswerBlanks(BlankCaption(FTexts.Problems.front().BlankUnits));
         ShowSchoolCells(*row.School, sheet);
         break;
     case TPageLayout::EquationColumns:

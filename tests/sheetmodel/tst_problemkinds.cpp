@@ -58,7 +58,7 @@ void tst_ProblemKinds::amountsAreWrittenAsTheTextbooksWriteThem()
     QCOMPARE(AnswerParts(*school, amount).size(), AnswerUnits(*school).size());
     QCOMPARE(AmountText(*school, amount), text);
     // Every unit of the answer stands in its blank, in order.
-    const QString caption = QString::fromUtf8(school->AnswerCaption);
+    const QString caption = BlankCaption(AnswerUnits(*school));
     qsizetype from = 0;
     for (const QString& unit : AnswerUnits(*school)) {
         from = caption.indexOf(unit, from);

@@ -990,7 +990,7 @@ void tst_SheetCommands::aSchoolKindDrawsInItsOwnUnits()
         QVERIFY(cell && cell->isVisible());
         QCOMPARE(cell->accessibleName(), QStringLiteral("問題%1").arg(i + 1));
         QCOMPARE(cell->accessibleDescription(), ProblemDescription(school, sheet.Amounts[i]));
-        QCOMPARE(window.Ui.LabelAnswer[i]->text(), QString::fromUtf8(school.AnswerCaption));
+        QCOMPARE(window.Ui.LabelAnswer[i]->text(), BlankCaption(AnswerUnits(school)));
         QCOMPARE(window.Ui.LabelAnswer[i]->accessibleDescription(),
             QStringLiteral("単位 %1").arg(QString::fromUtf8(school.UnitsText)));
     }
