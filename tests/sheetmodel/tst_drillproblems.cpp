@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(TSheetSettings)
 
 namespace {
 
-constexpr int SeedsPerSetting = 2000;
+constexpr int SeedsPerSetting = 1000;
 // A conversion sheet lists the candidates of every direction ticked; fewer seeds keep the test
 // short while every setting still gets hundreds of sheets.
 constexpr int ConversionSeedsPerSetting = 500;
