@@ -14,7 +14,8 @@ enum class TSituation { Together, PouredIn, Left, Difference };
 
 // A story with the first amount for %1, the second for %2 and what is asked (何L何dL) for %3. The
 // kanji are those of grades 1 and 2, words apart as grade-2 textbooks write them; the first
-// amount of a story that takes away is the larger.
+// amount of a story that takes away is the larger, and only such a story says which container
+// is the larger.
 struct TStory
 {
     TSituation Situation;
@@ -25,7 +26,7 @@ constexpr std::array<TStory, 12> Stories { {
     { TSituation::Together,
         "やかんに 水が %1 入って います。ポットには %2 入って います。あわせて %3 ですか。" },
     { TSituation::Together,
-        "大きい びんに 麦茶が %1、小さい びんに %2 入って います。麦茶は あわせて %3 ですか。" },
+        "びんに 麦茶が %1、ペットボトルに %2 入って います。麦茶は あわせて %3 ですか。" },
     { TSituation::Together,
         "赤い バケツに 水が %1、青い バケツに %2 入って います。水は あわせて %3 ですか。" },
     { TSituation::PouredIn,
