@@ -44,8 +44,7 @@ constexpr std::array<TStory, 12> Stories { {
     { TSituation::Left,
         "やかんに 麦茶が %1 入って います。水とうに %2 入れました。やかんに のこって いる "
         "麦茶は %3 ですか。" },
-    { TSituation::Difference,
-        "やかんに 水が %1、なべに %2 入って います。ちがいは %3 ですか。" },
+    { TSituation::Difference, "やかんに 水が %1、なべに %2 入って います。ちがいは %3 ですか。" },
     { TSituation::Difference,
         "大きい 水そうに 水が %1、小さい 水そうに %2 入って います。大きい 水そうの 水は "
         "小さい 水そうより %3 多いですか。" },
@@ -85,8 +84,8 @@ std::vector<const TStory*> StoriesOfASheet(TOperations operations, TRandomGenera
         if ((operations == TOperations::Addition && takesAway)
             || (operations == TOperations::Subtraction && !takesAway))
             continue;
-        const bool oneAtLeast = operations == TOperations::Both
-            && stories.front()->Situation != TSituation::PouredIn;
+        const bool oneAtLeast
+            = operations == TOperations::Both && stories.front()->Situation != TSituation::PouredIn;
         for (std::size_t i = 0; i < stories.size(); ++i)
             (oneAtLeast && i == 0 ? sheet : rest).push_back(stories[i]);
     }
@@ -102,8 +101,8 @@ TProblem ProblemOf(const TStory& story, const TPairScale& scale, const TOperands
     const QString first = Volume::Text(operands.First, scale.Pair);
     const QString second = Volume::Text(operands.Second, scale.Pair);
     TProblem problem;
-    problem.Text = QString::fromUtf8(story.Text)
-                       .arg(first, second, QString::fromUtf8(scale.Question));
+    problem.Text
+        = QString::fromUtf8(story.Text).arg(first, second, QString::fromUtf8(scale.Question));
     problem.Answer = Volume::Text(operands.Result(), scale.Pair);
     problem.Expression = first + (operands.Subtract ? QStringLiteral("−") : QStringLiteral("＋"))
         + second + QStringLiteral("＝") + problem.Answer;

@@ -158,7 +158,8 @@ QString RowName(const TSheetSettings& settings)
     if (row.Offers & OffersOperations)
         name << QString::fromUtf8(OperationNames[std::size_t(c.Operations)]);
     if (row.Offers & OffersCarrying)
-        name << QStringLiteral("くり上がり") + QString::fromUtf8(CarryingNames[std::size_t(c.Carrying)]);
+        name << QStringLiteral("くり上がり")
+                + QString::fromUtf8(CarryingNames[std::size_t(c.Carrying)]);
     return name.join(u' ');
 }
 
@@ -222,7 +223,10 @@ QString FaultOfSheet(const TSheetSettings& settings, int seed, std::vector<TProb
     QSet<QString> texts;
     for (std::size_t i = 0; i < problems.size(); ++i) {
         if (problems[i].Place != int(i))
-            return QStringLiteral("seed %1: problem %2 at place %3").arg(seed).arg(i).arg(problems[i].Place);
+            return QStringLiteral("seed %1: problem %2 at place %3")
+                .arg(seed)
+                .arg(i)
+                .arg(problems[i].Place);
         texts.insert(problems[i].Text);
     }
     if (texts.size() != int(problems.size()))
@@ -342,8 +346,8 @@ void tst_DrillProblems::conversionAnswers()
             QVERIFY2(keyed.Millilitres == given.Millilitres, qPrintable(Described(problem)));
             QVERIFY2(ReadAmount(problem.Answer).Millilitres == given.Millilitres,
                 qPrintable(Described(problem)));
-            QVERIFY2(given.Millilitres >= settings.LowerEnd
-                    && given.Millilitres <= settings.UpperEnd,
+            QVERIFY2(
+                given.Millilitres >= settings.LowerEnd && given.Millilitres <= settings.UpperEnd,
                 qPrintable(Described(problem)));
         }
     }
@@ -385,7 +389,8 @@ void tst_DrillProblems::calculationAnswers()
                                       : first.Millilitres - second.Millilitres;
             QVERIFY2(expected > 0, qPrintable(about));
 
-            const TReadAmount keyed = ReadAmount(Filled(problem).section(QStringLiteral(" ＝ "), 1));
+            const TReadAmount keyed
+                = ReadAmount(Filled(problem).section(QStringLiteral(" ＝ "), 1));
             QVERIFY2(keyed.Millilitres == expected, qPrintable(about));
             QVERIFY2(ReadAmount(problem.Answer).Millilitres == expected, qPrintable(about));
             fault = FaultOfPairAmount(keyed, pair, 9);
@@ -406,9 +411,11 @@ void tst_DrillProblems::calculationAnswers()
             carries += carry ? 1 : 0;
         }
         if (choices.Operations == TOperations::Both)
-            QVERIFY2(additions > 0 && additions < int(problems.size()), qPrintable(QString::number(seed)));
+            QVERIFY2(additions > 0 && additions < int(problems.size()),
+                qPrintable(QString::number(seed)));
         if (choices.Carrying == TCarrying::Mixed)
-            QVERIFY2(carries > 0 && carries < int(problems.size()), qPrintable(QString::number(seed)));
+            QVERIFY2(
+                carries > 0 && carries < int(problems.size()), qPrintable(QString::number(seed)));
     }
 }
 
@@ -446,8 +453,8 @@ void tst_DrillProblems::comparisonSigns()
                 qPrintable(about + QStringLiteral(" far apart")));
 
             const QString sign = left.Millilitres > right.Millilitres ? QStringLiteral("＞")
-                : left.Millilitres < right.Millilitres              ? QStringLiteral("＜")
-                                                                    : QStringLiteral("＝");
+                : left.Millilitres < right.Millilitres                ? QStringLiteral("＜")
+                                                                      : QStringLiteral("＝");
             QCOMPARE(problem.AnswerParts, QStringList { sign });
             QCOMPARE(problem.Answer, sign);
             signs.insert(sign);
@@ -470,8 +477,10 @@ void tst_DrillProblems::wordProblemAnswers()
 {
     QFETCH(TSheetSettings, settings);
     static const QRegularExpression expression(QStringLiteral("^(\\S+)(＋|−)(\\S+)＝(\\S+)$"));
-    static const QRegularExpression addingQuestion(QStringLiteral("あわせて|なりましたか|なりますか"));
-    static const QRegularExpression takingQuestion(QStringLiteral("のこり|のこって|ちがい|多いですか"));
+    static const QRegularExpression addingQuestion(
+        QStringLiteral("あわせて|なりましたか|なりますか"));
+    static const QRegularExpression takingQuestion(
+        QStringLiteral("のこり|のこって|ちがい|多いですか"));
     const TDrillChoices& choices = settings.Choices;
     const TPairExpected pair = ExpectedOf(choices.Units);
     const QString asked = QStringLiteral("何%1何%2").arg(pair.Units[0], pair.Units[1]);
