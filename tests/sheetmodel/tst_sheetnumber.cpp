@@ -10,6 +10,7 @@
 #include <limits>
 
 Q_DECLARE_METATYPE(TSheet)
+Q_DECLARE_METATYPE(TSheetSettings)
 
 using namespace CupKinds;
 
@@ -163,6 +164,97 @@ QString FullWidth(const QString& text)
     return wide;
 }
 
+// A version-3 number of any settings, in the layout of SheetNumber.cpp, whether the program
+// would number that sheet or not: the kind's row 4 bits, directions 11, unit pair 2, operations
+// 2, carrying 2, place table 1, a spare bit, seed 27; then each end as its offset from the
+// kind's default end.
+QString CraftedVersion3(const TSheetSettings& settings, int seed)
+{
+    const TKindRow& row = KindRowOf(settings);
+    const TDrillChoices& c = settings.Choices;
+    quint64 fixed = quint64(&row - KindRows.data());
+    fixed = fixed << 11 | c.Directions;
+    fixed = fixed << 2 | quint64(c.Units);
+    fixed = fixed << 2 | quint64(c.Operations);
+    fixed = fixed << 2 | quint64(c.Carrying);
+    fixed = fixed << 1 | quint64(c.PlaceTable);
+    fixed = fixed << 1;
+    fixed = fixed << 27 | quint64(seed);
+    QString payload { QLatin1Char(Alphabet[3]) };
+    for (int i = 9; i >= 0; --i)
+        payload += QLatin1Char(Alphabet[(fixed >> (5 * i)) % 32]);
+    const TSheetSettings defaults = row.Defaults();
+    const qint64 step = std::max(defaults.Step, 1);
+    for (const qint64 offset : { qint64(settings.LowerEnd) - defaults.LowerEnd,
+             qint64(settings.UpperEnd) - defaults.UpperEnd }) {
+        const quint64 zigzagged = [](qint64 n) {
+            return n >= 0 ? 2 * quint64(n) : 2 * quint64(-(n + 1)) + 1;
+        }(offset % step == 0 ? offset / step : offset);
+        quint64 code = offset % step == 0 ? 2 * zigzagged : 2 * zigzagged + 1;
+        do {
+            const int low = int(code % 16);
+            code /= 16;
+            payload += QLatin1Char(Alphabet[code > 0 ? low + 16 : low]);
+        } while (code > 0);
+    }
+    return WithCheck(payload);
+}
+
+// The settings of every kind whose sheets carry a version-3 number, each choice its dialog
+// offers once.
+std::vector<TSheetSettings> WrittenKindSettings()
+{
+    std::vector<TSheetSettings> all;
+    for (const TKindRow& row : KindRows) {
+        if (row.NumberVersion != 3)
+            continue;
+        const TSheetSettings defaults = row.Defaults();
+        all.push_back(defaults);
+        const auto add = [&](auto change) {
+            TSheetSettings settings = defaults;
+            change(settings);
+            all.push_back(settings);
+        };
+        if (row.Offers & OffersDirections)
+            add([](TSheetSettings& s) { s.Choices.Directions = (1u << 11) - 1; });
+        if (row.Offers & OffersRange)
+            add([](TSheetSettings& s) { s.LowerEnd = 1000; s.UpperEnd = 10000; });
+        if (row.Offers & OffersPlaceTable)
+            add([](TSheetSettings& s) { s.Choices.PlaceTable = true; });
+        for (TUnitPair units : { TUnitPair::DecilitresMillilitres, TUnitPair::LitresMillilitres }) {
+            if (row.Offers & OffersUnits)
+                add([units](TSheetSettings& s) { s.Choices.Units = units; });
+        }
+        for (TOperations operations : { TOperations::Addition, TOperations::Subtraction }) {
+            if (row.Offers & OffersOperations)
+                add([operations](TSheetSettings& s) { s.Choices.Operations = operations; });
+        }
+        for (TCarrying carrying : { TCarrying::With, TCarrying::Mixed }) {
+            if (row.Offers & OffersCarrying)
+                add([carrying](TSheetSettings& s) {
+                    s.Choices.Carrying = carrying;
+                    s.Choices.Units = TUnitPair::LitresMillilitres;
+                    s.Choices.Operations = TOperations::Subtraction;
+                });
+        }
+    }
+    return all;
+}
+
+QString ChoicesDescribed(const TSheetSettings& s)
+{
+    return QStringLiteral("%1: directions %2, units %3, operations %4, carrying %5, table %6, "
+                          "%7 to %8")
+        .arg(QString::fromUtf8(KindRowOf(s).Name))
+        .arg(s.Choices.Directions)
+        .arg(int(s.Choices.Units))
+        .arg(int(s.Choices.Operations))
+        .arg(int(s.Choices.Carrying))
+        .arg(s.Choices.PlaceTable)
+        .arg(s.LowerEnd)
+        .arg(s.UpperEnd);
+}
+
 } // namespace
 
 // For QCOMPARE's message.
@@ -199,6 +291,10 @@ private slots:
     void schoolKindsRoundTrip_data();
     void schoolKindsRoundTrip();
     void schoolSettingsTheDialogRefusesOpenNothing();
+    void writtenKindsRoundTrip_data();
+    void writtenKindsRoundTrip();
+    void writtenKindSettingsTheDialogCannotMakeOpenNothing_data();
+    void writtenKindSettingsTheDialogCannotMakeOpenNothing();
 };
 
 void tst_SheetNumber::roundTrip_data()
@@ -698,6 +794,9 @@ void tst_SheetNumber::schoolKindsRoundTrip_data()
                 sheet.Settings.UpperEnd = kind.Maximum / step * step;
                 sheet.Settings.NumberedMarks = numbered;
                 sheet.Seed = seed = (seed + 9'876'543) % 86'400'000;
+                // Marks the dialog cannot number otherwise have no number (below).
+                if (!kind.MarksCanBeNumbered && numbered != kind.MarksNumberedByDefault)
+                    continue;
                 QTest::addRow("%s by %d, %s", kind.MenuItem, step, numbered ? "numbered" : "bare")
                     << sheet << false;
             }
@@ -753,6 +852,112 @@ void tst_SheetNumber::schoolSettingsTheDialogRefusesOpenNothing()
     QVERIFY(!opens(11, 41)); // above 4 L
     sheet.Settings.Step = 2; // a step the kind does not offer
     QVERIFY(SheetNumber(sheet).isEmpty());
+
+    // The numbers beside the marks of a container whose dialog does not offer them stay as the
+    // kind draws them.
+    for (const TSchoolKind& kind : SchoolKinds) {
+        if (kind.MarksCanBeNumbered)
+            continue;
+        TSheet other;
+        other.Settings.Kind = kind.Kind;
+        other.Settings.Step = kind.Steps[0];
+        other.Settings.LowerEnd = kind.DefaultLowerEnd;
+        other.Settings.UpperEnd = kind.DefaultUpperEnd;
+        other.Settings.NumberedMarks = kind.MarksNumberedByDefault;
+        other.Seed = 1000;
+        QVERIFY2(!SheetNumber(other).isEmpty(), kind.MenuItem);
+        other.Settings.NumberedMarks = !kind.MarksNumberedByDefault;
+        QVERIFY2(SheetNumber(other).isEmpty(), kind.MenuItem);
+    }
+}
+
+void tst_SheetNumber::writtenKindsRoundTrip_data()
+{
+    QTest::addColumn<TSheet>("sheet");
+    int seed = 1'234'567;
+    for (const TSheetSettings& settings : WrittenKindSettings()) {
+        for (int s : { 0, seed = (seed + 9'876'543) % 86'400'000, 86'399'999 }) {
+            TSheet sheet;
+            sheet.Settings = settings;
+            sheet.Seed = s;
+            QTest::addRow("%s, seed %d", qPrintable(ChoicesDescribed(settings)), s) << sheet;
+        }
+    }
+}
+
+// The number of a sheet of written problems carries its kind, its choices and its seed; it opens
+// exactly that sheet, with the same problems, and the crafted layout of this test writes it
+// symbol for symbol.
+void tst_SheetNumber::writtenKindsRoundTrip()
+{
+    QFETCH(TSheet, sheet);
+    const QString number = SheetNumber(sheet);
+    QVERIFY(!number.isEmpty());
+    QCOMPARE(number.front(), QLatin1Char('3'));
+    QCOMPARE(QString(number).remove(u'-'), CraftedVersion3(sheet.Settings, sheet.Seed));
+    const std::optional<TSheet> read = SheetFromNumber(number);
+    QVERIFY2(read, qPrintable(number));
+    QCOMPARE(read->Settings, sheet.Settings);
+    QCOMPARE(read->Seed, sheet.Seed);
+    const TKindRow& row = KindRowOf(sheet.Settings);
+    const std::vector<TProblem> problems = row.ProblemsOf(*read);
+    QCOMPARE(int(problems.size()), row.Problems);
+    const std::vector<TProblem> again = row.ProblemsOf(sheet);
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        QCOMPARE(problems[i].Text, again[i].Text);
+        QCOMPARE(problems[i].AnswerParts, again[i].AnswerParts);
+    }
+}
+
+void tst_SheetNumber::writtenKindSettingsTheDialogCannotMakeOpenNothing_data()
+{
+    QTest::addColumn<TSheetSettings>("settings");
+    const auto with = [](TProblemKind kind, auto change) {
+        TSheetSettings settings = KindRowOf(kind).Defaults();
+        change(settings);
+        return settings;
+    };
+    using K = TProblemKind;
+    QTest::newRow("かさの計算 with conversion directions")
+        << with(K::Calculation, [](TSheetSettings& s) { s.Choices.Directions = 1; });
+    QTest::newRow("かさの計算 with a place table")
+        << with(K::Calculation, [](TSheetSettings& s) { s.Choices.PlaceTable = true; });
+    QTest::newRow("かさの計算 with a range")
+        << with(K::Calculation, [](TSheetSettings& s) { s.UpperEnd = 5; });
+    QTest::newRow("かさの計算, a fourth unit pair")
+        << with(K::Calculation, [](TSheetSettings& s) { s.Choices.Units = TUnitPair(3); });
+    QTest::newRow("かさの計算, a fourth carrying")
+        << with(K::Calculation, [](TSheetSettings& s) { s.Choices.Carrying = TCarrying(3); });
+    QTest::newRow("かさくらべ adding")
+        << with(K::Comparison, [](TSheetSettings& s) { s.Choices.Operations = TOperations::Addition; });
+    QTest::newRow("かさくらべ carrying")
+        << with(K::Comparison, [](TSheetSettings& s) { s.Choices.Carrying = TCarrying::Mixed; });
+    QTest::newRow("文章題 carrying")
+        << with(K::WordProblems, [](TSheetSettings& s) { s.Choices.Carrying = TCarrying::With; });
+    QTest::newRow("文章題 with a range")
+        << with(K::WordProblems, [](TSheetSettings& s) { s.LowerEnd = -3; });
+    QTest::newRow("単位の換算 with no direction")
+        << with(K::Conversion, [](TSheetSettings& s) { s.Choices.Directions = 0; });
+    QTest::newRow("単位の換算 with a unit pair")
+        << with(K::Conversion, [](TSheetSettings& s) { s.Choices.Units = TUnitPair::LitresMillilitres; });
+    QTest::newRow("単位の換算 from 1L1dL to 1L2dL")
+        << with(K::Conversion, [](TSheetSettings& s) { s.LowerEnd = 1100; s.UpperEnd = 1200; });
+}
+
+// A number that stands for settings no dialog makes opens nothing, and such settings have no
+// number.
+void tst_SheetNumber::writtenKindSettingsTheDialogCannotMakeOpenNothing()
+{
+    QFETCH(TSheetSettings, settings);
+    TSheet sheet;
+    sheet.Settings = settings;
+    sheet.Seed = 4321;
+    QCOMPARE(SheetNumber(sheet), QString());
+    const QString crafted = CraftedVersion3(settings, sheet.Seed);
+    QVERIFY2(!SheetFromNumber(crafted), qPrintable(crafted));
+    // The same number with the kind's defaults opens.
+    sheet.Settings = KindRowOf(settings).Defaults();
+    QVERIFY(SheetFromNumber(CraftedVersion3(sheet.Settings, sheet.Seed)));
 }
 
 QTEST_APPLESS_MAIN(tst_SheetNumber)
