@@ -944,8 +944,15 @@ private:
         const QString line = Ui.LabelHyoudai1->text();
         QVERIFY2(line == SummaryLineOf(settings) && !line.contains(QStringLiteral("cc")),
             qPrintable(Where() + ": summary line " + line));
+        // The blank asks for the larger unit only when the range or an amount shown reaches it.
+        QStringList units = AnswerUnits(kind);
+        const qint32 most = std::max(settings.UpperEnd,
+                                *std::max_element(sheet.Amounts.begin(), sheet.Amounts.end()))
+            * kind.Unit;
+        if (units.size() == 2 && most < (units.first() == QStringLiteral("L") ? 1000 : 100))
+            units.removeFirst();
         for (QLabel* answer : Ui.LabelAnswer) {
-            QVERIFY2(answer->text() == QString::fromUtf8(kind.AnswerCaption),
+            QVERIFY2(answer->text() == BlankCaption(units),
                 qPrintable(Where() + ": answer blank \"" + answer->text() + "\""));
         }
         QVERIFY2(FLeftPanel && Panel() == *FLeftPanel,

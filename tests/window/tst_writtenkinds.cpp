@@ -2,8 +2,8 @@
 #include "MeasuringCup.h"
 #include "ModalDialogs.h"
 #include "PdfPages.h"
-#include "SheetTexts.h"
 #include "SheetNumber.h"
+#include "SheetTexts.h"
 #include "ShownWorksheet.h"
 #include "WrittenProblems.h"
 
@@ -61,6 +61,16 @@ QString TextOfOnlyPage(const QString& pdf)
     for (const TPdfWord& word : pages.front().Words)
         text += word.Text;
     return text;
+}
+
+QStringList WordsOfOnlyPage(const QString& pdf)
+{
+    QStringList words;
+    for (const TPdfPage& page : ReadPdfPages(pdf)) {
+        for (const TPdfWord& word : page.Words)
+            words << word.Text;
+    }
+    return words;
 }
 
 } // namespace
@@ -155,11 +165,17 @@ void tst_WrittenKinds::fromTheMenuToTheNumber()
     for (const QString& pdf : { saved, printed }) {
         const QString text = TextOfOnlyPage(pdf);
         QVERIFY2(text.contains(number), qPrintable(pdf));
+        // Each part of every answer stands on the page as a word of its own, in its box; a word
+        // problem's 式 and answer in theirs.
+        QStringList words = WordsOfOnlyPage(pdf);
         for (const TProblem& problem : texts.Problems) {
-            const QString answer = problem.Expression.isEmpty()
-                ? problem.AnswerParts.join(QString())
-                : problem.Expression;
-            QVERIFY2(text.contains(answer), qPrintable(answer + QStringLiteral(" in ") + pdf));
+            for (const QString& part : problem.AnswerParts) {
+                if (part.isEmpty())
+                    continue;
+                const bool found
+                    = problem.Expression.isEmpty() ? words.removeOne(part) : text.contains(part);
+                QVERIFY2(found, qPrintable(part + QStringLiteral(" in ") + pdf));
+            }
         }
     }
 
@@ -247,8 +263,8 @@ void tst_WrittenKinds::answerListFollowsTheNumbers()
                 words << word.Text;
             const QString first = words.first();
             if (first == QStringLiteral("枚目") || first.startsWith(u'(')
-                || first.startsWith(QStringLiteral("答えの一覧")) || first.startsWith(QStringLiteral("問題:"))
-                || first == QStringLiteral("Zalvino"))
+                || first.startsWith(QStringLiteral("答えの一覧"))
+                || first.startsWith(QStringLiteral("問題:")) || first == QStringLiteral("Zalvino"))
                 continue;
             listed << words;
         }
