@@ -121,7 +121,7 @@ const TContainerShape kLitreMasu = [] {
 // as the litre box, as the real ones are; ten mL every 6 rows up to the brim, numbered in mL.
 const TContainerShape kDecilitreMasu = [] {
     TContainerShape shape;
-    shape.Body = QSize(70, 69);
+    shape.Body = QSize(68, 69);
     shape.Capacity = 10;
     shape.MarkStep = 1;
     shape.MarkLength[int(TMarkClass::Short)] = 9;
@@ -129,17 +129,17 @@ const TContainerShape kDecilitreMasu = [] {
     shape.NumberEvery = { 1, 2, 5 };
     shape.LabelFactor = 10;
     shape.ColumnWidth = 32;
-    shape.NumberRight = 2;
-    shape.InnerLeft = 6;
-    shape.InnerRight = 56;
+    shape.NumberRight = 0;
+    shape.InnerLeft = 4;
+    shape.InnerRight = 54;
     shape.BottomRow = 68;
     shape.TopMarkRow = 8;
     shape.CornerCut = 4;
     shape.Outline = {
-        { { 2, 4 }, { 6, 8 }, { 6, 64 }, { 10, 68 }, { 52, 68 }, { 56, 64 }, { 56, 8 }, { 60, 4 } },
+        { { 0, 4 }, { 4, 8 }, { 4, 64 }, { 8, 68 }, { 50, 68 }, { 54, 64 }, { 54, 8 }, { 58, 4 } },
         // The handle: an outer and an inner bracket, both ending on the wall.
-        { { 56, 16 }, { 66, 16 }, { 69, 19 }, { 69, 44 }, { 66, 47 }, { 56, 47 } },
-        { { 56, 21 }, { 62, 21 }, { 63, 22 }, { 63, 41 }, { 62, 42 }, { 56, 42 } },
+        { { 54, 16 }, { 64, 16 }, { 67, 19 }, { 67, 44 }, { 64, 47 }, { 54, 47 } },
+        { { 54, 21 }, { 60, 21 }, { 61, 22 }, { 61, 41 }, { 60, 42 }, { 54, 42 } },
     };
     return shape;
 }();
@@ -149,7 +149,7 @@ const TContainerShape kDecilitreMasu = [] {
 // every 50 mL and short ones at the finer steps; "mL" heads the numbers.
 const TContainerShape kLitreMeasuringCup = [] {
     TContainerShape shape;
-    shape.Body = QSize(153, 189);
+    shape.Body = QSize(151, 187);
     shape.Capacity = 1000;
     shape.MarkStep = 10;
     shape.MediumEvery = 50;
@@ -159,20 +159,21 @@ const TContainerShape kLitreMeasuringCup = [] {
     shape.MarkLength[int(TMarkClass::Long)] = 19;
     shape.MarkLength[int(TMarkClass::Half)] = 30;
     shape.NumberEvery = { 100 };
-    shape.ColumnWidth = 34;
-    shape.NumberRight = 12;
+    shape.ColumnWidth = 40;
+    shape.NumberRight = 0;
     shape.UnitCaption = "mL";
     shape.CaptionTop = 12;
-    shape.InnerLeft = 12;
-    shape.InnerRight = 126;
+    shape.InnerLeft = 10;
+    shape.InnerRight = 124;
     shape.BottomRow = 186;
     shape.TopMarkRow = 36;
-    shape.CornerCut = 4;
+    // Small enough that the 10 mL mark stands above it, on the straight wall.
+    shape.CornerCut = 1;
     shape.Outline = {
-        { { 2, 4 }, { 12, 20 }, { 12, 182 }, { 16, 186 }, { 122, 186 }, { 126, 182 }, { 126, 14 },
-            { 130, 10 } },
-        { { 126, 30 }, { 146, 33 }, { 152, 39 }, { 152, 113 }, { 146, 119 }, { 126, 132 } },
-        { { 126, 42 }, { 138, 44 }, { 141, 48 }, { 141, 105 }, { 138, 109 }, { 126, 118 } },
+        { { 0, 4 }, { 10, 20 }, { 10, 185 }, { 11, 186 }, { 123, 186 }, { 124, 185 }, { 124, 14 },
+            { 128, 10 } },
+        { { 124, 30 }, { 144, 33 }, { 150, 39 }, { 150, 113 }, { 144, 119 }, { 124, 132 } },
+        { { 124, 42 }, { 136, 44 }, { 139, 48 }, { 139, 105 }, { 136, 109 }, { 124, 118 } },
     };
     return shape;
 }();
