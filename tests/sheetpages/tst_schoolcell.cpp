@@ -67,6 +67,7 @@ private slots:
     void containersStandSideBySideThePartFullOneLast_data();
     void containersStandSideBySideThePartFullOneLast();
     void theNumberStandsAboveTheContainers();
+    void litreAndDecilitreMasuStandTogetherAtOneScale();
 };
 
 void tst_SchoolCell::levelsStandOnTheirMarks_data()
@@ -198,6 +199,44 @@ void tst_SchoolCell::theNumberStandsAboveTheContainers()
     QVERIFY(number.bottom() < containers.top());
     QVERIFY(number.left() < sheetCell.Size.width() / 8);
     QVERIFY(number.height() >= 12);
+}
+
+// 2L3dL counted as the first lesson counts it: two full 1Lます and three full 1dLます in one
+// row at one scale, each cup smaller than a box as the real ones are, and every level at the
+// brim.
+void tst_SchoolCell::litreAndDecilitreMasuStandTogetherAtOneScale()
+{
+    std::vector<TSchoolContainer> containers;
+    for (int i = 0; i < 2; ++i)
+        containers.emplace_back(TContainerKind::LitreMasu, 10, false);
+    for (int i = 0; i < 3; ++i)
+        containers.emplace_back(TContainerKind::DecilitreMasu, 10, false);
+    const QRect area(0, 0, 700, 200);
+    constexpr double Scale = 1.2;
+    const std::vector<QRect> places = TSchoolCell::ContainerPlaces(containers, Scale, area);
+    QCOMPARE(places.size(), containers.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        QCOMPARE(places[i].bottom(), area.bottom());
+        QVERIFY(area.contains(places[i]));
+        if (i > 0)
+            QVERIFY(places[i].left() > places[i - 1].right());
+    }
+    QCOMPARE(places[0].size(), places[1].size());
+    QCOMPARE(places[2].size(), places[4].size());
+    QVERIFY(places[2].width() < places[0].width() && places[2].height() < places[0].height());
+
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        containers[i].Paint(painter, places[i]);
+    painter.end();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const int column = places[i].left() + places[i].width() * 0.6;
+        const int expected = RoundHalfAway(
+            TSchoolContainer::MarkRow(containers[i].Kind(), 10, places[i], false));
+        QCOMPARE(SurfaceRow(image, column, places[i].top(), places[i].bottom() + 1), expected);
+    }
 }
 
 QTEST_MAIN(tst_SchoolCell)
