@@ -1,4 +1,5 @@
 #include "SchoolCell.h"
+#include "SchoolSheetLayout.h"
 #include "Timings.h"
 
 #include <QApplication>
@@ -15,18 +16,20 @@ int main(int argc, char* argv[])
     constexpr double CellTarget = 0.3;
 
     TSchoolCell cell;
-    cell.resize(260, 280);
+    cell.resize(496, 188);
     QImage image(cell.size(), QImage::Format_RGB32);
     std::printf("One problem of each school kind, its most containers, painted into its cell\n");
     for (const TSchoolKind& kind : SchoolKinds) {
         const int amount = kind.Maximum - kind.Steps[0];
-        cell.SetProblem(kind, amount, true);
+        TSchoolCellLook look;
+        look.Scale = TSchoolSheetLayout(kind, kind.MaxContainers, true).ContainerScale();
+        cell.SetProblem(kind, amount, look);
         const TTimings timings = TTimings::Measure(Runs, [&] {
             image.fill(Qt::white);
             cell.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         });
-        timings.Print(QStringLiteral("  %1, %2")
-                          .arg(QString::fromUtf8(kind.Name), AmountText(kind, amount)),
+        timings.Print(
+            QStringLiteral("  %1, %2").arg(QString::fromUtf8(kind.Name), AmountText(kind, amount)),
             CellTarget);
     }
     return 0;

@@ -5,13 +5,19 @@
 
 #include <QRect>
 #include <QSize>
+#include <vector>
 
 class QPainter;
 class TCanvas;
 struct TContainerPlacement;
 
+// How the numbers beside a container's marks read: the fill's own unit times a factor ("2", "4"
+// for the 1Lます in dL, "20", "40" for the 1dLます in mL), or tenths of the whole container
+// ("0.5", "1"), as grade 3 reads a 1dLます in dL.
+enum class TMarkReading { Units, Tenths };
+
 // One container of a school problem, as a value: what it is, how full, whether its marks carry
-// numbers. It draws itself into any rectangle on any painter.
+// numbers, how far apart its marks are. It draws itself into any rectangle on any painter.
 class TSchoolContainer
 {
 public:
@@ -24,22 +30,38 @@ public:
     int Fill() const { return FFill; }
     bool NumberedMarks() const { return FNumberedMarks; }
     TColor Water() const { return FWater; }
+    int MarkStep() const { return FMarkStep; }
+    TMarkReading MarkReading() const { return FMarkReading; }
+
+    // A mark at every multiple of `step` (in the unit of the fill): 100, 50 or 10 mL for the
+    // measuring cup. A step that does not divide the capacity, or 0, gives the kind's finest.
+    void SetMarkStep(int step);
+    void SetMarkReading(TMarkReading reading);
 
     // The most a container of this kind holds, in the unit of its fill: 10, 10 and 1000.
     static int Capacity(TContainerKind kind);
+    // The finest step of its marks: 1, 1 and 10.
+    static int FinestMarkStep(TContainerKind kind);
 
-    // The size a container of this kind wants at scale 1: four of any kind fit side by side in a
-    // cell 260 pixels wide and 280 high with their marks apart and their numbers readable. Paint
-    // draws into any rectangle, scaling its drawing to fit with the proportions kept, centred at
-    // the bottom.
-    static QSize NaturalSize(TContainerKind kind);
+    // The size a container of this kind wants at scale 1, with the column of its numbers left of
+    // it or without; the kinds keep their real proportions, a 1dLます smaller than a 1Lます.
+    // Paint draws into any rectangle, scaling its drawing to fit with the proportions kept,
+    // centred at the bottom; the numbers' column is part of the drawing only when the marks are
+    // numbered.
+    static QSize NaturalSize(TContainerKind kind, bool numbered = true);
     void Paint(QPainter& painter, const QRect& target) const;
 
-    // The exact row of the mark of `amount` (same unit as fill) when drawn into `target`, in the
-    // painter's coordinates that `target` is given in, before the canvas rounds it. The liquid's
-    // surface and every mark are drawn on the row this gives, so a level stands on its mark on
-    // every device.
-    static double MarkRow(TContainerKind kind, int amount, const QRect& target);
+    // The exact row of the mark of `amount` (same unit as fill) when drawn into `target`, numbered
+    // or not, in the painter's coordinates that `target` is given in, before the canvas rounds
+    // it. The liquid's surface and every mark are drawn on the row this gives, so a level stands
+    // on its mark on every device.
+    static double MarkRow(
+        TContainerKind kind, int amount, const QRect& target, bool numbered = true);
+
+    // The amounts whose marks carry a number when drawn into `target`: every mark where the
+    // numbers stand clear of each other, otherwise every second or fifth, top one first. Empty
+    // when the marks are not numbered.
+    std::vector<int> NumberedAmounts(const QRect& target) const;
 
 private:
     void DrawLiquid(TCanvas& canvas, const TContainerPlacement& place) const;
@@ -48,9 +70,12 @@ private:
     void DrawMarks(TCanvas& canvas, const TContainerPlacement& place) const;
     void DrawNumbers(TCanvas& canvas, const TContainerPlacement& place) const;
     void DrawUnitCaption(TCanvas& canvas, const TContainerPlacement& place) const;
+    QString Label(int amount) const;
 
     TContainerKind FKind;
     int FFill;
     bool FNumberedMarks;
     TColor FWater;
+    int FMarkStep;
+    TMarkReading FMarkReading = TMarkReading::Units;
 };

@@ -11,9 +11,10 @@
 
 namespace {
 
-// The cups and the school containers stand in three columns of two, their amounts taken down
-// each column; the problems are numbered across each row.
-constexpr std::array<int, SheetCups> PlacesInReadingOrder { 0, 2, 4, 1, 3, 5 };
+// The cups stand in three columns of two, their amounts taken down each column; their problems
+// are numbered across each row. The school containers stand in the order of their amounts.
+constexpr std::array<int, SheetCups> CupPlacesInReadingOrder { 0, 2, 4, 1, 3, 5 };
+constexpr std::array<int, SheetCups> SchoolPlacesInReadingOrder { 0, 1, 2, 3, 4, 5 };
 
 // The measuring cup in cc.
 
@@ -32,7 +33,7 @@ std::vector<TProblem> CupProblems(const TSheet& sheet)
 {
     const CupKinds::TUnitDescription& unit = CupKinds::UnitDescription(sheet.Settings.Unit);
     std::vector<TProblem> problems;
-    for (int place : PlacesInReadingOrder) {
+    for (int place : CupPlacesInReadingOrder) {
         TProblem problem;
         const QString amount = QString::number(sheet.Amounts[std::size_t(place)]);
         problem.AnswerParts = QStringList { amount };
@@ -104,7 +105,7 @@ template <TProblemKind Kind> std::vector<TProblem> SchoolProblems(const TSheet& 
     const TSchoolKind& kind = School<Kind>();
     const QStringList blankUnits = BlankUnitsOf(kind, sheet);
     std::vector<TProblem> problems;
-    for (int place : PlacesInReadingOrder) {
+    for (int place : SchoolPlacesInReadingOrder) {
         const int amount = sheet.Amounts[std::size_t(place)];
         TProblem problem;
         problem.Text = ProblemDescription(kind, amount);

@@ -1,13 +1,22 @@
 #include "SchoolCell.h"
 
-#include "SchoolContainer.h"
+#include "SchoolSheetLayout.h"
+#include "SheetFont.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace {
 
-// A cell holds up to four containers in two rows of two; a kind of one container fills it.
-constexpr int PlacesAcross = 2;
+constexpr int NumberPixels = 22;
+
+int TopOfTallest(const std::vector<QRect>& places)
+{
+    int top = places.front().top();
+    for (const QRect& place : places)
+        top = std::min(top, place.top());
+    return top;
+}
 
 } // namespace
 
@@ -15,43 +24,79 @@ TSchoolCell::TSchoolCell(QWidget* parent)
     : QWidget(parent)
 { }
 
-void TSchoolCell::SetProblem(const TSchoolKind& kind, int amount, bool numberedMarks, TColor water)
+void TSchoolCell::SetNumber(int number)
 {
-    if (FKind == &kind && FAmount == amount && FNumberedMarks == numberedMarks && FWater == water)
+    if (number == FNumber)
+        return;
+    FNumber = number;
+    update();
+}
+
+void TSchoolCell::SetProblem(const TSchoolKind& kind, int amount, const TSchoolCellLook& look)
+{
+    if (FKind == &kind && FAmount == amount && FLook == look)
         return;
     FKind = &kind;
     FAmount = amount;
-    FNumberedMarks = numberedMarks;
-    FWater = water;
+    FLook = look;
     setAccessibleDescription(ProblemDescription(kind, amount));
     update();
 }
 
-// The rows stand on the cell's bottom, so that one row of containers stands where the cup of the
-// measuring-cup sheets stands.
-std::vector<QRect> TSchoolCell::ContainerPlaces(const TSchoolKind& kind, QSize cell, int count)
+// The part-full one is the last; a problem of whole containers only has none.
+std::vector<TSchoolContainer> TSchoolCell::Containers(
+    const TSchoolKind& kind, int amount, const TSchoolCellLook& look)
 {
-    if (kind.MaxContainers <= 1)
-        return { QRect(QPoint(), cell) };
-    const int rows = (kind.MaxContainers + PlacesAcross - 1) / PlacesAcross;
-    const QSize place(cell.width() / PlacesAcross, cell.height() / rows);
-    const int rowsUsed = (count + PlacesAcross - 1) / PlacesAcross;
+    std::vector<TSchoolContainer> containers;
+    for (int fill : ContainerFills(kind, amount)) {
+        const bool full = fill == kind.ContainerAmount;
+        containers.emplace_back(kind.Container, fill, look.NumberedMarks && !full, look.Water);
+        containers.back().SetMarkStep(look.MarkStep);
+    }
+    return containers;
+}
+
+std::vector<QRect> TSchoolCell::ContainerPlaces(
+    const std::vector<TSchoolContainer>& containers, double scale, const QRect& area)
+{
     std::vector<QRect> places;
-    for (int i = 0; i < count; ++i) {
-        const int row = rows - rowsUsed + i / PlacesAcross;
-        places.emplace_back(QPoint(i % PlacesAcross * place.width(), row * place.height()), place);
+    double left = area.left();
+    for (const TSchoolContainer& container : containers) {
+        const QSize natural
+            = TSchoolContainer::NaturalSize(container.Kind(), container.NumberedMarks());
+        const QSize size(
+            int(std::lround(natural.width() * scale)), int(std::lround(natural.height() * scale)));
+        places.emplace_back(
+            QPoint(int(std::lround(left)), area.bottom() + 1 - size.height()), size);
+        left += (natural.width() + TSchoolSheetLayout::ContainerGap) * scale;
     }
     return places;
 }
 
+// The number stands just above the containers, whatever their size, so that it is read with
+// them.
 void TSchoolCell::paintEvent(QPaintEvent*)
 {
-    if (!FKind)
-        return;
     QPainter painter(this);
-    const std::vector<int> fills = ContainerFills(*FKind, FAmount);
-    const std::vector<QRect> places = ContainerPlaces(*FKind, size(), int(fills.size()));
-    for (std::size_t i = 0; i < fills.size(); ++i)
-        TSchoolContainer(FKind->Container, fills[i], FNumberedMarks, FWater)
-            .Paint(painter, places[i]);
+    const QRect area(
+        0, TSchoolSheetLayout::NumberHeight, width(), height() - TSchoolSheetLayout::NumberHeight);
+    std::vector<TSchoolContainer> containers;
+    std::vector<QRect> places;
+    if (FKind) {
+        containers = Containers(*FKind, FAmount, FLook);
+        places = ContainerPlaces(containers, FLook.Scale, area);
+    }
+    if (FNumber > 0) {
+        const int top = places.empty()
+            ? 0
+            : std::max(0, TopOfTallest(places) - TSchoolSheetLayout::NumberHeight);
+        painter.save();
+        painter.setFont(SheetFont(NumberPixels));
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(0, top, width(), TSchoolSheetLayout::NumberHeight),
+            Qt::AlignLeft | Qt::AlignTop, QString(QChar(0x2460 + FNumber - 1)));
+        painter.restore();
+    }
+    for (std::size_t i = 0; i < containers.size(); ++i)
+        containers[i].Paint(painter, places[i]);
 }

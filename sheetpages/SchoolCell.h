@@ -1,14 +1,33 @@
 #pragma once
 
 #include "ProblemKinds.h"
+#include "SchoolContainer.h"
 #include "Water.h"
 
 #include <QWidget>
+#include <vector>
 
-// One problem of a school kind on the sheet: the containers that show its amount, side by side,
-// each drawn by the gauge into a place of the cell. The containers of every cell of a sheet are
-// of one size, the size at which the most a problem can need fit the cell, so that a problem of
-// four containers is read as easily as one of one.
+// How the problems of one sheet are drawn: the numbers of the marks, the water, the step of the
+// marks (0: the container's finest) and the one scale of every container of the sheet.
+struct TSchoolCellLook
+{
+    bool NumberedMarks = true;
+    TColor Water = clWater;
+    int MarkStep = 0;
+    double Scale = 1;
+
+    friend bool operator==(const TSchoolCellLook& a, const TSchoolCellLook& b)
+    {
+        return a.NumberedMarks == b.NumberedMarks && a.Water == b.Water && a.MarkStep == b.MarkStep
+            && a.Scale == b.Scale;
+    }
+    friend bool operator!=(const TSchoolCellLook& a, const TSchoolCellLook& b) { return !(a == b); }
+};
+
+// One problem of a school kind on the sheet: its number (①) at the top left and, under it, the
+// containers that show its amount side by side, the part-full one last, each drawn by the gauge
+// into a place of the cell. Only the part-full one carries the numbers of its marks: the full
+// ones are counted, not read.
 class TSchoolCell : public QWidget
 {
     Q_OBJECT
@@ -16,14 +35,20 @@ class TSchoolCell : public QWidget
 public:
     explicit TSchoolCell(QWidget* parent = nullptr);
 
-    // Shows `amount` of `kind`, the marks numbered or not, the water in `water`; repaints only
-    // when something changed.
-    void SetProblem(
-        const TSchoolKind& kind, int amount, bool numberedMarks, TColor water = clWater);
+    // The problem's number, 1 … 6, drawn as ① … ⑥; 0 draws none.
+    void SetNumber(int number);
+    int Number() const { return FNumber; }
 
-    // Where each container stands in a cell of `cell` pixels showing `count` of `kind`: the
-    // full ones first, in reading order.
-    static std::vector<QRect> ContainerPlaces(const TSchoolKind& kind, QSize cell, int count);
+    // Shows `amount` of `kind` as `look` says; repaints only when something changed.
+    void SetProblem(const TSchoolKind& kind, int amount, const TSchoolCellLook& look);
+
+    // The containers that show `amount` of `kind`, left to right.
+    static std::vector<TSchoolContainer> Containers(
+        const TSchoolKind& kind, int amount, const TSchoolCellLook& look);
+    // Where each of `containers` stands in `area`, at `scale` (sheet pixels to a container's
+    // units): side by side from the left, on the area's bottom.
+    static std::vector<QRect> ContainerPlaces(
+        const std::vector<TSchoolContainer>& containers, double scale, const QRect& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +56,6 @@ protected:
 private:
     const TSchoolKind* FKind = nullptr;
     int FAmount = 0;
-    bool FNumberedMarks = true;
-    TColor FWater = clWater;
+    int FNumber = 0;
+    TSchoolCellLook FLook;
 };

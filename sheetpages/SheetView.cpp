@@ -3,6 +3,7 @@
 #include "KindTable.h"
 #include "MeasuringCup.h"
 #include "SchoolCell.h"
+#include "SchoolSheetLayout.h"
 #include "Sheet.h"
 #include "SheetFont.h"
 #include "SheetTexts.h"
@@ -125,6 +126,7 @@ void TSheetView::CreateLabelsAndCups()
         cell->setObjectName(QStringLiteral("SchoolCell%1").arg(i + 1));
         cell->setGeometry(QRect(CupPlaces[i], CupSize));
         cell->setAccessibleName(QStringLiteral("問題%1").arg(i + 1));
+        cell->SetNumber(i + 1);
         cell->hide();
         FSchoolCells[i] = cell;
     }
@@ -336,15 +338,26 @@ void TSheetView::ShowWrittenProblems(const TSheet& sheet)
     FWrittenProblems->show();
 }
 
-// The cells take the place of the cups, which keep what they showed.
+// The cells take the place of the cups, which keep what they showed; the problems and their
+// blanks stand where the school sheet's layout puts them, read across each row.
 void TSheetView::ShowSchoolCells(const TSchoolKind& school, const TSheet& sheet)
 {
     HideWrittenProblems();
+    int most = TSchoolSheetLayout::MostContainers(school, sheet.Settings.UpperEnd);
+    for (qint32 amount : sheet.Amounts)
+        most = std::max(most, int(ContainerFills(school, amount).size()));
+    const TSchoolSheetLayout layout(school, most, sheet.Settings.NumberedMarks);
+    TSchoolCellLook look;
+    look.NumberedMarks = sheet.Settings.NumberedMarks;
+    look.Water = WaterColor(FBlackAndWhite);
+    look.MarkStep = sheet.Settings.Step;
+    look.Scale = layout.ContainerScale();
     for (int i = 0; i < SheetCups; ++i) {
         FCups[i]->hide();
-        FSchoolCells[i]->SetProblem(
-            school, sheet.Amounts[i], sheet.Settings.NumberedMarks, WaterColor(FBlackAndWhite));
+        FSchoolCells[i]->setGeometry(layout.CellPlace(i));
+        FSchoolCells[i]->SetProblem(school, sheet.Amounts[i], look);
         FSchoolCells[i]->show();
+        FAnswerLabels[i]->move(layout.BlankPlace(i));
     }
 }
 
@@ -357,6 +370,7 @@ void TSheetView::ShowCups(const TSheet& sheet, const std::optional<TSheet>& befo
     HideWrittenProblems();
     for (int i = 0; i < SheetCups; ++i) {
         FSchoolCells[i]->hide();
+        FAnswerLabels[i]->move(CupPlaces[i] + AnswerOffset);
         FCups[i]->show();
         TMeasuringCup* cup = FCups[i];
         // The capacity's setter repaints even for the capacity the cup has.

@@ -13,9 +13,9 @@ class TSchoolCell;
 class TWrittenProblems;
 
 // A sheet value drawn as the pupils get it: the question with its reading aid, the
-// date-and-name line, six problems (measuring cups, or the containers of a school kind) with an
-// answer blank under each, and the footer with the
-// program name, the summary line and the sheet number; as its answer key, also "こたえ" and the
+// date-and-name line, six problems with an answer blank each (measuring cups with the blank under
+// each, or the numbered problems of a school kind where TSchoolSheetLayout puts them), and the
+// footer with the program name, the summary line and the sheet number; as its answer key, also "こたえ" and the
 // amounts in red. It shows the value it is given and nothing else: the window shows its sheet in
 // one, with its own controls on top, and every page is drawn from another (TSheetRenderer), so
 // that what prints is what the teacher sees.

@@ -1,5 +1,7 @@
 #include "ProblemSettingsDialog.h"
 
+#include "SchoolSheetLayout.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -112,7 +114,9 @@ TProblemSettingsDialog::TProblemSettingsDialog(
         steps->setAccessibleName(QStringLiteral("刻み"));
         auto* row = new QHBoxLayout(steps);
         for (int step : kind.Steps) {
-            if (step == 0)
+            // A step whose marks would run together on paper is not offered; sheets numbered
+            // with it still open.
+            if (step == 0 || !TSchoolSheetLayout::StepIsLegible(kind, step))
                 continue;
             auto* button = new QRadioButton(AmountText(kind, step), steps);
             FSteps->addButton(button, step);

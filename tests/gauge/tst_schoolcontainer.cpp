@@ -82,19 +82,31 @@ QRect DeviceRect(const QRect& target, double zoom)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
+// The first device column of a numbered container's body drawn into `target`: right of the
+// numbers' column.
+int BodyColumn(TContainerKind kind, const QRect& target, double zoom)
+{
+    const QSize numbered = TSchoolContainer::NaturalSize(kind, true);
+    const QSize body = TSchoolContainer::NaturalSize(kind, false);
+    const double scale = std::min(
+        double(target.width()) / numbered.width(), double(target.height()) / numbered.height());
+    const double left = target.left() + (target.width() - scale * numbered.width()) / 2;
+    return qCeil((left + scale * (numbered.width() - body.width())) * zoom);
+}
+
 QList<TPixelRun> RunsDown(const QImage& image, int column, TPixelTest test)
 {
     return RunsAlong(image, QPointF(column, 0), QPointF(column, image.height() - 1), test);
 }
 
 // The wall where the marks are: the column that meets the most separate black lines, the marks
-// being the only lines stacked up the inside. Looked for in a drawing without numbers, as digits
-// are stacked too.
-int MarkColumn(const QImage& unnumbered, TPixelTest isMark = IsBlack)
+// being the only lines stacked up the inside. Looked for in a drawing without numbers, or right
+// of the numbers' column (`from`), as digits are stacked too.
+int MarkColumn(const QImage& unnumbered, TPixelTest isMark = IsBlack, int from = 0)
 {
     int best = 0;
     int bestCount = -1;
-    for (int x = 0; x < unnumbered.width(); ++x) {
+    for (int x = from; x < unnumbered.width(); ++x) {
         const int count = int(RunsDown(unnumbered, x, isMark).size());
         if (count > bestCount) {
             best = x;
@@ -150,7 +162,9 @@ QList<QImage> DrawnInAPdfFile(const TSchoolContainer& container, const QRect& ta
         writer.setPageMargins(QMarginsF());
         QPainter painter(&writer);
         painter.scale(writer.resolution() / 96.0, writer.resolution() / 96.0);
-        TSchoolContainer(container.Kind(), 0, false).Paint(painter, target);
+        TSchoolContainer empty(container.Kind(), 0, container.NumberedMarks());
+        empty.SetMarkStep(container.MarkStep());
+        empty.Paint(painter, target);
         writer.newPage();
         container.Paint(painter, target);
     }
@@ -200,17 +214,26 @@ bool RowHolds(const QImage& image, int row, QRgb colour)
     return std::find(line, line + image.width(), colour) != line + image.width();
 }
 
+// The step the general rows draw the marks at: the jug's finest marks stand apart only when it is
+// drawn large, and have rows of their own.
 int MarkStep(TContainerKind kind)
 {
-    return kind == TContainerKind::LitreMeasuringCup ? 10 : 1;
+    return kind == TContainerKind::LitreMeasuringCup ? 50 : 1;
+}
+
+TSchoolContainer Container(TContainerKind kind, int fill, bool numbered, int step = 0)
+{
+    TSchoolContainer container(kind, fill, numbered);
+    container.SetMarkStep(step > 0 ? step : MarkStep(kind));
+    return container;
 }
 
 // The marks found down the mark column, the top one (the capacity's) first: all of them, apart
 // and evenly spaced, or the test fails.
 QList<TPixelRun> MarksFromTheTop(
-    const QImage& image, int column, TContainerKind kind, TPixelTest isMark = IsBlack)
+    const QImage& image, int column, TContainerKind kind, TPixelTest isMark = IsBlack, int step = 0)
 {
-    const int count = TSchoolContainer::Capacity(kind) / MarkStep(kind);
+    const int count = TSchoolContainer::Capacity(kind) / (step > 0 ? step : MarkStep(kind));
     QList<TPixelRun> runs = RunsDown(image, column, isMark);
     if (runs.size() < count) {
         QTest::qFail(qPrintable(QString("%1 lines down column %2 where %3 marks should stand")
@@ -239,15 +262,17 @@ struct TTargetCase
 
 QList<TTargetCase> TargetCases(TContainerKind kind)
 {
-    return { { "natural size", TSchoolContainer::NaturalSize(kind) },
-        { "quarter of a cell", QSize(65, 280) }, { "odd 57 x 229", QSize(57, 229) },
-        { "odd 211 x 333", QSize(211, 333) } };
+    const QSize natural = TSchoolContainer::NaturalSize(kind);
+    return { { "natural size", natural },
+        { "a quarter larger, wide", natural * 1.25 + QSize(40, 0) },
+        { "odd, a little smaller", natural * 0.9 + QSize(3, 1) },
+        { "odd 311 x 333", QSize(311, 333) } };
 }
 
 QList<int> FillCases(TContainerKind kind)
 {
     if (kind == TContainerKind::LitreMeasuringCup)
-        return { 0, 10, 250, 370, 1000 };
+        return { 0, 50, 250, 350, 1000 };
     return { 0, 1, 5, 9, 10 };
 }
 
@@ -267,7 +292,9 @@ class TestSchoolContainer : public QObject
 private slots:
     void holdsWhatItIsGiven_data();
     void holdsWhatItIsGiven();
-    void fourFitSideBySideInACell();
+    void kindsKeepTheirProportions();
+    void marksFollowTheStep_data();
+    void marksFollowTheStep();
     void levelStandsOnTheMarkOfItsAmount_data();
     void levelStandsOnTheMarkOfItsAmount();
     void levelStandsOnItsMarkInAPdfFile_data();
@@ -276,8 +303,9 @@ private slots:
     void levelBetweenMarksLiesBetweenThem();
     void drawingStaysInItsTargetStandingOnItsBottom_data();
     void drawingStaysInItsTargetStandingOnItsBottom();
-    void numbersOnlyWhenTheMarksAreNumbered_data();
-    void numbersOnlyWhenTheMarksAreNumbered();
+    void numbersStandOutsideBesideTheirMarks_data();
+    void numbersStandOutsideBesideTheirMarks();
+    void numbersReadInTenths();
 };
 
 void TestSchoolContainer::holdsWhatItIsGiven_data()
@@ -307,17 +335,64 @@ void TestSchoolContainer::holdsWhatItIsGiven()
     QCOMPARE(container.NumberedMarks(), numbered);
 }
 
-// A sheet's cell is 260 x 280; the decilitre cup is drawn smaller than the litre box, as a
-// picture of both side by side must show.
-void TestSchoolContainer::fourFitSideBySideInACell()
+// Side by side at one scale, the decilitre cup is drawn smaller than the litre box, as a picture
+// of both must show; the numbers' column only widens a container.
+void TestSchoolContainer::kindsKeepTheirProportions()
 {
-    for (TContainerKind kind : kKinds) {
-        const QSize size = TSchoolContainer::NaturalSize(kind);
-        QVERIFY2(4 * size.width() <= 260 && size.height() <= 280, qPrintable(KindName(kind)));
-    }
-    const QSize litre = TSchoolContainer::NaturalSize(TContainerKind::LitreMasu);
-    const QSize decilitre = TSchoolContainer::NaturalSize(TContainerKind::DecilitreMasu);
+    const QSize litre = TSchoolContainer::NaturalSize(TContainerKind::LitreMasu, false);
+    const QSize decilitre = TSchoolContainer::NaturalSize(TContainerKind::DecilitreMasu, false);
     QVERIFY(decilitre.width() < litre.width() && decilitre.height() < litre.height());
+    for (TContainerKind kind : kKinds) {
+        const QSize numbered = TSchoolContainer::NaturalSize(kind, true);
+        const QSize plain = TSchoolContainer::NaturalSize(kind, false);
+        QVERIFY2(numbered.height() == plain.height() && numbered.width() > plain.width(),
+            qPrintable(KindName(kind)));
+    }
+}
+
+void TestSchoolContainer::marksFollowTheStep_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("marks");
+    QTest::newRow("100 mL: ten marks") << 100 << 10;
+    QTest::newRow("50 mL: twenty") << 50 << 20;
+    QTest::newRow("10 mL: a hundred") << 10 << 100;
+    QTest::newRow("30 mL does not divide a litre: the finest") << 30 << 100;
+    QTest::newRow("0: the finest") << 0 << 100;
+}
+
+// The jug drawn twice its size, where even its finest marks stand apart: as many marks down its
+// wall as the step gives, evenly spaced, the half's mark the longest of them.
+void TestSchoolContainer::marksFollowTheStep()
+{
+    QFETCH(int, step);
+    QFETCH(int, marks);
+    constexpr TContainerKind kind = TContainerKind::LitreMeasuringCup;
+    TSchoolContainer container(kind, 0, false);
+    container.SetMarkStep(step);
+    QCOMPARE(container.MarkStep(), 1000 / marks);
+    const QRect target(kTargetPlace, TSchoolContainer::NaturalSize(kind, false) * 2);
+    const QImage image = Drawn(container, target, kScreen);
+    const int column = MarkColumn(image);
+    const QList<TPixelRun> found = MarksFromTheTop(image, column, kind, IsBlack, 1000 / marks);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(RunsDown(image, column, IsBlack).size(), marks + 1); // and the bottom
+    const auto lengthAt = [&](const TPixelRun& mark) {
+        return RunsAlong(
+            image, QPointF(column, mark.Start), QPointF(image.width() - 1, mark.Start), IsBlack)
+            .constFirst()
+            .Length;
+    };
+    const int half = marks / 2; // 500 mL, counted from 1000 mL at the top
+    for (int i = 0; i < found.size(); ++i) {
+        if (i != half)
+            QVERIFY2(lengthAt(found[i]) < lengthAt(found[half]),
+                qPrintable(QString("mark %1 is %2 long, the half's %3")
+                               .arg(i)
+                               .arg(lengthAt(found[i]))
+                               .arg(lengthAt(found[half]))));
+    }
 }
 
 void TestSchoolContainer::levelStandsOnTheMarkOfItsAmount_data()
@@ -347,9 +422,9 @@ void TestSchoolContainer::levelStandsOnTheMarkOfItsAmount()
     QFETCH(double, zoom);
     const QRect target(kTargetPlace, size);
 
-    const QImage image = Drawn(TSchoolContainer(kind, fill, true), target, zoom);
-    const QImage empty = Drawn(TSchoolContainer(kind, 0, false), target, zoom);
-    const int column = MarkColumn(empty);
+    const QImage image = Drawn(Container(kind, fill, true), target, zoom);
+    const QImage empty = Drawn(Container(kind, 0, true), target, zoom);
+    const int column = MarkColumn(empty, IsBlack, BodyColumn(kind, target, zoom));
     const QList<TPixelRun> marks = MarksFromTheTop(image, column, kind);
     if (QTest::currentTestFailed())
         return;
@@ -383,7 +458,7 @@ void TestSchoolContainer::levelStandsOnItsMarkInAPdfFile_data()
     QTest::addColumn<int>("fill");
     QTest::newRow("1Lます, 3 dL") << TContainerKind::LitreMasu << 3;
     QTest::newRow("1dLます, 70 mL") << TContainerKind::DecilitreMasu << 7;
-    QTest::newRow("1Lの計量カップ, 370 mL") << TContainerKind::LitreMeasuringCup << 370;
+    QTest::newRow("1Lの計量カップ, 350 mL") << TContainerKind::LitreMeasuringCup << 350;
 }
 
 // On paper as the program writes it: the PDF writer's own resolution, read back by poppler. The
@@ -393,10 +468,10 @@ void TestSchoolContainer::levelStandsOnItsMarkInAPdfFile()
     QFETCH(TContainerKind, kind);
     QFETCH(int, fill);
     const QRect target(kTargetPlace, TSchoolContainer::NaturalSize(kind));
-    const QList<QImage> pages = DrawnInAPdfFile(TSchoolContainer(kind, fill, true), target);
+    const QList<QImage> pages = DrawnInAPdfFile(Container(kind, fill, true), target);
     QVERIFY(!pages[0].isNull() && !pages[1].isNull());
 
-    const int column = MarkColumn(pages[0], IsDark);
+    const int column = MarkColumn(pages[0], IsDark, BodyColumn(kind, target, kPage300));
     const QList<TPixelRun> marks = MarksFromTheTop(pages[1], column, kind, IsDark);
     if (QTest::currentTestFailed())
         return;
@@ -424,14 +499,14 @@ void TestSchoolContainer::levelBetweenMarksLiesBetweenThem()
     QFETCH(int, fill);
     QFETCH(double, zoom);
     constexpr TContainerKind kind = TContainerKind::LitreMeasuringCup;
-    // Nearly one and a half times its own size, the largest with pens one pixel wide: the tens
-    // 3.6 pixels apart on the screen.
-    const QRect target(kTargetPlace, QSize(89, 385));
-    const QImage image = Drawn(TSchoolContainer(kind, fill, false), target, zoom);
+    // Nearly twice its own size, the largest with pens one pixel wide: the tens 2.8 pixels apart
+    // on the screen.
+    const QRect target(kTargetPlace, TSchoolContainer::NaturalSize(kind, false) * 1.9);
+    const QImage image = Drawn(Container(kind, fill, false, 10), target, zoom);
     const int surface = TopRowOf(image, kNavy);
-    QCOMPARE(surface, RoundHalfAway(TSchoolContainer::MarkRow(kind, fill, target) * zoom));
+    QCOMPARE(surface, RoundHalfAway(TSchoolContainer::MarkRow(kind, fill, target, false) * zoom));
 
-    const QList<TPixelRun> marks = MarksFromTheTop(image, MarkColumn(image), kind);
+    const QList<TPixelRun> marks = MarksFromTheTop(image, MarkColumn(image), kind, IsBlack, 10);
     if (QTest::currentTestFailed())
         return;
     const int above = (1000 - fill) / 10; // the mark of the ten above, counted from the top
@@ -464,7 +539,7 @@ void TestSchoolContainer::drawingStaysInItsTargetStandingOnItsBottom()
     QFETCH(double, zoom);
     const QRect target(kTargetPlace, size);
     const QImage image
-        = Drawn(TSchoolContainer(kind, TSchoolContainer::Capacity(kind), true), target, zoom, 20);
+        = Drawn(Container(kind, TSchoolContainer::Capacity(kind), true), target, zoom, 20);
     const QRect device = DeviceRect(target, zoom);
     const QRect ink = BoundsOf(image, image.rect(), IsPainted);
     const QString where = QString("ink (%1, %2) … (%3, %4) in the target (%5, %6) … (%7, %8)")
@@ -480,111 +555,140 @@ void TestSchoolContainer::drawingStaysInItsTargetStandingOnItsBottom()
     QCOMPARE(RowWithLiquidOutside(image), -1);
 
     // The outermost lines lie on the natural size's first and last unit, and a pen is thinner
-    // than a unit drawn large: the drawing's edges lie within a unit and a pixel of the box it
-    // is scaled to.
+    // than a unit drawn large: the body's edges lie within a unit and a pixel of the box it is
+    // scaled to, centred across with the numbers' column left of it; the numbers, right-aligned
+    // in their column, stay inside the box.
     const QSize natural = TSchoolContainer::NaturalSize(kind);
     const double scale = std::min(
         double(size.width()) / natural.width(), double(size.height()) / natural.height());
     const int slack = qCeil(scale * zoom) + 1;
     QVERIFY2(device.bottom() - ink.bottom() <= slack, qPrintable(where));
-    const int leftGap = ink.left() - device.left();
-    const int rightGap = device.right() - ink.right();
-    QVERIFY2(qAbs(leftGap - rightGap) <= slack, qPrintable(where));
-    QVERIFY2(qAbs(ink.width() - RoundHalfAway(natural.width() * scale * zoom)) <= slack,
-        qPrintable(where));
+    const double boxLeft = (target.left() + (size.width() - scale * natural.width()) / 2) * zoom;
+    const double boxRight = boxLeft + natural.width() * scale * zoom;
+    const int body = BodyColumn(kind, target, zoom);
+    const QRect bodyInk = BoundsOf(
+        image, QRect(QPoint(body, 0), QPoint(image.width() - 1, image.height() - 1)), IsPainted);
+    QVERIFY2(qAbs(bodyInk.right() + 1 - boxRight) <= slack, qPrintable(where));
+    QVERIFY2(qAbs(bodyInk.left() - body) <= slack, qPrintable(where));
+    QVERIFY2(ink.left() >= boxLeft - 1, qPrintable(where));
 }
 
-void TestSchoolContainer::numbersOnlyWhenTheMarksAreNumbered_data()
+void TestSchoolContainer::numbersStandOutsideBesideTheirMarks_data()
 {
     QTest::addColumn<TContainerKind>("kind");
-    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("times"); // the natural size times this
     QTest::addColumn<double>("zoom");
     QTest::addColumn<QList<int>>("numbered"); // the amounts that carry a number, from the top
-    QTest::addColumn<bool>("unit"); // whether the unit stands above them
+    QTest::addColumn<bool>("unit"); // whether the unit heads them
 
     const QList<int> everyDecilitre { 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 };
+    const QList<int> everySecond { 10, 8, 6, 4, 2 };
     const QList<int> everyHundred { 1000, 900, 800, 700, 600, 500, 400, 300, 200, 100 };
     for (double zoom : { kScreen, kPage300 }) {
-        const auto row = [zoom](TContainerKind kind, const char* size, QSize target,
+        const auto row = [zoom](TContainerKind kind, int times, const char* which,
                              const QList<int>& amounts, bool unit) {
             QTest::addRow(
-                "%s, %s, %s", qPrintable(KindName(kind)), size, qPrintable(DeviceName(zoom)))
-                << kind << target << zoom << amounts << unit;
+                "%s, %s, %s", qPrintable(KindName(kind)), which, qPrintable(DeviceName(zoom)))
+                << kind << times << zoom << amounts << unit;
         };
-        for (const char* size : { "natural size", "odd 211 x 333" }) {
-            const bool natural = size[0] == 'n';
-            const auto sized = [natural](TContainerKind kind) {
-                return natural ? TSchoolContainer::NaturalSize(kind) : QSize(211, 333);
-            };
-            row(TContainerKind::LitreMasu, size, sized(TContainerKind::LitreMasu), everyDecilitre,
-                false);
-            row(TContainerKind::DecilitreMasu, size, sized(TContainerKind::DecilitreMasu),
-                { 10, 5 }, false);
-            row(TContainerKind::LitreMeasuringCup, size, sized(TContainerKind::LitreMeasuringCup),
-                everyHundred, true);
-        }
+        row(TContainerKind::LitreMasu, 1, "natural size: every second", everySecond, false);
+        row(TContainerKind::LitreMasu, 2, "twice: every dL", everyDecilitre, false);
+        row(TContainerKind::DecilitreMasu, 1, "natural size: 50 and 100", { 10, 5 }, false);
+        row(TContainerKind::DecilitreMasu, 2, "twice: every second", everySecond, false);
+        row(TContainerKind::LitreMeasuringCup, 1, "natural size", everyHundred, true);
+        row(TContainerKind::LitreMeasuringCup, 2, "twice", everyHundred, true);
     }
 }
 
-// The number column lies between the long marks' ends and the right wall, from the top of the
-// target down to the bottom. Empty and unnumbered it holds no ink at all; numbered, one patch
-// of ink beside each numbered mark, each centred on its mark to within half the distance to
-// the next, and for the cup one patch, the unit, above them all.
-void TestSchoolContainer::numbersOnlyWhenTheMarksAreNumbered()
+// Full to the brim, numbered, against the same container unnumbered in the place of its body:
+// what differs is the numbers, and all of it lies left of the wall the marks stand on, never
+// under the water, clear of every line of the container. One patch of ink beside each numbered
+// mark, centred on it, the patches clear of each other, and for the cup the unit above them.
+void TestSchoolContainer::numbersStandOutsideBesideTheirMarks()
 {
     QFETCH(TContainerKind, kind);
-    QFETCH(QSize, size);
+    QFETCH(int, times);
     QFETCH(double, zoom);
     QFETCH(QList<int>, numbered);
     QFETCH(bool, unit);
-    const QRect target(kTargetPlace, size);
-    const QImage plain = Drawn(TSchoolContainer(kind, 0, false), target, zoom);
-    const QImage withNumbers = Drawn(TSchoolContainer(kind, 0, true), target, zoom);
+    const QSize withColumn = TSchoolContainer::NaturalSize(kind, true) * times;
+    const QSize body = TSchoolContainer::NaturalSize(kind, false) * times;
+    const QRect target(kTargetPlace, withColumn);
+    const QRect bodyPlace(kTargetPlace + QPoint(withColumn.width() - body.width(), 0), body);
+    const int full = TSchoolContainer::Capacity(kind);
+    const TSchoolContainer container = Container(kind, full, true);
+    const std::vector<int> chosen = container.NumberedAmounts(target);
+    QCOMPARE(QList<int>(chosen.begin(), chosen.end()), numbered);
+    QVERIFY(Container(kind, full, false).NumberedAmounts(target).empty());
 
-    // The long marks reach furthest right along their rows from the mark column; the right
-    // wall is the next line met along the top mark's row.
-    const int column = MarkColumn(plain);
-    const QList<TPixelRun> marks = MarksFromTheTop(plain, column, kind);
-    if (QTest::currentTestFailed())
-        return;
-    const int topRow = marks.constFirst().Start;
-    const QList<TPixelRun> alongTop
-        = RunsAlong(plain, QPointF(column, topRow), QPointF(plain.width() - 1, topRow), IsBlack);
-    QVERIFY(alongTop.size() >= 2);
-    const int numbersLeft = column + alongTop[0].Start + alongTop[0].Length;
-    const int numbersRight = column + alongTop[1].Start - 1;
-    // Down to half the way from the lowest number to the next one, clear of the bottom's corners.
-    const double between = std::abs(TSchoolContainer::MarkRow(kind, numbered[0], target)
-                               - TSchoolContainer::MarkRow(kind, numbered[1], target))
-        * zoom;
-    const int bottom = qFloor(
-        TSchoolContainer::MarkRow(kind, numbered.constLast(), target) * zoom + between / 2);
-    const QRect numberColumn(QPoint(numbersLeft, 0), QPoint(numbersRight, bottom));
+    const QImage withNumbers = Drawn(container, target, zoom, 10);
+    const QImage plain = Drawn(Container(kind, full, false), bodyPlace, zoom, 10);
+    QCOMPARE(withNumbers.size(), plain.size());
+    QImage numbers(plain.size(), QImage::Format_RGB32);
+    numbers.fill(kWhite);
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (withNumbers.pixel(x, y) != plain.pixel(x, y))
+                numbers.setPixel(x, y, withNumbers.pixel(x, y));
 
-    QCOMPARE(BoundsOf(plain, numberColumn, IsGreyInk), QRect());
+    const int wall = MarkColumn(Drawn(Container(kind, 0, false), bodyPlace, zoom, 10));
+    const QRect ink = BoundsOf(numbers, numbers.rect(), IsPainted);
+    QVERIFY2(ink.isValid() && ink.right() < wall,
+        qPrintable(QString("numbers up to column %1, the wall at %2").arg(ink.right()).arg(wall)));
+    QCOMPARE(BoundsOf(numbers, numbers.rect(), [](QRgb pixel) { return pixel == kAqua; }), QRect());
+    // Half a millimetre of an A4 page is about 1.8 pixels of the sheet.
+    const int clear = qCeil(1.8 * zoom);
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            if (IsGreyInk(numbers.pixel(x, y)) && AnyWithin(plain, QPointF(x, y), clear, IsBlack))
+                QFAIL(
+                    qPrintable(QString("a number's ink at (%1, %2) touches a line").arg(x).arg(y)));
 
-    // Patches of ink: runs of rows that hold ink anywhere across the column.
-    QImage rowsWithInk(1, withNumbers.height(), QImage::Format_RGB32);
+    QImage rowsWithInk(1, numbers.height(), QImage::Format_RGB32);
     rowsWithInk.fill(kWhite);
-    for (int y = numberColumn.top(); y <= numberColumn.bottom(); ++y)
-        if (!BoundsOf(withNumbers, QRect(numbersLeft, y, numberColumn.width(), 1), IsGreyInk)
-                 .isEmpty())
+    for (int y = 0; y < numbers.height(); ++y)
+        if (!BoundsOf(numbers, QRect(0, y, numbers.width(), 1), IsGreyInk).isEmpty())
             rowsWithInk.setPixel(0, y, kBlack);
     QList<TPixelRun> patches = RunsDown(rowsWithInk, 0, IsBlack);
     QCOMPARE(patches.size(), numbered.size() + (unit ? 1 : 0));
-    if (unit) {
-        const TPixelRun caption = patches.takeFirst();
-        QVERIFY(caption.Start + caption.Length <= topRow);
-    }
+    for (int i = 1; i < patches.size(); ++i)
+        QVERIFY(patches[i].Start - (patches[i - 1].Start + patches[i - 1].Length) >= clear);
+    if (unit)
+        patches.removeFirst();
     for (int i = 0; i < numbered.size(); ++i) {
         const double mark = TSchoolContainer::MarkRow(kind, numbered[i], target) * zoom;
         const double centre = patches[i].Start + (patches[i].Length - 1) / 2.0;
-        QVERIFY2(std::abs(centre - mark) < between / 2,
+        QVERIFY2(std::abs(centre - mark) <= 1 + zoom,
             qPrintable(QString("the number of %1 centred on row %2, its mark on %3")
                            .arg(numbered[i])
                            .arg(centre)
                            .arg(mark)));
     }
+}
+
+// Read in tenths, a 1dLます's numbers are other figures than in mL, in the same places: "0.5"
+// and "1" stand where "50" and "100" stood.
+void TestSchoolContainer::numbersReadInTenths()
+{
+    constexpr TContainerKind kind = TContainerKind::DecilitreMasu;
+    const QRect target(kTargetPlace, TSchoolContainer::NaturalSize(kind, true));
+    TSchoolContainer tenths(kind, 3, true);
+    tenths.SetMarkReading(TMarkReading::Tenths);
+    QCOMPARE(tenths.MarkReading(), TMarkReading::Tenths);
+    const TSchoolContainer millilitres(kind, 3, true);
+    QCOMPARE(tenths.NumberedAmounts(target), millilitres.NumberedAmounts(target));
+    const QImage a = Drawn(tenths, target, kPage300);
+    const QImage b = Drawn(millilitres, target, kPage300);
+    QVERIFY(DifferentPixels(a, b) > 0);
+    // Only the numbers' column differs.
+    const QImage emptyColumn = Drawn(TSchoolContainer(kind, 3, false),
+        target.adjusted(
+            target.width() - TSchoolContainer::NaturalSize(kind, false).width(), 0, 0, 0),
+        kPage300);
+    const int wall = MarkColumn(emptyColumn);
+    QCOMPARE(DifferentPixels(a.copy(wall, 0, a.width() - wall, a.height()),
+                 b.copy(wall, 0, b.width() - wall, b.height())),
+        0);
 }
 
 QTEST_MAIN(TestSchoolContainer)

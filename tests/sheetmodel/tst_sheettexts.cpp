@@ -99,11 +99,16 @@ void tst_SheetTexts::schoolSheetsAskWhatTheirBlanksHold()
     QCOMPARE(SpokenAnswer(first), QStringLiteral("こたえ ") + answer);
 }
 
-// The cups and containers stand in three columns of two, their amounts in the order of the
-// draw down each column; the problems are numbered across the top row, then the bottom one.
+// The cups stand in three columns of two, their amounts in the order of the draw down each
+// column; the problems are numbered across the top row, then the bottom one. The school
+// containers stand in reading order.
 void tst_SheetTexts::problemsAreNumberedAcrossTheRows()
 {
-    for (TProblemKind kind : { TProblemKind::MeasuringCupCc, TProblemKind::LitreMeasuringCup }) {
+    const std::pair<TProblemKind, QList<int>> kinds[] = {
+        { TProblemKind::MeasuringCupCc, { 0, 2, 4, 1, 3, 5 } },
+        { TProblemKind::LitreMeasuringCup, { 0, 1, 2, 3, 4, 5 } },
+    };
+    for (const auto& [kind, order] : kinds) {
         TSheet sheet = SchoolSheet(kind, 100, 900, { 100, 200, 300, 400, 500, 600 });
         if (kind == TProblemKind::MeasuringCupCc)
             sheet.Settings = TSheetSettings {};
@@ -113,8 +118,11 @@ void tst_SheetTexts::problemsAreNumberedAcrossTheRows()
             answers << problem.AnswerParts.join(QString());
             places << problem.Place;
         }
-        QCOMPARE(places, (QList<int> { 0, 2, 4, 1, 3, 5 }));
-        QCOMPARE(answers, (QStringList { "100", "300", "500", "200", "400", "600" }));
+        QCOMPARE(places, order);
+        QStringList expected;
+        for (int place : order)
+            expected << QString::number(100 * (place + 1));
+        QCOMPARE(answers, expected);
     }
 }
 

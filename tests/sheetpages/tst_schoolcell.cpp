@@ -1,6 +1,7 @@
 #include "RoundHalfAway.h"
 #include "SchoolCell.h"
 #include "SchoolContainer.h"
+#include "SchoolSheetLayout.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,8 +11,26 @@ Q_DECLARE_METATYPE(TProblemKind)
 
 namespace {
 
-const QRgb kNavy = qRgb(0, 0, 128);
-constexpr QSize CellSize(260, 280); // a problem's place on the sheet
+// A cell of a sheet of `kind` with its most containers, numbered, and how it draws.
+struct TSheetCell
+{
+    QSize Size;
+    TSchoolCellLook Look;
+};
+
+TSheetCell SheetCellOf(const TSchoolKind& kind)
+{
+    const TSchoolSheetLayout layout(kind, kind.MaxContainers, true);
+    TSchoolCellLook look;
+    look.Scale = layout.ContainerScale();
+    return { layout.CellPlace(0).size(), look };
+}
+
+QRect AreaOf(QSize cell)
+{
+    return QRect(0, TSchoolSheetLayout::NumberHeight, cell.width(),
+        cell.height() - TSchoolSheetLayout::NumberHeight);
+}
 
 // The cell drawn at `zoom` device pixels a sheet pixel: 1 for the screen, 300 / 96 for a
 // 300 dpi page.
@@ -45,7 +64,10 @@ class tst_SchoolCell : public QObject
 private slots:
     void levelsStandOnTheirMarks_data();
     void levelsStandOnTheirMarks();
-    void everyContainerOfASheetHasOneSize();
+    void containersStandSideBySideThePartFullOneLast_data();
+    void containersStandSideBySideThePartFullOneLast();
+    void theNumberStandsAboveTheContainers();
+    void litreAndDecilitreMasuStandTogetherAtOneScale();
 };
 
 void tst_SchoolCell::levelsStandOnTheirMarks_data()
@@ -76,46 +98,144 @@ void tst_SchoolCell::levelsStandOnTheirMarks()
     QFETCH(double, zoom);
 
     const TSchoolKind& school = *SchoolKindOf(kind);
+    const TSheetCell sheetCell = SheetCellOf(school);
     TSchoolCell cell;
-    cell.resize(CellSize);
-    cell.SetProblem(school, amount, true);
+    cell.resize(sheetCell.Size);
+    cell.SetProblem(school, amount, sheetCell.Look);
     const QImage image = Drawn(cell, zoom);
 
-    const std::vector<int> fills = ContainerFills(school, amount);
+    const std::vector<TSchoolContainer> containers
+        = TSchoolCell::Containers(school, amount, sheetCell.Look);
     const std::vector<QRect> places
-        = TSchoolCell::ContainerPlaces(school, CellSize, int(fills.size()));
-    QCOMPARE(places.size(), fills.size());
-    for (std::size_t i = 0; i < fills.size(); ++i) {
+        = TSchoolCell::ContainerPlaces(containers, sheetCell.Look.Scale, AreaOf(sheetCell.Size));
+    QCOMPARE(places.size(), ContainerFills(school, amount).size());
+    for (std::size_t i = 0; i < containers.size(); ++i) {
         const QRect place = places[i];
         const int expected
-            = RoundHalfAway(TSchoolContainer::MarkRow(school.Container, fills[i], place) * zoom);
+            = RoundHalfAway(TSchoolContainer::MarkRow(school.Container, containers[i].Fill(), place,
+                                containers[i].NumberedMarks())
+                * zoom);
         // A column inside the walls, clear of the marks and numbers on the left.
-        const int column = int((place.left() + place.width() * 0.6) * zoom);
+        const int column = int((place.left() + place.width() * 0.7) * zoom);
         const int found
             = SurfaceRow(image, column, int(place.top() * zoom), int((place.bottom() + 1) * zoom));
         QVERIFY2(std::abs(found - expected) <= (zoom > 1 ? 1 : 0),
             qPrintable(QStringLiteral("container %1 of %2: surface on row %3, its mark on %4")
                            .arg(i + 1)
-                           .arg(fills.size())
+                           .arg(containers.size())
                            .arg(found)
                            .arg(expected)));
     }
 }
 
-// A cell of one container and a cell of four draw their containers at one size.
-void tst_SchoolCell::everyContainerOfASheetHasOneSize()
+void tst_SchoolCell::containersStandSideBySideThePartFullOneLast_data()
 {
-    for (const TSchoolKind& kind : SchoolKinds) {
-        const std::vector<QRect> one = TSchoolCell::ContainerPlaces(kind, CellSize, 1);
-        const std::vector<QRect> most
-            = TSchoolCell::ContainerPlaces(kind, CellSize, kind.MaxContainers);
-        QCOMPARE(int(most.size()), kind.MaxContainers);
-        for (const QRect& place : most) {
-            QCOMPARE(place.size(), one.front().size());
-            QVERIFY(QRect(QPoint(), CellSize).contains(place));
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<int>("amount");
+    QTest::addColumn<int>("containers");
+    QTest::addColumn<bool>("partFull");
+    QTest::newRow("1Lます 3L4dL") << TProblemKind::LitreMasu << 34 << 4 << true;
+    QTest::newRow("1Lます 3L") << TProblemKind::LitreMasu << 30 << 3 << false;
+    QTest::newRow("1Lます 7dL") << TProblemKind::LitreMasu << 7 << 1 << true;
+    QTest::newRow("1dLます 2dL50mL") << TProblemKind::DecilitreMasu << 25 << 3 << true;
+    QTest::newRow("1Lの計量カップ 370 mL") << TProblemKind::LitreMeasuringCup << 370 << 1 << true;
+}
+
+// In one row on the cell's bottom, left to right and apart, all of one size; only the
+// part-full one, the last, carries the numbers of its marks, in a column left of it.
+void tst_SchoolCell::containersStandSideBySideThePartFullOneLast()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(int, amount);
+    QFETCH(int, containers);
+    QFETCH(bool, partFull);
+    const TSchoolKind& school = *SchoolKindOf(kind);
+    const TSheetCell sheetCell = SheetCellOf(school);
+    const std::vector<TSchoolContainer> shown
+        = TSchoolCell::Containers(school, amount, sheetCell.Look);
+    QCOMPARE(int(shown.size()), containers);
+    const QRect area = AreaOf(sheetCell.Size);
+    const std::vector<QRect> places
+        = TSchoolCell::ContainerPlaces(shown, sheetCell.Look.Scale, area);
+    const QSize body = TSchoolContainer::NaturalSize(school.Container, false);
+    const QSize numbered = TSchoolContainer::NaturalSize(school.Container, true);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const bool last = i + 1 == shown.size();
+        QCOMPARE(shown[i].NumberedMarks(), last && partFull);
+        QCOMPARE(shown[i].Fill() < school.ContainerAmount, last && partFull);
+        QVERIFY(area.contains(places[i]));
+        QCOMPARE(places[i].bottom(), area.bottom());
+        const QSize natural = shown[i].NumberedMarks() ? numbered : body;
+        QVERIFY(std::abs(places[i].width() - natural.width() * sheetCell.Look.Scale) <= 1);
+        QVERIFY(std::abs(places[i].height() - natural.height() * sheetCell.Look.Scale) <= 1);
+        if (i > 0)
+            QVERIFY(places[i].left() > places[i - 1].right());
+    }
+}
+
+// ① … ⑥ in the cell's top left part, above the containers' ink and clear of it.
+void tst_SchoolCell::theNumberStandsAboveTheContainers()
+{
+    const TSchoolKind& school = *SchoolKindOf(TProblemKind::LitreMasu);
+    const TSheetCell sheetCell = SheetCellOf(school);
+    TSchoolCell cell;
+    cell.resize(sheetCell.Size);
+    cell.SetProblem(school, 34, sheetCell.Look);
+    const QImage without = Drawn(cell, 1);
+    cell.SetNumber(3);
+    QCOMPARE(cell.Number(), 3);
+    const QImage with = Drawn(cell, 1);
+    QRect number;
+    QRect containers;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y))
+                number |= QRect(x, y, 1, 1);
+            if (qGray(without.pixel(x, y)) < 250)
+                containers |= QRect(x, y, 1, 1);
         }
-        for (std::size_t i = 1; i < most.size(); ++i)
-            QVERIFY(!most[i].intersects(most[i - 1]));
+    }
+    QVERIFY(number.isValid() && containers.isValid());
+    QVERIFY(number.bottom() < containers.top());
+    QVERIFY(number.left() < sheetCell.Size.width() / 8);
+    QVERIFY(number.height() >= 12);
+}
+
+// 2L3dL counted as the first lesson counts it: two full 1Lます and three full 1dLます in one
+// row at one scale, each cup smaller than a box as the real ones are, and every level at the
+// brim.
+void tst_SchoolCell::litreAndDecilitreMasuStandTogetherAtOneScale()
+{
+    std::vector<TSchoolContainer> containers;
+    for (int i = 0; i < 2; ++i)
+        containers.emplace_back(TContainerKind::LitreMasu, 10, false);
+    for (int i = 0; i < 3; ++i)
+        containers.emplace_back(TContainerKind::DecilitreMasu, 10, false);
+    const QRect area(0, 0, 700, 200);
+    constexpr double Scale = 1.2;
+    const std::vector<QRect> places = TSchoolCell::ContainerPlaces(containers, Scale, area);
+    QCOMPARE(places.size(), containers.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        QCOMPARE(places[i].bottom(), area.bottom());
+        QVERIFY(area.contains(places[i]));
+        if (i > 0)
+            QVERIFY(places[i].left() > places[i - 1].right());
+    }
+    QCOMPARE(places[0].size(), places[1].size());
+    QCOMPARE(places[2].size(), places[4].size());
+    QVERIFY(places[2].width() < places[0].width() && places[2].height() < places[0].height());
+
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        containers[i].Paint(painter, places[i]);
+    painter.end();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const int column = places[i].left() + places[i].width() * 0.6;
+        const int expected = RoundHalfAway(
+            TSchoolContainer::MarkRow(containers[i].Kind(), 10, places[i], false));
+        QCOMPARE(SurfaceRow(image, column, places[i].top(), places[i].bottom() + 1), expected);
     }
 }
 

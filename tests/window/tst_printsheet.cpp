@@ -10,9 +10,10 @@
 #include "PrinterSetupDialog.h"
 #include "QtTranslations.h"
 #include "RadioGroup.h"
+#include "ScaleRules.h"
 #include "SchoolCell.h"
 #include "SchoolContainer.h"
-#include "ScaleRules.h"
+#include "SchoolSheetLayout.h"
 #include "ShownWorksheet.h"
 #include "UnitZalvino.h"
 
@@ -22,8 +23,8 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPrinter>
 #include <QPointer>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -525,8 +526,8 @@ void tst_PrintSheet::previewPrintsOnThePaperChosenAndKeepsIt()
     const QSizeF printed = pages.front().Size;
     const QSizeF points = b4.size(QPageSize::Point);
     // Ghostscript rounds the paper to whole points on its way: A4 would be 595 x 842.
-    QVERIFY2(qAbs(printed.width() - points.width()) < 5
-            && qAbs(printed.height() - points.height()) < 5,
+    QVERIFY2(
+        qAbs(printed.width() - points.width()) < 5 && qAbs(printed.height() - points.height()) < 5,
         qPrintable(QStringLiteral("printed on %1 x %2 pts, B4 is %3 x %4 pts")
                        .arg(printed.width())
                        .arg(printed.height())
@@ -563,7 +564,8 @@ void tst_PrintSheet::classSetSentSaysToWhichPrinter()
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
     QVERIFY2(!WaitForCupsPdfJob(JobTitle).isEmpty(), "the class set was not printed");
     QCOMPARE(sheet.Form->statusBar()->currentMessage(),
-        QStringLiteral("クラス分1枚をプリンタ「%1」に送りました。").arg(sheet.Printer->PrinterName()));
+        QStringLiteral("クラス分1枚をプリンタ「%1」に送りました。")
+            .arg(sheet.Printer->PrinterName()));
 }
 
 namespace {
@@ -727,11 +729,19 @@ void tst_PrintSheet::printedSchoolLevelsStandOnTheirMarks()
             = sheet.Form->findChild<QWidget*>(QStringLiteral("SchoolCell%1").arg(problem + 1));
         QVERIFY(cell);
         const QPointF origin = cell->mapTo(sheet.Form->ClientArea(), QPoint(0, 0));
-        const std::vector<int> fills = ContainerFills(kind, shown.Amounts[problem]);
+        TSchoolCellLook look;
+        look.Scale = TSchoolSheetLayout(
+            kind, TSchoolSheetLayout::MostContainers(kind, shown.Settings.UpperEnd), true)
+                         .ContainerScale();
+        const std::vector<TSchoolContainer> containers
+            = TSchoolCell::Containers(kind, shown.Amounts[problem], look);
+        const QRect area(0, TSchoolSheetLayout::NumberHeight, cell->width(),
+            cell->height() - TSchoolSheetLayout::NumberHeight);
         const std::vector<QRect> places
-            = TSchoolCell::ContainerPlaces(kind, cell->size(), int(fills.size()));
-        for (std::size_t i = 0; i < fills.size(); ++i) {
-            const double markRow = TSchoolContainer::MarkRow(kind.Container, fills[i], places[i]);
+            = TSchoolCell::ContainerPlaces(containers, look.Scale, area);
+        for (std::size_t i = 0; i < containers.size(); ++i) {
+            const double markRow = TSchoolContainer::MarkRow(
+                kind.Container, containers[i].Fill(), places[i], containers[i].NumberedMarks());
             const QPointF mark
                 = origin + QPointF(places[i].left() + places[i].width() * 0.6, markRow);
             // Down the page from 4 sheet pixels above the mark: the first run is the surface,

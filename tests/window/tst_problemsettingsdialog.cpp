@@ -133,14 +133,15 @@ void tst_ProblemSettingsDialog::theOneLitreCupOffersItsSteps()
     QStringList steps;
     for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
         steps << button->text() + (button->isChecked() ? "*" : "");
-    QCOMPARE(steps, (QStringList { "100mL*", "50mL", "10mL" }));
+    // 10 mL marks would stand less than a millimetre apart on paper.
+    QCOMPARE(steps, (QStringList { "100mL*", "50mL" }));
 
-    static_cast<QSpinBox*>(BoxesOf(dialog, QStringLiteral("範囲の下限"))[0])->setValue(120);
-    QVERIFY(!OkOf(dialog)->isEnabled()); // 120 is off the step of 100
-    dialog.findChildren<QRadioButton*>()[2]->click();
+    static_cast<QSpinBox*>(BoxesOf(dialog, QStringLiteral("範囲の下限"))[0])->setValue(150);
+    QVERIFY(!OkOf(dialog)->isEnabled()); // 150 is off the step of 100
+    dialog.findChildren<QRadioButton*>()[1]->click();
     QVERIFY(OkOf(dialog)->isEnabled());
-    QCOMPARE(dialog.Settings().Step, 10);
-    QCOMPARE(dialog.Settings().LowerEnd, 120);
+    QCOMPARE(dialog.Settings().Step, 50);
+    QCOMPARE(dialog.Settings().LowerEnd, 150);
 }
 
 void tst_ProblemSettingsDialog::marksNumberedOnlyWhereTheKindAllows()

@@ -9,6 +9,7 @@
 #include "ProblemKinds.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
+#include "SchoolSheetLayout.h"
 #include "SettingsTables.h"
 #include "SheetNumber.h"
 #include "ShownWorksheet.h"
@@ -637,7 +638,7 @@ private:
         TSheetSettings chosen = ExpectedSchoolSettings();
         std::vector<int> steps;
         for (int step : kind.Steps) {
-            if (step != 0)
+            if (step != 0 && TSchoolSheetLayout::StepIsLegible(kind, step))
                 steps.push_back(step);
         }
         if (Chance(50))

@@ -13,6 +13,8 @@
 #include "ProblemSettingsDialog.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
+#include "SchoolCell.h"
+#include "SchoolSheetLayout.h"
 #include "SettingsTables.h"
 #include "SheetNumber.h"
 #include "SheetPrinting.h"
@@ -137,10 +139,25 @@ QTransform PageToSheet(const QPageLayout& layout)
 }
 
 // The whole numbers in each cup's answer blank on a page, cup 1 first; empty where none.
-QStringList AmountsInBlanks(const TPdfPage& page, const QTransform& toSheet)
+constexpr std::array<QPoint, 6> CupBlanks { { { 84, 342 }, { 84, 686 }, { 420, 342 }, { 420, 686 },
+    { 756, 342 }, { 756, 686 } } };
+
+// Where the blanks of a school sheet stand, problem 1 first.
+std::array<QPoint, 6> SchoolBlanks(const TSheet& sheet)
 {
-    static constexpr std::array<QPoint, 6> Blanks { { { 84, 342 }, { 84, 686 }, { 420, 342 },
-        { 420, 686 }, { 756, 342 }, { 756, 686 } } };
+    const TSchoolKind& school = *SchoolKindOf(sheet.Settings.Kind);
+    const TSchoolSheetLayout layout(school,
+        TSchoolSheetLayout::MostContainers(school, sheet.Settings.UpperEnd),
+        sheet.Settings.NumberedMarks);
+    std::array<QPoint, 6> blanks;
+    for (int i = 0; i < SheetCups; ++i)
+        blanks[std::size_t(i)] = layout.BlankPlace(i);
+    return blanks;
+}
+
+QStringList AmountsInBlanks(const TPdfPage& page, const QTransform& toSheet,
+    const std::array<QPoint, 6>& Blanks = CupBlanks)
+{
     QStringList amounts(6);
     for (const TPdfWord& word : page.Words) {
         bool number = false;
@@ -267,6 +284,8 @@ private slots:
     void theCupsComeBackAsThePanelKeptThem();
     void problemSettingsSetTheRangeOfTheNextDraws();
     void aSchoolKeyWritesEachPartOfTheAnswer();
+    void schoolSheetsAreLegibleOnA4_data();
+    void schoolSheetsAreLegibleOnA4();
     void aNumberOpensItsKindOfProblem();
     void openingANumberSetsBothEnds_data();
     void openingANumberSetsBothEnds();
@@ -1057,16 +1076,16 @@ void tst_SheetCommands::problemSettingsSetTheRangeOfTheNextDraws()
     }
     QCOMPARE(window.Form->CurrentSheet(), before);
     {
-        TModalDialogs answers({ setRange(10, 300, 350) });
+        TModalDialogs answers({ setRange(50, 300, 550) });
         window.MenuCommand(QStringLiteral("問題の設定(&E)..."))->trigger();
         QTRY_COMPARE(answers.Seen, QStringList { "ProblemSettingsDialog" });
     }
     QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
     const TSheet& after = window.Form->CurrentSheet();
-    QCOMPARE(after.Settings.Step, 10);
+    QCOMPARE(after.Settings.Step, 50);
     for (qint32 amount : after.Amounts)
-        QVERIFY(amount >= 300 && amount <= 350 && amount % 10 == 0);
-    QVERIFY(window.Ui.LabelHyoudai1->text().contains(QStringLiteral("範囲:300mL ～ 350mL")));
+        QVERIFY(amount >= 300 && amount <= 550 && amount % 50 == 0);
+    QVERIFY(window.Ui.LabelHyoudai1->text().contains(QStringLiteral("範囲:300mL ～ 550mL")));
 }
 
 // In a saved key every blank holds the parts of its problem's answer, each before its unit.
@@ -1097,7 +1116,192 @@ void tst_SheetCommands::aSchoolKeyWritesEachPartOfTheAnswer()
     QStringList expected;
     for (qint32 amount : sheet.Amounts)
         expected << AnswerParts(school, amount).join(QString());
-    QCOMPARE(AmountsInBlanks(pages[0], PageToSheet(PdfPageLayout(*window.Printer))), expected);
+    QCOMPARE(
+        AmountsInBlanks(pages[0], PageToSheet(PdfPageLayout(*window.Printer)), SchoolBlanks(sheet)),
+        expected);
+}
+
+void tst_SheetCommands::schoolSheetsAreLegibleOnA4_data()
+{
+    QTest::addColumn<TSheetSettings>("settings");
+    QTest::addColumn<bool>("legible"); // whether its marks are a millimetre apart or more
+    for (const TSchoolKind& kind : SchoolKinds) {
+        TSheetSettings settings;
+        settings.Kind = kind.Kind;
+        settings.Step = kind.Steps[0];
+        settings.LowerEnd = kind.DefaultLowerEnd;
+        settings.UpperEnd = kind.DefaultUpperEnd;
+        settings.NumberedMarks = kind.MarksNumberedByDefault;
+        QTest::addRow("%s, its usual range", kind.MenuItem) << settings << true;
+    }
+    TSheetSettings two;
+    two.Kind = TProblemKind::LitreMasu;
+    two.Step = 1;
+    two.LowerEnd = 11;
+    two.UpperEnd = 19;
+    QTest::newRow("1Lます, 1L1dL to 1L9dL: two containers") << two << true;
+    TSheetSettings halves;
+    halves.Kind = TProblemKind::LitreMeasuringCup;
+    halves.Step = 50;
+    halves.LowerEnd = 100;
+    halves.UpperEnd = 900;
+    QTest::newRow("1Lの計量カップ by 50 mL") << halves << true;
+    TSheetSettings tens = halves;
+    tens.Step = 10;
+    QTest::newRow("1Lの計量カップ by 10 mL, numbered before") << tens << false;
+}
+
+// A school sheet opened by its number and saved as a PDF file, read on its A4 page rendered at
+// 300 dpi: in every problem the part-full container's numbers at least 2.5 mm tall, half a
+// millimetre clear of each other and of the wall, beside their marks and never in the water; its
+// marks a millimetre apart or more (except by a step no longer offered, whose sheets still open
+// and show every mark); the containers side by side on one row. On the screen nothing of a
+// problem lies under the button row. The sizes are written out for a look at them.
+void tst_SheetCommands::schoolSheetsAreLegibleOnA4()
+{
+    QFETCH(TSheetSettings, settings);
+    QFETCH(bool, legible);
+    constexpr int Dpi = 300;
+    constexpr double PixelsPerMm = Dpi / 25.4;
+    const TSchoolKind& school = *SchoolKindOf(settings.Kind);
+
+    TSteppingWorksheet window;
+    QVERIFY(window.Exposed);
+    TSheet wanted;
+    wanted.Settings = settings;
+    wanted.Seed = 4'321'000;
+    Dispatch([&] { window.Form->OpenSheetNumber(::SheetNumber(wanted)); });
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    const TSheet sheet = window.Form->CurrentSheet();
+    QCOMPARE(sheet.Settings, settings);
+    QCOMPARE(TSchoolSheetLayout::StepIsLegible(school, settings.Step), legible);
+
+    const QRect buttons(window.Ui.PanelButtons->mapTo(window.Form->ClientArea(), QPoint()),
+        window.Ui.PanelButtons->size());
+    for (int i = 0; i < SheetCups; ++i) {
+        auto* cell = window.Form->findChild<QWidget*>(QStringLiteral("SchoolCell%1").arg(i + 1));
+        QVERIFY(cell && cell->isVisible());
+        QVERIFY(!cell->geometry().intersects(buttons));
+        QVERIFY(!window.Ui.LabelAnswer[i]->geometry().intersects(buttons));
+    }
+
+    const QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("school-a4.pdf"));
+    {
+        TModalDialogs answers({ SaveAs(path, nullptr) });
+        window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
+    }
+    const QPageLayout layout = PdfPageLayout(*window.Printer);
+    QCOMPARE(layout.pageSize().id(), QPageSize::A4);
+    const QImage page = RenderPdfPage(path, 1, Dpi);
+    QVERIFY(!page.isNull());
+    const QTransform toPage
+        = SheetOnPage(layout, PdfWriterResolution(), TSheetView::SheetSize, Dpi);
+    const auto onPage = [&toPage](const QRectF& rect) { return toPage.mapRect(rect).toRect(); };
+
+    const TSchoolSheetLayout sheetLayout(school,
+        TSchoolSheetLayout::MostContainers(school, settings.UpperEnd), settings.NumberedMarks);
+    TSchoolCellLook look;
+    look.NumberedMarks = settings.NumberedMarks;
+    look.MarkStep = settings.Step;
+    look.Scale = sheetLayout.ContainerScale();
+    const QSize body = TSchoolContainer::NaturalSize(school.Container, false);
+    double smallestDigit = 1e9;
+    double smallestTicks = 1e9;
+    QSizeF containerSize;
+    for (int i = 0; i < SheetCups; ++i) {
+        const QRect cell = sheetLayout.CellPlace(i);
+        const std::vector<TSchoolContainer> containers
+            = TSchoolCell::Containers(school, sheet.Amounts[std::size_t(i)], look);
+        std::vector<QRect> places
+            = TSchoolCell::ContainerPlaces(containers, look.Scale, sheetLayout.ContainerArea());
+        for (QRect& place : places)
+            place.translate(cell.topLeft());
+        for (std::size_t c = 0; c < containers.size(); ++c) {
+            const TSchoolContainer& container = containers[c];
+            const QRect place = places[c];
+            const double bodyLeft = place.right() + 1 - body.width() * look.Scale;
+            // The body's ink: its walls (and handle), its size on paper.
+            const QRect bodyInk = BoundsOf(page,
+                onPage(QRectF(bodyLeft, place.top(), body.width() * look.Scale, place.height())),
+                IsInk);
+            if (c > 0) {
+                QVERIFY2(places[c].left() > places[c - 1].right()
+                        && places[c].bottom() == places[c - 1].bottom(),
+                    "the containers of a problem stand side by side");
+            }
+            if (containerSize.isEmpty()) {
+                containerSize = QSizeF(bodyInk.width(), bodyInk.height()) / PixelsPerMm;
+            }
+            if (!container.NumberedMarks() && container.Fill() == school.ContainerAmount)
+                continue;
+
+            // Down a line through every mark, a little in from the wall they start at.
+            const std::vector<int> numbered = container.NumberedAmounts(place);
+            const int step = container.MarkStep();
+            const int capacity = TSchoolContainer::Capacity(school.Container);
+            const double x = bodyLeft + 12 * look.Scale;
+            const double top = TSchoolContainer::MarkRow(
+                school.Container, capacity, place, container.NumberedMarks());
+            const double bottom = TSchoolContainer::MarkRow(
+                school.Container, step, place, container.NumberedMarks());
+            const double apart = (bottom - top) / (capacity / step - 1);
+            const QPointF from = toPage.map(QPointF(x, top - apart / 2));
+            const QPointF to = toPage.map(QPointF(x, bottom + apart / 2));
+            const QList<TPixelRun> marks = RunsAlong(page, from, to, IsInk);
+            QCOMPARE(marks.size(), capacity / step);
+            for (int m = 1; m < marks.size(); ++m) {
+                const double mm = (marks[m].Start - marks[m - 1].Start) / PixelsPerMm;
+                smallestTicks = std::min(smallestTicks, mm);
+                if (legible)
+                    QVERIFY2(mm >= 1.0, qPrintable(QString("marks %1 mm apart").arg(mm)));
+            }
+
+            QRect above;
+            for (std::size_t n = 0; n < numbered.size(); ++n) {
+                const double row
+                    = TSchoolContainer::MarkRow(school.Container, numbered[n], place, true);
+                // The rows between this number's mark and the next one's down.
+                const int every = numbered.size() > 1 ? numbered[0] - numbered[1] : capacity;
+                const double spacing = apart * every / step;
+                const QRect window = onPage(
+                    QRectF(place.left(), row - spacing / 2, bodyLeft - place.left(), spacing));
+                const QRect digits = BoundsOf(page, window, IsInk);
+                QVERIFY2(digits.isValid(), qPrintable(QString("no number at %1").arg(numbered[n])));
+                const double height = digits.height() / PixelsPerMm;
+                smallestDigit = std::min(smallestDigit, height);
+                QVERIFY2(height >= 2.5, qPrintable(QString("digits %1 mm tall").arg(height)));
+                // Centred on its mark, within a quarter of the spacing.
+                const double mark = toPage.map(QPointF(0, row)).y();
+                QVERIFY2(std::abs(digits.center().y() - mark) <= spacing * toPage.m22() / 4,
+                    qPrintable(QString("the number of %1 centred on row %2, its mark on %3")
+                                   .arg(numbered[n])
+                                   .arg(digits.center().y())
+                                   .arg(mark)));
+                // Clear of the number above and of the wall on its right.
+                if (above.isValid())
+                    QVERIFY2((digits.top() - above.bottom() - 1) / PixelsPerMm >= 0.5,
+                        qPrintable(QString("numbers %1 mm apart")
+                                       .arg((digits.top() - above.bottom() - 1) / PixelsPerMm)));
+                above = digits;
+                const QList<TPixelRun> right
+                    = RunsAlong(page, QPointF(digits.right() + 1, digits.center().y()),
+                        QPointF(page.width() - 1, digits.center().y()), IsInk);
+                QVERIFY(!right.isEmpty());
+                QVERIFY2(right.first().Start / PixelsPerMm >= 0.5,
+                    qPrintable(
+                        QString("%1 mm from the wall").arg(right.first().Start / PixelsPerMm)));
+                QCOMPARE(BoundsOf(page, digits, IsCyan), QRect());
+            }
+        }
+    }
+    if (settings.NumberedMarks && school.MarksCanBeNumbered)
+        QVERIFY(smallestDigit < 1e9);
+    qInfo("%s on A4 at 300 dpi: digits %.2f mm tall, marks %.2f mm apart, a container's body "
+          "%.1f x %.1f mm",
+        QTest::currentDataTag(), smallestDigit < 1e9 ? smallestDigit : 0.0, smallestTicks,
+        containerSize.width(), containerSize.height());
 }
 
 void tst_SheetCommands::openingANumberSetsBothEnds_data()
@@ -1571,9 +1775,12 @@ void tst_SheetCommands::answerListGivesEverySheetsAnswers()
         QVERIFY2(sheet, qPrintable(QStringLiteral("page %1: number '%2'").arg(i + 1).arg(number)));
         QCOMPARE(*sheet, drawn[std::size_t(i)].Sheet);
         QStringList row { QString::number(i + 1), number };
-        // The cups and containers stand in three columns of two, their amounts drawn down each
-        // column; the list gives them as the problems are read, across the top row first.
-        for (int place : { 0, 2, 4, 1, 3, 5 }) {
+        // The cups stand in three columns of two, their amounts drawn down each column; the
+        // school containers stand in reading order. The list gives them as the problems are
+        // read, across the top row first.
+        const std::array<int, 6> order = school ? std::array<int, 6> { 0, 1, 2, 3, 4, 5 }
+                                                : std::array<int, 6> { 0, 2, 4, 1, 3, 5 };
+        for (int place : order) {
             const qint32 amount = sheet->Amounts[std::size_t(place)];
             row << (school ? AmountText(*school, amount) : QString::number(amount));
         }

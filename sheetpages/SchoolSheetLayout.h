@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ProblemKinds.h"
+
+#include <QPoint>
+#include <QRect>
+
+// Where the six problems of a school sheet stand, in the sheet's pixels: two columns of three
+// rows below the question and the window's button row, read across each row (problem 1 top
+// left, problem 2 top right). Each problem is a wide row: its number at the top left, its
+// containers side by side, the part-full one last, and its answer blank under them, or beside
+// them where that lets the containers be drawn larger. Every container of a sheet is drawn at
+// one scale, the largest at which the most containers a problem of the sheet can need fit.
+class TSchoolSheetLayout
+{
+public:
+    // Room kept under a problem's number, and the size kept for an answer blank.
+    static constexpr int NumberHeight = 26;
+    static constexpr QSize BlankSize { 156, 30 };
+    // Between two containers of a problem, at scale 1.
+    static constexpr int ContainerGap = 6;
+    // The least distance of two marks on the sheet: 4 pixels are more than a millimetre on an
+    // A4 page with margins of up to 12 mm above and below.
+    static constexpr double MinMarkSpacing = 4;
+
+    // For a sheet of `kind` whose problems show at most `mostContainers` containers, numbered
+    // or not.
+    TSchoolSheetLayout(const TSchoolKind& kind, int mostContainers, bool numberedMarks);
+
+    // The most containers an amount of the range up to `upperEnd` needs, within the kind's
+    // limits.
+    static int MostContainers(const TSchoolKind& kind, int upperEnd);
+
+    // Whether the marks `step` apart (in the kind's amount unit) stand at least MinMarkSpacing
+    // apart on a sheet of the kind's most containers: the steps a teacher may choose.
+    static bool StepIsLegible(const TSchoolKind& kind, int step);
+
+    // Sheet pixels to a container's units at scale 1.
+    double ContainerScale() const { return FScale; }
+    bool BlankBeside() const { return FBlankBeside; }
+
+    // Problem `problem` (0 … 5, in reading order): the whole of it, the cell that draws its
+    // number and containers, and the top left of its answer blank.
+    QRect ProblemPlace(int problem) const;
+    QRect CellPlace(int problem) const;
+    QPoint BlankPlace(int problem) const;
+    // Where the containers stand within a cell: under the number, standing on the bottom.
+    QRect ContainerArea() const;
+
+private:
+    double ScaleFor(QSize area) const;
+
+    const TSchoolKind& FKind;
+    int FMostContainers;
+    bool FNumberedMarks;
+    bool FBlankBeside = false;
+    double FScale = 1;
+};

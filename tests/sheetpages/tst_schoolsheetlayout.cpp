@@ -1,0 +1,188 @@
+#include "SchoolContainer.h"
+#include "SchoolSheetLayout.h"
+#include "Sheet.h"
+
+#include <QtTest>
+
+namespace {
+
+// The window's button row lies over the sheet here while the sheet is on the screen, and the
+// footer starts on this row.
+constexpr QRect ButtonRow(72, 40, 307, 28);
+constexpr int FooterTop = 720;
+constexpr QSize Sheet(1028, 740);
+// A landscape A4 page without margins shows the sheet 210 mm high.
+constexpr double MillimetresPerPixel = 210.0 / 740;
+
+const TSchoolKind& Kind(TProblemKind kind)
+{
+    return *SchoolKindOf(kind);
+}
+
+// The width of a container of `kind` drawn at `scale`, without its numbers, in mm on A4.
+double WidthOnA4(const TSchoolKind& kind, double scale)
+{
+    return TSchoolContainer::NaturalSize(kind.Container, false).width() * scale
+        * MillimetresPerPixel;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TProblemKind)
+
+class tst_SchoolSheetLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void problemsReadAcrossEachRow_data();
+    void problemsReadAcrossEachRow();
+    void containersAsLargeAsTheRangeAllows_data();
+    void containersAsLargeAsTheRangeAllows();
+    void mostContainersOfARange_data();
+    void mostContainersOfARange();
+    void onlyStepsWhoseMarksStandApart_data();
+    void onlyStepsWhoseMarksStandApart();
+};
+
+void tst_SchoolSheetLayout::problemsReadAcrossEachRow_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<bool>("numbered");
+    for (const TSchoolKind& kind : SchoolKinds) {
+        for (int most = 1; most <= kind.MaxContainers; ++most) {
+            for (bool numbered : { true, false })
+                QTest::addRow("%s, %d, %s", kind.MenuItem, most, numbered ? "numbered" : "plain")
+                    << kind.Kind << most << numbered;
+        }
+    }
+}
+
+// Problem 2 right of problem 1 on its row, problem 3 under problem 1; every problem on the sheet,
+// clear of the button row and the footer and of the others; its cell and its blank inside it and
+// apart; the most containers fit the cell at the layout's scale.
+void tst_SchoolSheetLayout::problemsReadAcrossEachRow()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(int, most);
+    QFETCH(bool, numbered);
+    const TSchoolKind& school = Kind(kind);
+    const TSchoolSheetLayout layout(school, most, numbered);
+    for (int i = 0; i < SheetCups; ++i) {
+        const QRect problem = layout.ProblemPlace(i);
+        const QRect cell = layout.CellPlace(i);
+        const QRect blank(layout.BlankPlace(i), TSchoolSheetLayout::BlankSize);
+        QVERIFY(QRect(QPoint(), Sheet).contains(problem));
+        QVERIFY2(!problem.intersects(ButtonRow), qPrintable(QString::number(i + 1)));
+        QVERIFY(problem.bottom() < FooterTop);
+        QVERIFY(problem.contains(cell) && problem.contains(blank) && !cell.intersects(blank));
+        for (int j = 0; j < i; ++j)
+            QVERIFY(!problem.intersects(layout.ProblemPlace(j)));
+        if (i % 2 == 1) {
+            const QRect left = layout.ProblemPlace(i - 1);
+            QCOMPARE(problem.top(), left.top());
+            QVERIFY(problem.left() > left.right());
+        }
+        if (i >= 2) {
+            const QRect above = layout.ProblemPlace(i - 2);
+            QCOMPARE(problem.left(), above.left());
+            QVERIFY(problem.top() > above.bottom());
+        }
+    }
+    const QSize body = TSchoolContainer::NaturalSize(school.Container, false);
+    const QSize last = TSchoolContainer::NaturalSize(school.Container, numbered);
+    const double width
+        = ((most - 1) * (body.width() + TSchoolSheetLayout::ContainerGap) + last.width())
+        * layout.ContainerScale();
+    const QRect area = layout.ContainerArea();
+    QVERIFY(width <= area.width() + 0.5);
+    QVERIFY(last.height() * layout.ContainerScale() <= area.height() + 0.5);
+    QVERIFY(area.top() >= TSchoolSheetLayout::NumberHeight);
+}
+
+void tst_SchoolSheetLayout::containersAsLargeAsTheRangeAllows_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<double>("width"); // the least width on A4, in mm
+    QTest::newRow("1Lます, four: the default range") << TProblemKind::LitreMasu << 4 << 31.0;
+    QTest::newRow("1Lます, two: 1L1dL to 1L9dL") << TProblemKind::LitreMasu << 2 << 40.0;
+    QTest::newRow("1Lます・小数, four") << TProblemKind::LitreMasuDecimal << 4 << 31.0;
+    QTest::newRow("1Lます・小数, two") << TProblemKind::LitreMasuDecimal << 2 << 40.0;
+}
+
+// Wider than the containers of the sheets before, which stood two over two; fewer containers
+// are drawn larger.
+void tst_SchoolSheetLayout::containersAsLargeAsTheRangeAllows()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(int, most);
+    QFETCH(double, width);
+    const TSchoolKind& school = Kind(kind);
+    const double scale
+        = TSchoolSheetLayout(school, most, school.MarksNumberedByDefault).ContainerScale();
+    QVERIFY2(WidthOnA4(school, scale) >= width,
+        qPrintable(QString("%1 mm wide").arg(WidthOnA4(school, scale))));
+    if (most > 1) {
+        QVERIFY(TSchoolSheetLayout(school, most - 1, school.MarksNumberedByDefault).ContainerScale()
+            > scale);
+    }
+}
+
+void tst_SchoolSheetLayout::mostContainersOfARange_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<int>("upperEnd");
+    QTest::addColumn<int>("most");
+    QTest::newRow("1Lます up to 3L9dL: four") << TProblemKind::LitreMasu << 39 << 4;
+    QTest::newRow("1Lます up to 1L9dL: two") << TProblemKind::LitreMasu << 19 << 2;
+    QTest::newRow("1Lます up to 2L: two full") << TProblemKind::LitreMasu << 20 << 2;
+    QTest::newRow("1Lます up to 9dL: one") << TProblemKind::LitreMasu << 9 << 1;
+    QTest::newRow("1Lます beyond its limit: its most") << TProblemKind::LitreMasu << 90 << 4;
+    QTest::newRow("1dLます up to 2dL10mL: three") << TProblemKind::DecilitreMasu << 21 << 3;
+    QTest::newRow("1Lの計量カップ up to 900 mL: one")
+        << TProblemKind::LitreMeasuringCup << 900 << 1;
+}
+
+void tst_SchoolSheetLayout::mostContainersOfARange()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(int, upperEnd);
+    QFETCH(int, most);
+    QCOMPARE(TSchoolSheetLayout::MostContainers(Kind(kind), upperEnd), most);
+}
+
+void tst_SchoolSheetLayout::onlyStepsWhoseMarksStandApart_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("legible");
+    QTest::newRow("1Lます, 1 dL") << TProblemKind::LitreMasu << 1 << true;
+    QTest::newRow("1dLます, 10 mL") << TProblemKind::DecilitreMasu << 1 << true;
+    QTest::newRow("1Lます・小数, 0.1 L") << TProblemKind::LitreMasuDecimal << 1 << true;
+    QTest::newRow("1Lの計量カップ, 100 mL") << TProblemKind::LitreMeasuringCup << 100 << true;
+    QTest::newRow("1Lの計量カップ, 50 mL") << TProblemKind::LitreMeasuringCup << 50 << true;
+    QTest::newRow("1Lの計量カップ, 10 mL") << TProblemKind::LitreMeasuringCup << 10 << false;
+}
+
+// A millimetre of A4 or more between two marks of the step, on a sheet of the kind's most
+// containers.
+void tst_SchoolSheetLayout::onlyStepsWhoseMarksStandApart()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(int, step);
+    QFETCH(bool, legible);
+    const TSchoolKind& school = Kind(kind);
+    QCOMPARE(TSchoolSheetLayout::StepIsLegible(school, step), legible);
+    const double scale = TSchoolSheetLayout(school, school.MaxContainers, true).ContainerScale();
+    const QSize natural = TSchoolContainer::NaturalSize(school.Container);
+    const QRect drawn(QPoint(), natural * scale);
+    const double apart = (TSchoolContainer::MarkRow(school.Container, 0, drawn)
+                             - TSchoolContainer::MarkRow(school.Container, step, drawn))
+        * MillimetresPerPixel;
+    QCOMPARE(apart >= 1.0, legible);
+}
+
+QTEST_MAIN(tst_SchoolSheetLayout)
+#include "tst_schoolsheetlayout.moc"
