@@ -10,6 +10,7 @@
 #include "RadioGroup.h"
 #include "SettingsTables.h"
 #include "SheetView.h"
+#include "ShrinkToFit.h"
 #include "SpinEdit.h"
 
 #include <QGroupBox>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QScrollArea>
 #include <cmath>
 #include <limits>
 
@@ -79,7 +79,7 @@ TFormZalvino::~TFormZalvino() = default;
 
 QWidget* TFormZalvino::ClientArea() const
 {
-    return FScrollArea->viewport();
+    return FSheetView;
 }
 
 QString TFormZalvino::StringGrid1Cell(int column, int row) const
@@ -356,6 +356,7 @@ void TFormZalvino::ShowSheet()
 {
     FSheet.HasNumber = FDrawnSettings && DrawSameAmounts(*FDrawnSettings, FSheet.Settings);
     FSheetView->Display(FSheet, FAnswerKey, FBlackAndWhite);
+    FSheetFit->Redraw();
 }
 
 // The sheet is shown before the draw too, so that its summary line shows the new settings even
