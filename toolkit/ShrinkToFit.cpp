@@ -14,8 +14,7 @@ qreal ShrinkScale(QSize own, QSize area)
         return 1;
     if (area.isEmpty())
         return 0;
-    return std::min(
-        qreal(area.width()) / own.width(), qreal(area.height()) / own.height());
+    return std::min(qreal(area.width()) / own.width(), qreal(area.height()) / own.height());
 }
 
 // The widget drawn to scale, over the widget itself: it takes the pointer's events and hands

@@ -299,8 +299,8 @@ void TestKeyboard::wheelOverARangeEnd()
     if (small) {
         auto* picture = fit->findChild<QWidget*>(QStringLiteral("ShrunkPicture"));
         QVERIFY(picture && picture->isVisible());
-        TurnWheel(picture,
-            fit->Shown(sheet.Ui.SpinEditMax->mapTo(fit->Widget(), over)).toPoint(), -1);
+        TurnWheel(
+            picture, fit->Shown(sheet.Ui.SpinEditMax->mapTo(fit->Widget(), over)).toPoint(), -1);
     } else {
         QVERIFY(sheet.Ui.SpinEditMax->visibleRegion().contains(over));
         TurnWheel(sheet.Ui.SpinEditMax, over, -1);

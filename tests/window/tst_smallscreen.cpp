@@ -31,7 +31,10 @@ struct FittedWindow : TShownWorksheet
     }
 
     TShrinkToFit* Fit() const { return Form->findChild<TShrinkToFit*>(); }
-    QLabel* SheetNumber() const { return Form->findChild<QLabel*>(QStringLiteral("LabelSheetNumber")); }
+    QLabel* SheetNumber() const
+    {
+        return Form->findChild<QLabel*>(QStringLiteral("LabelSheetNumber"));
+    }
 
     // Where `control` of the sheet is seen on the screen.
     QRect OnScreen(const QWidget* control) const
@@ -116,8 +119,9 @@ void tst_SmallScreen::clicksOnTheShrunkSheetReachItsControls()
         const QImage shown = picture->grab().toImage();
         const QRect place = window.OnScreen(part);
         const qreal ratio = shown.devicePixelRatio();
-        return shown.copy(QRectF(QPointF(picture->mapFromGlobal(place.topLeft())) * ratio,
-            QSizeF(place.size()) * ratio).toRect());
+        return shown.copy(QRectF(
+            QPointF(picture->mapFromGlobal(place.topLeft())) * ratio, QSizeF(place.size()) * ratio)
+                              .toRect());
     };
     const auto footer = [&] { return seen(window.SheetNumber()); };
     const QString number = window.Form->CurrentSheetNumber();
