@@ -168,12 +168,13 @@ void tst_ProblemKinds::rangesThatCannotGiveSixAmountsAreRefused_data()
     QTest::newRow("ends equal: six amounts") << K::LitreMasu << 1 << 30 << 30 << "6つのちがう量";
     QTest::newRow("above 4 L") << K::LitreMasu << 1 << 11 << 41 << "1dLから4Lまで";
     QTest::newRow("below 10 mL") << K::DecilitreMasu << 1 << 0 << 39 << "10mLから4dLまで";
-    QTest::newRow("1 L cup by 100 mL, 100 to 500")
-        << K::LitreMeasuringCup << 100 << 100 << 500 << "6つのちがう量";
-    QTest::newRow("1 L cup by 100 mL, 100 to 600")
-        << K::LitreMeasuringCup << 100 << 100 << 600 << "";
+    QTest::newRow("1 L cup by 100 mL, 100 to 500") << K::LitreMeasuringCup << 100 << 100 << 500
+                                                  << "6つのちがう量";
+    QTest::newRow("1 L cup by 100 mL, 100 to 600") << K::LitreMeasuringCup << 100 << 100 << 600
+                                                  << "";
     QTest::newRow("an end off the step") << K::LitreMeasuringCup << 50 << 120 << 900 << "倍数";
-    QTest::newRow("a step the kind has not") << K::LitreMeasuringCup << 20 << 100 << 900 << "刻み";
+    QTest::newRow("a step the kind has not") << K::LitreMeasuringCup << 20 << 100 << 900
+                                             << "刻み";
     QTest::newRow("decimals to 4.0 L") << K::LitreMasuDecimal << 1 << 1 << 40 << "";
 }
 
