@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMetaEnum>
 #include <QPainter>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -112,6 +113,9 @@ void WriteWindow(TPictureWriter& writer)
     // Prints go to a file that nobody reads, never to a printer.
     QTemporaryDir scratch;
     TPrinter printer(scratch.filePath(QStringLiteral("unused.pdf")));
+    // The school kinds as a first run shows them, whatever the user's own settings remember.
+    for (QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
+        QSettings::setPath(format, QSettings::UserScope, scratch.path());
     TFormZalvino form(NoonClock, printer);
     form.show();
     QCoreApplication::processEvents();
@@ -154,7 +158,8 @@ void WriteWindow(TPictureWriter& writer)
         kind->trigger();
         key->setChecked(false);
         key->trigger(); // on
-        writer.Write(area->grab().toImage(), files[int(i)] + QStringLiteral("-key.png"), ClientSize);
+        writer.Write(
+            area->grab().toImage(), files[int(i)] + QStringLiteral("-key.png"), ClientSize);
         key->trigger(); // off
         writer.Write(area->grab().toImage(), files[int(i)] + QStringLiteral(".png"), ClientSize);
         if (form.CurrentSheet().Settings.Kind != SchoolKinds[i].Kind)

@@ -17,6 +17,7 @@
 #include "ProgramSettings.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
+#include "RememberedSchoolSettings.h"
 #include "SettingsTables.h"
 #include "SheetNumber.h"
 #include "SheetNumberDialog.h"
@@ -203,6 +204,8 @@ void TFormZalvino::MenuProblemSettingsClick(QObject*)
         return;
     FSchoolSettings[std::size_t(school - SchoolKinds.data())] = dialog.Settings();
     FSheet.Settings = dialog.Settings();
+    TProgramSettings store;
+    TRememberedSchoolSettings(store).Write(dialog.Settings());
     New(this);
 }
 

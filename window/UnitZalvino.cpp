@@ -6,8 +6,10 @@
 #include "FormPrint.h"
 #include "Printer.h"
 #include "PrinterSetupDialog.h"
+#include "ProgramSettings.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
+#include "RememberedSchoolSettings.h"
 #include "SettingsTables.h"
 #include "SheetView.h"
 #include "ShrinkToFit.h"
@@ -62,15 +64,11 @@ TFormZalvino::TFormZalvino(TClock clock, TPrinter* printer, QWidget* parent)
     , FClock(std::move(clock))
 {
     setObjectName(QStringLiteral("FormZalvino"));
-    for (std::size_t i = 0; i < SchoolKinds.size(); ++i) {
-        const TSchoolKind& kind = SchoolKinds[i];
-        TSheetSettings& settings = FSchoolSettings[i];
-        settings.Kind = kind.Kind;
-        settings.Step = kind.Steps[0];
-        settings.LowerEnd = kind.DefaultLowerEnd;
-        settings.UpperEnd = kind.DefaultUpperEnd;
-        settings.NumberedMarks = kind.MarksNumberedByDefault;
-    }
+    // Each school kind as the teacher last set it up, also in an earlier run.
+    TProgramSettings store;
+    const TRememberedSchoolSettings remembered(store);
+    for (std::size_t i = 0; i < SchoolKinds.size(); ++i)
+        FSchoolSettings[i] = remembered.Read(SchoolKinds[i]);
     CreateLayout();
     Dispatch([this] { FormCreate(this); });
 }
