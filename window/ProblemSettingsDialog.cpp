@@ -166,7 +166,9 @@ TProblemSettingsDialog::TProblemSettingsDialog(
     if (kind.MarksCanBeNumbered) {
         FNumberedMarks = new QCheckBox(QStringLiteral("目盛に数字を付ける(&N)"), this);
         FNumberedMarks->setChecked(settings.NumberedMarks);
-        layout->addWidget(FNumberedMarks);
+        // As wide as its text: the dialog is wider than it, and a click beside the text would
+        // miss it.
+        layout->addWidget(FNumberedMarks, 0, Qt::AlignLeft);
     }
 
     // The message has its room whether it shows or not: three lines of twenty characters, so

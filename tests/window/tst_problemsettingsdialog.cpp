@@ -180,6 +180,15 @@ void tst_ProblemSettingsDialog::marksNumberedOnlyWhereTheKindAllows()
     QVERIFY(box->isChecked());
     box->click();
     QCOMPARE(numbered.Settings().NumberedMarks, false);
+    // A click amid the box turns it over in the widest dialog too, where the box is no wider
+    // than its text.
+    const TSchoolKind& decilitre = *SchoolKindOf(TProblemKind::DecilitreMasu);
+    TProblemSettingsDialog wide(decilitre, DefaultsOf(decilitre));
+    wide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wide));
+    auto* wideBox = wide.findChild<QCheckBox*>();
+    QTest::mouseClick(wideBox, Qt::LeftButton, {}, wideBox->rect().center());
+    QCOMPARE(wide.Settings().NumberedMarks, false);
 
     const TSchoolKind& cup = *SchoolKindOf(TProblemKind::LitreMeasuringCup);
     TProblemSettingsDialog always(cup, DefaultsOf(cup));

@@ -1665,7 +1665,8 @@ void tst_SheetCommands::problemSettingsAreRememberedForTheNextRun()
     QCOMPARE(remembered.UpperEnd, 35);
     QCOMPARE(remembered.NumberedMarks, false);
 
-    TProgramSettings().setValue(QStringLiteral("School/LitreMasu/UpperEnd"), QStringLiteral("3L5dL"));
+    TProgramSettings().setValue(
+        QStringLiteral("School/LitreMasu/UpperEnd"), QStringLiteral("3L5dL"));
     remembered = nextRun();
     QCOMPARE(remembered.LowerEnd, SchoolKindOf(TProblemKind::LitreMasu)->DefaultLowerEnd);
     QCOMPARE(remembered.UpperEnd, SchoolKindOf(TProblemKind::LitreMasu)->DefaultUpperEnd);
