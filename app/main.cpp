@@ -202,6 +202,7 @@ int main(int argc, char* argv[])
         icon.addFile(sizes.next());
     QApplication::setWindowIcon(icon);
     TFormZalvino form;
+    form.FitToScreen();
     form.show();
     return application.exec();
 }

@@ -66,7 +66,9 @@ QString SchoolRangeProblem(const TSchoolKind& kind, int step, int lowerEnd, int 
     if (lowerEnd % step != 0 || upperEnd % step != 0)
         return QStringLiteral("範囲の両はしを刻み（%1）の倍数にしてください。")
             .arg(AmountText(kind, step));
-    if (lowerEnd > upperEnd || (upperEnd - lowerEnd) / step + 1 < AmountsOnASheet)
+    if (lowerEnd > upperEnd)
+        return QStringLiteral("下限と上限が逆になっています。下限を上限より小さくしてください。");
+    if ((upperEnd - lowerEnd) / step + 1 < AmountsOnASheet)
         return QStringLiteral("この範囲では6つのちがう量を作れません。範囲を広げてください。");
     return QString();
 }

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMetaEnum>
 #include <QPainter>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -113,6 +114,9 @@ void WriteWindow(TPictureWriter& writer)
     // Prints go to a file that nobody reads, never to a printer.
     QTemporaryDir scratch;
     TPrinter printer(scratch.filePath(QStringLiteral("unused.pdf")));
+    // The school kinds as a first run shows them, whatever the user's own settings remember.
+    for (QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
+        QSettings::setPath(format, QSettings::UserScope, scratch.path());
     TFormZalvino form(NoonClock, printer);
     form.show();
     QCoreApplication::processEvents();

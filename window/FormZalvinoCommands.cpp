@@ -18,6 +18,7 @@
 #include "ProgramSettings.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
+#include "RememberedSchoolSettings.h"
 #include "SettingsTables.h"
 #include "SheetNumber.h"
 #include "SheetNumberDialog.h"
@@ -219,6 +220,10 @@ void TFormZalvino::MenuProblemSettingsClick(QObject*)
     }
     FKindSettings[RowIndexOf(row.Kind)] = chosen;
     FSheet.Settings = chosen;
+    if (row.School) {
+        TProgramSettings store;
+        TRememberedSchoolSettings(store).Write(chosen);
+    }
     New(this);
 }
 

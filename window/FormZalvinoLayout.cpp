@@ -10,6 +10,7 @@
 #include "SettingsTables.h"
 #include "SheetFont.h"
 #include "SheetView.h"
+#include "ShrinkToFit.h"
 #include "SpinEdit.h"
 
 #include <QEvent>
@@ -17,7 +18,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 
@@ -78,17 +79,16 @@ void TFormZalvino::CreateLayout()
     setWindowTitle(QStringLiteral("Zalvino"));
     setFont(SheetFont(12));
 
-    FScrollArea = new QScrollArea(this);
-    FScrollArea->setObjectName(QStringLiteral("ScrollArea"));
-    FScrollArea->setFrameShape(QFrame::NoFrame);
-    FScrollArea->setWidgetResizable(true);
-    FScrollArea->setFocusPolicy(Qt::NoFocus);
-    setCentralWidget(FScrollArea);
+    // The sheet fills the client area, shown whole at a smaller scale where it has less room.
+    FSheetFit = new TShrinkToFit(this);
+    FSheetFit->setObjectName(QStringLiteral("SheetFit"));
+    setCentralWidget(FSheetFit);
 
     // The sheet, then the screen's own controls above it.
     FSheetView = new TSheetView;
-    FScrollArea->setWidget(FSheetView);
-    FScrollArea->viewport()->setPalette(FSheetView->palette());
+    FSheetFit->SetWidget(FSheetView);
+    FSheetFit->setPalette(FSheetView->palette());
+    FSheetFit->setAutoFillBackground(true);
     CreateButtonRow();
     CreateSettingsPanel();
 
@@ -104,6 +104,22 @@ void TFormZalvino::CreateLayout()
     // keeps the sheet's size.
     resize(TSheetView::SheetSize
         + QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height()));
+}
+
+// The window and its frame within the screen's free area: a window too large for it takes the
+// whole area from its corner, and the sheet in it shrinks to show whole.
+void TFormZalvino::FitToScreen()
+{
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    const QRect available = shown->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    if (size().width() + frame.width() <= available.width()
+        && size().height() + frame.height() <= available.height())
+        return;
+    resize(size().boundedTo(available.size() - frame));
+    move(available.topLeft());
 }
 
 void TFormZalvino::CreateButtonRow()

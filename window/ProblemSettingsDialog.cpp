@@ -1,6 +1,7 @@
 #include "ProblemSettingsDialog.h"
 
 #include "SchoolSheetLayout.h"
+#include "LimitedSpinBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,6 +16,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace {
+
+// The room kept for a message.
+constexpr int ProblemLines = 3;
+constexpr int ProblemLineCharacters = 20;
+
+} // namespace
+
 TAmountInput::TAmountInput(const TSchoolKind& kind, const QString& name, QWidget* parent)
     : QWidget(parent)
     , FKind(kind)
@@ -25,30 +34,51 @@ TAmountInput::TAmountInput(const TSchoolKind& kind, const QString& name, QWidget
     const QStringList& units = form.Units;
     const int most = kind.Maximum * kind.Unit; // in mL
     if (form.Decimal) {
-        auto* litres = new QDoubleSpinBox(this);
+        auto* litres = new TLimitedSpinBox<QDoubleSpinBox>(this);
         litres->setDecimals(1);
         litres->setSingleStep(0.1);
-        litres->setRange(0, most / 1000.0);
+        litres->SetLimit(0, most / 1000.0, TypableBeyond(most / 1000) + 0.9);
         litres->setSuffix(QStringLiteral(" L"));
         litres->setAccessibleName(name + QStringLiteral(" (L)"));
         connect(litres, &QDoubleSpinBox::valueChanged, this, &TAmountInput::Changed);
         FBoxes.push_back(litres);
+        FLimits.push_back(QString::number(litres->Limit()) + QLatin1Char('L'));
     } else {
         for (int i = 0; i < units.size(); ++i) {
             const int perUnit = form.Millilitres[i];
-            auto* box = new QSpinBox(this);
+            auto* box = new TLimitedSpinBox<QSpinBox>(this);
             // A smaller part goes up to one of the larger unit, in the steps of the amounts.
             const int top = i == 0 ? most / perUnit : form.Millilitres[i - 1] / perUnit - 1;
-            box->setRange(0, top);
+            box->SetLimit(0, top, TypableBeyond(top));
             box->setSingleStep(std::max(1, kind.Unit / perUnit));
             box->setSuffix(QLatin1Char(' ') + units[i]);
             box->setAccessibleName(QStringLiteral("%1 (%2)").arg(name, units[i]));
             connect(box, &QSpinBox::valueChanged, this, &TAmountInput::Changed);
             FBoxes.push_back(box);
+            FLimits.push_back(QString::number(top) + units[i]);
         }
     }
-    for (QAbstractSpinBox* box : FBoxes)
-        layout->addWidget(box);
+    // Each box says how far it goes, to the eye and to a screen reader.
+    for (std::size_t i = 0; i < FBoxes.size(); ++i) {
+        const QString limit = QStringLiteral("%1まで").arg(FLimits[i]);
+        FBoxes[i]->setAccessibleDescription(limit);
+        layout->addWidget(FBoxes[i]);
+        layout->addWidget(new QLabel(limit, this));
+    }
+}
+
+QString TAmountInput::BeyondLimit() const
+{
+    for (std::size_t i = 0; i < FBoxes.size(); ++i) {
+        QAbstractSpinBox* box = FBoxes[i];
+        const bool beyond = qobject_cast<QDoubleSpinBox*>(box)
+            ? static_cast<TLimitedSpinBox<QDoubleSpinBox>*>(box)->BeyondLimit()
+            : static_cast<TLimitedSpinBox<QSpinBox>*>(box)->BeyondLimit();
+        if (beyond)
+            return QStringLiteral("%1は%2までにしてください。")
+                .arg(box->accessibleName(), FLimits[i]);
+    }
+    return QString();
 }
 
 int TAmountInput::Amount() const
@@ -99,6 +129,7 @@ TProblemSettingsDialog::TProblemSettingsDialog(
     setObjectName(QStringLiteral("ProblemSettingsDialog"));
     setWindowTitle(QStringLiteral("問題の設定（%1）").arg(QString::fromUtf8(kind.Name)));
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* range = new QGroupBox(QStringLiteral("範囲(&R)"), this);
     range->setAccessibleName(QStringLiteral("範囲"));
@@ -129,11 +160,19 @@ TProblemSettingsDialog::TProblemSettingsDialog(
     if (kind.MarksCanBeNumbered) {
         FNumberedMarks = new QCheckBox(QStringLiteral("目盛に数字を付ける(&N)"), this);
         FNumberedMarks->setChecked(settings.NumberedMarks);
-        layout->addWidget(FNumberedMarks);
+        // As wide as its text: the dialog is wider than it, and a click beside the text would
+        // miss it.
+        layout->addWidget(FNumberedMarks, 0, Qt::AlignLeft);
     }
 
+    // The message has its room whether it shows or not: three lines of twenty characters, so
+    // that it neither moves the boxes nor grows the dialog.
     FProblem->setObjectName(QStringLiteral("LabelProblem"));
     FProblem->setWordWrap(true);
+    FProblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QFontMetrics metrics = FProblem->fontMetrics();
+    FProblem->setFixedSize(metrics.horizontalAdvance(QString(ProblemLineCharacters, QChar(0x3042))),
+        ProblemLines * metrics.lineSpacing());
     QPalette red = FProblem->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     FProblem->setPalette(red);
@@ -174,6 +213,10 @@ TSheetSettings TProblemSettingsDialog::Settings() const
 
 QString TProblemSettingsDialog::Problem() const
 {
+    for (const TAmountInput* end : { FLowerEnd, FUpperEnd }) {
+        if (const QString beyond = end->BeyondLimit(); !beyond.isEmpty())
+            return beyond;
+    }
     return SchoolRangeProblem(FKind, Step(), FLowerEnd->Amount(), FUpperEnd->Amount());
 }
 
@@ -188,6 +231,5 @@ void TProblemSettingsDialog::CheckChoices()
 {
     const QString problem = Problem();
     FProblem->setText(problem);
-    FProblem->setVisible(!problem.isEmpty());
     FOk->setEnabled(problem.isEmpty());
 }

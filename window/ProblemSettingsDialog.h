@@ -14,7 +14,8 @@ class TAmountInput;
 
 // Sets up the school kind shown: the range of its amounts in the kind's own units, the step where
 // the kind offers several, and the numbers beside the marks. Every choice is checked as it is
-// made; a range that cannot give six different amounts is explained and offers no OK.
+// made; a range that cannot give six different amounts, or a box typed beyond the limit it
+// says, is explained and offers no OK.
 class TProblemSettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -58,6 +59,8 @@ public:
     void SetAmount(int amount);
     // The arrows of the box of the smallest unit move by `step` amount units.
     void SetStep(int step);
+    // What to do about a box typed beyond the limit it says, or an empty text.
+    QString BeyondLimit() const;
 
 signals:
     void Changed();
@@ -66,4 +69,6 @@ private:
     const TSchoolKind& FKind;
     // The boxes, larger unit first; each counts in its own unit.
     std::vector<QAbstractSpinBox*> FBoxes;
+    // How far each box goes: "4L", "9dL".
+    QStringList FLimits;
 };

@@ -6,10 +6,13 @@
 #include "FormPrint.h"
 #include "Printer.h"
 #include "PrinterSetupDialog.h"
+#include "ProgramSettings.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
+#include "RememberedSchoolSettings.h"
 #include "SettingsTables.h"
 #include "SheetView.h"
+#include "ShrinkToFit.h"
 #include "SpinEdit.h"
 
 #include <QGroupBox>
@@ -17,7 +20,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QScrollArea>
 #include <cmath>
 #include <limits>
 
@@ -62,8 +64,13 @@ TFormZalvino::TFormZalvino(TClock clock, TPrinter* printer, QWidget* parent)
     , FClock(std::move(clock))
 {
     setObjectName(QStringLiteral("FormZalvino"));
-    for (std::size_t i = 0; i < KindRows.size(); ++i)
-        FKindSettings[i] = KindRows[i].Defaults();
+    // Each school kind as the teacher last set it up, also in an earlier run.
+    TProgramSettings store;
+    const TRememberedSchoolSettings remembered(store);
+    for (std::size_t i = 0; i < KindRows.size(); ++i) {
+        const TKindRow& row = KindRows[i];
+        FKindSettings[i] = row.School ? remembered.Read(*row.School) : row.Defaults();
+    }
     CreateLayout();
     Dispatch([this] { FormCreate(this); });
 }
@@ -72,7 +79,7 @@ TFormZalvino::~TFormZalvino() = default;
 
 QWidget* TFormZalvino::ClientArea() const
 {
-    return FScrollArea->viewport();
+    return FSheetView;
 }
 
 QString TFormZalvino::StringGrid1Cell(int column, int row) const
@@ -349,6 +356,7 @@ void TFormZalvino::ShowSheet()
 {
     FSheet.HasNumber = FDrawnSettings && DrawSameAmounts(*FDrawnSettings, FSheet.Settings);
     FSheetView->Display(FSheet, FAnswerKey, FBlackAndWhite);
+    FSheetFit->Redraw();
 }
 
 // The sheet is shown before the draw too, so that its summary line shows the new settings even

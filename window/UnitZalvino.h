@@ -15,11 +15,11 @@ class QAction;
 class QFileDialog;
 class QPushButton;
 class QGroupBox;
-class QScrollArea;
 class TPrinter;
 class TRadioButton;
 class TRadioGroup;
 class TSheetView;
+class TShrinkToFit;
 class TSpinEdit;
 struct TAmountDraw;
 
@@ -62,8 +62,14 @@ public:
     TFormZalvino(TClock clock, TPrinter& printer, QWidget* parent = nullptr);
     ~TFormZalvino() override;
 
-    // The sheet, as the window's client area shows it and the printer prints it.
+    // The sheet, as the window's client area shows it and the printer prints it: at its own
+    // size, or larger with the window, also while the window shows it shrunk.
     QWidget* ClientArea() const;
+    // Sizes the window to the free area of its screen where its own size does not fit there:
+    // the sheet then shows whole at a smaller scale, the button row and the panel on it. On a
+    // screen that holds it the window keeps its size and place. The program calls it before it
+    // shows the window.
+    void FitToScreen();
     // The sheet shown now: the settings chosen in the panel, or those of the school kind shown,
     // and the amounts and seed of the last draw that succeeded.
     const TSheet& CurrentSheet() const { return FSheet; }
@@ -178,7 +184,7 @@ private:
     TFormZalvino(TClock clock, TPrinter* printer, QWidget* parent);
 
     TPrinter* FPrinter; // none: the program's printer
-    QScrollArea* FScrollArea = nullptr;
+    TShrinkToFit* FSheetFit = nullptr;
     TSheetView* FSheetView = nullptr;
 
     // The controls of the layout. The sheet's labels and cups belong to FSheetView.

@@ -162,7 +162,11 @@ void tst_ProblemKinds::rangesThatCannotGiveSixAmountsAreRefused_data()
     QTest::newRow("the default range") << K::LitreMasu << 1 << 11 << 39 << "";
     QTest::newRow("six amounts exactly") << K::LitreMasu << 1 << 20 << 25 << "";
     QTest::newRow("five amounts") << K::LitreMasu << 1 << 20 << 24 << "6つのちがう量";
-    QTest::newRow("ends swapped") << K::DecilitreMasu << 1 << 30 << 10 << "6つのちがう量";
+    QTest::newRow("ends swapped: the wrong way round")
+        << K::DecilitreMasu << 1 << 30 << 10 << "下限と上限が逆";
+    QTest::newRow("3L5dL to 3L0dL: the wrong way round")
+        << K::LitreMasu << 1 << 35 << 30 << "下限と上限が逆";
+    QTest::newRow("ends equal: six amounts") << K::LitreMasu << 1 << 30 << 30 << "6つのちがう量";
     QTest::newRow("above 4 L") << K::LitreMasu << 1 << 11 << 41 << "1dLから4Lまで";
     QTest::newRow("below 10 mL") << K::DecilitreMasu << 1 << 0 << 39 << "10mLから4dLまで";
     QTest::newRow("1 L cup by 100 mL, 100 to 500")

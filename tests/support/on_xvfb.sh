@@ -5,6 +5,8 @@
 # the test's own with the accessibility bus started on it, so that Qt tells AT-SPI what changes.
 #
 #   on_xvfb.sh PROGRAM [ARGUMENTS...]
+#
+# ZALVINO_XVFB_SCREEN gives the screen's size and depth (1280x1024x24 unless set).
 set -euo pipefail
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/zalvino-xvfb.XXXXXX")
@@ -19,7 +21,7 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb writes the number of the display it took to descriptor 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
+Xvfb -displayfd 3 -screen 0 "${ZALVINO_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
 server=$!
 for _ in $(seq 1 100); do
     [ -s "$scratch/display" ] && break

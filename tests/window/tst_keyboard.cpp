@@ -3,6 +3,7 @@
 #include "RadioButton.h"
 #include "RadioGroup.h"
 #include "ShownWorksheet.h"
+#include "ShrinkToFit.h"
 #include "SpinEdit.h"
 #include "UnitZalvino.h"
 #include "WindowSnapshot.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTestAccessibility>
 #include <QtTest>
@@ -265,45 +265,50 @@ void TestKeyboard::arrowKeysAreClicks()
 void TestKeyboard::wheelOverARangeEnd_data()
 {
     QTest::addColumn<bool>("focused");
-    QTest::addColumn<bool>("small"); // a window smaller than its sheet
+    QTest::addColumn<bool>("small"); // a window smaller than its sheet: the sheet shrinks
     QTest::addColumn<int>("max");
-    QTest::addColumn<bool>("scrolls");
 
-    QTest::newRow("without the focus in a small window: the window scrolls, 200 stays")
-        << false << true << 200 << true;
-    QTest::newRow("without the focus in a full window: 200 stays")
-        << false << false << 200 << false;
-    QTest::newRow("with the focus in a small window: 180, the window stays")
-        << true << true << 180 << false;
+    QTest::newRow("without the focus on the shrunk sheet: 200 stays") << false << true << 200;
+    QTest::newRow("without the focus in a full window: 200 stays") << false << false << 200;
+    QTest::newRow("with the focus on the shrunk sheet: 180") << true << true << 180;
+    QTest::newRow("with the focus in a full window: 180") << true << false << 180;
 }
 
-// A notch towards the user over the upper end.
+// A notch towards the user over the upper end, where the teacher sees it: on a sheet that
+// shrinks to a small window, over the edit as drawn; nothing scrolls.
 void TestKeyboard::wheelOverARangeEnd()
 {
     QFETCH(bool, focused);
     QFETCH(bool, small);
     QFETCH(int, max);
-    QFETCH(bool, scrolls);
 
     Sheet sheet;
     QVERIFY(sheet.Exposed);
     if (small)
         sheet.Form->resize(640, 420);
     QVERIFY(QTest::qWaitForWindowExposed(sheet.Form.get()));
-    auto* scrollArea = sheet.Form->findChild<QScrollArea*>();
-    QTRY_COMPARE(scrollArea->verticalScrollBar()->maximum() > 0, small);
+    auto* fit = sheet.Form->findChild<TShrinkToFit*>();
+    QVERIFY(fit);
+    QTRY_COMPARE(fit->Scale() < 1, small);
     QWidget* focus = focused ? static_cast<QWidget*>(sheet.Ui.SpinEditMax) : sheet.Ui.ButtonNew;
     focus->setFocus(Qt::TabFocusReason);
     const QString line = sheet.Ui.LabelHyoudai1->text();
     const int draws = sheet.Draws;
     // Just inside the edit's text, where the pointer of a teacher scrolling down may pass.
     const QPoint over(sheet.Ui.SpinEditMax->width() / 3, sheet.Ui.SpinEditMax->height() / 2);
-    QVERIFY(sheet.Ui.SpinEditMax->visibleRegion().contains(over));
-
-    TurnWheel(sheet.Ui.SpinEditMax, over, -1);
+    if (small) {
+        auto* picture = fit->findChild<QWidget*>(QStringLiteral("ShrunkPicture"));
+        QVERIFY(picture && picture->isVisible());
+        TurnWheel(
+            picture, fit->Shown(sheet.Ui.SpinEditMax->mapTo(fit->Widget(), over)).toPoint(), -1);
+    } else {
+        QVERIFY(sheet.Ui.SpinEditMax->visibleRegion().contains(over));
+        TurnWheel(sheet.Ui.SpinEditMax, over, -1);
+    }
 
     QCOMPARE(sheet.Ui.SpinEditMax->Value(), max);
-    QCOMPARE(scrollArea->verticalScrollBar()->value() > 0, scrolls);
+    for (const QScrollBar* bar : sheet.Form->findChildren<QScrollBar*>())
+        QVERIFY(!bar->isVisible());
     QCOMPARE(FocusName(), NameOf(focus));
     QCOMPARE(sheet.Draws, draws);
     QCOMPARE(sheet.Ui.LabelHyoudai1->text() == line, max == 200);

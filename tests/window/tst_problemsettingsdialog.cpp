@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -43,6 +44,26 @@ QPushButton* OkOf(const TProblemSettingsDialog& dialog)
     return nullptr;
 }
 
+QLabel* ProblemLabelOf(const TProblemSettingsDialog& dialog)
+{
+    return dialog.findChild<QLabel*>(QStringLiteral("LabelProblem"));
+}
+
+// Replaces the whole number in `box` by typing `keys`, as a teacher does.
+void Type(QAbstractSpinBox* box, const QString& keys)
+{
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, keys);
+}
+
+double ValueOf(const QAbstractSpinBox* box)
+{
+    if (const auto* number = qobject_cast<const QSpinBox*>(box))
+        return number->value();
+    return static_cast<const QDoubleSpinBox*>(box)->value();
+}
+
 } // namespace
 
 class tst_ProblemSettingsDialog : public QObject
@@ -55,6 +76,13 @@ private slots:
     void aRangeOfFewerThanSixAmountsOffersNoOk();
     void theOneLitreCupOffersItsSteps();
     void marksNumberedOnlyWhereTheKindAllows();
+    void aReversedRangeSaysTheEndsAreTheWrongWayRound();
+    void eachBoxSaysItsLimit_data();
+    void eachBoxSaysItsLimit();
+    void aValueTypedBeyondTheLimitIsSaid_data();
+    void aValueTypedBeyondTheLimitIsSaid();
+    void messagesKeepTheirRoom_data();
+    void messagesKeepTheirRoom();
 };
 
 void tst_ProblemSettingsDialog::endsInTheKindsOwnUnits_data()
@@ -153,10 +181,190 @@ void tst_ProblemSettingsDialog::marksNumberedOnlyWhereTheKindAllows()
     QVERIFY(box->isChecked());
     box->click();
     QCOMPARE(numbered.Settings().NumberedMarks, false);
+    // A click amid the box turns it over in the widest dialog too, where the box is no wider
+    // than its text.
+    const TSchoolKind& decilitre = *SchoolKindOf(TProblemKind::DecilitreMasu);
+    TProblemSettingsDialog wide(decilitre, DefaultsOf(decilitre));
+    wide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wide));
+    auto* wideBox = wide.findChild<QCheckBox*>();
+    QTest::mouseClick(wideBox, Qt::LeftButton, {}, wideBox->rect().center());
+    QCOMPARE(wide.Settings().NumberedMarks, false);
 
     const TSchoolKind& cup = *SchoolKindOf(TProblemKind::LitreMeasuringCup);
     TProblemSettingsDialog always(cup, DefaultsOf(cup));
     QVERIFY(!always.findChild<QCheckBox*>());
+}
+
+// 3L5dL to 3L0dL is told as the wrong way round, not as too narrow.
+void tst_ProblemSettingsDialog::aReversedRangeSaysTheEndsAreTheWrongWayRound()
+{
+    const TSchoolKind& school = *SchoolKindOf(TProblemKind::LitreMasu);
+    TProblemSettingsDialog dialog(school, DefaultsOf(school));
+    const QList<QAbstractSpinBox*> lower = BoxesOf(dialog, QStringLiteral("範囲の下限"));
+    const QList<QAbstractSpinBox*> upper = BoxesOf(dialog, QStringLiteral("範囲の上限"));
+    static_cast<QSpinBox*>(lower[0])->setValue(3);
+    static_cast<QSpinBox*>(lower[1])->setValue(5);
+    static_cast<QSpinBox*>(upper[0])->setValue(3);
+    static_cast<QSpinBox*>(upper[1])->setValue(0);
+    const QString said = ProblemLabelOf(dialog)->text();
+    QVERIFY2(said.contains(QStringLiteral("下限と上限が逆")), qPrintable(said));
+    QVERIFY(!said.contains(QStringLiteral("広げて")));
+    QVERIFY(!OkOf(dialog)->isEnabled());
+}
+
+void tst_ProblemSettingsDialog::eachBoxSaysItsLimit_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<QStringList>("limits"); // of one end's boxes, larger unit first
+
+    using K = TProblemKind;
+    QTest::newRow("1Lます: 4L, 9dL") << K::LitreMasu << QStringList { "4Lまで", "9dLまで" };
+    QTest::newRow("1dLます: 4dL, 99mL")
+        << K::DecilitreMasu << QStringList { "4dLまで", "99mLまで" };
+    QTest::newRow("1 L cup: 1000mL") << K::LitreMeasuringCup << QStringList { "1000mLまで" };
+    QTest::newRow("decimals: 4L") << K::LitreMasuDecimal << QStringList { "4Lまで" };
+}
+
+// Beside each box, and in what a screen reader hears of it; its arrows stop there.
+void tst_ProblemSettingsDialog::eachBoxSaysItsLimit()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(QStringList, limits);
+
+    const TSchoolKind& school = *SchoolKindOf(kind);
+    TProblemSettingsDialog dialog(school, DefaultsOf(school));
+    QStringList shown;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().endsWith(QStringLiteral("まで")))
+            shown << label->text();
+    }
+    QCOMPARE(shown, limits + limits);
+    const QList<QAbstractSpinBox*> upper = BoxesOf(dialog, QStringLiteral("範囲の上限"));
+    QCOMPARE(upper.size(), limits.size());
+    for (int i = 0; i < upper.size(); ++i) {
+        QCOMPARE(upper[i]->accessibleDescription(), limits[i]);
+        const double limit
+            = limits[i].left(limits[i].indexOf(QRegularExpression("[dmL]"))).toDouble();
+        if (auto* number = qobject_cast<QSpinBox*>(upper[i]))
+            number->setValue(int(limit));
+        else
+            static_cast<QDoubleSpinBox*>(upper[i])->setValue(limit);
+        upper[i]->stepUp();
+        QCOMPARE(ValueOf(upper[i]), limit);
+        upper[i]->stepDown();
+        QVERIFY(ValueOf(upper[i]) < limit);
+    }
+}
+
+void tst_ProblemSettingsDialog::aValueTypedBeyondTheLimitIsSaid_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("box"); // 0: the larger unit
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("said");
+
+    using K = TProblemKind;
+    const QString upper = QStringLiteral("範囲の上限");
+    const QString lower = QStringLiteral("範囲の下限");
+    QTest::newRow("1Lます, 5 in the upper end's L")
+        << K::LitreMasu << upper << 0 << "5" << 5.0 << "範囲の上限 (L)は4Lまで";
+    QTest::newRow("1Lます, 12 in the lower end's dL")
+        << K::LitreMasu << lower << 1 << "12" << 12.0 << "範囲の下限 (dL)は9dLまで";
+    QTest::newRow("1 L cup, 1200 mL")
+        << K::LitreMeasuringCup << upper << 0 << "1200" << 1200.0 << "範囲の上限 (mL)は1000mLまで";
+    QTest::newRow("decimals, 4.5 L")
+        << K::LitreMasuDecimal << upper << 0 << "4.5" << 4.5 << "範囲の上限 (L)は4Lまで";
+}
+
+// Qt's own box drops a key that would leave its range: here the value stays in the box, the
+// dialog says how far the box goes, and OK waits until it is put right.
+void tst_ProblemSettingsDialog::aValueTypedBeyondTheLimitIsSaid()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(QString, end);
+    QFETCH(int, box);
+    QFETCH(QString, keys);
+    QFETCH(double, value);
+    QFETCH(QString, said);
+
+    const TSchoolKind& school = *SchoolKindOf(kind);
+    TProblemSettingsDialog dialog(school, DefaultsOf(school));
+    QAbstractSpinBox* typed = BoxesOf(dialog, end)[box];
+    Type(typed, keys);
+    QCOMPARE(ValueOf(typed), value);
+    QVERIFY2(
+        ProblemLabelOf(dialog)->text().contains(said), qPrintable(ProblemLabelOf(dialog)->text()));
+    QVERIFY(!OkOf(dialog)->isEnabled());
+
+    typed->stepDown();
+    QVERIFY(ValueOf(typed) < value);
+}
+
+void tst_ProblemSettingsDialog::messagesKeepTheirRoom_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::newRow("1Lます") << TProblemKind::LitreMasu;
+    QTest::newRow("1dLます") << TProblemKind::DecilitreMasu;
+    QTest::newRow("1 L cup") << TProblemKind::LitreMeasuringCup;
+    QTest::newRow("decimals") << TProblemKind::LitreMasuDecimal;
+}
+
+// Every message the dialog says fits the room kept for it; no box moves or shrinks, and the
+// dialog keeps its size while the message shows and after it is gone.
+void tst_ProblemSettingsDialog::messagesKeepTheirRoom()
+{
+    QFETCH(TProblemKind, kind);
+    const TSchoolKind& school = *SchoolKindOf(kind);
+    TProblemSettingsDialog dialog(school, DefaultsOf(school));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QLabel* label = ProblemLabelOf(dialog);
+    const QList<QAbstractSpinBox*> lower = BoxesOf(dialog, QStringLiteral("範囲の下限"));
+    const QList<QAbstractSpinBox*> upper = BoxesOf(dialog, QStringLiteral("範囲の上限"));
+    const auto places = [&] {
+        QList<QRect> rects { QRect(QPoint(), dialog.size()) };
+        for (const QAbstractSpinBox* box : lower + upper)
+            rects << QRect(box->mapTo(&dialog, QPoint()), box->size());
+        return rects;
+    };
+    const QList<QRect> before = places();
+    const auto fits = [&] {
+        QCoreApplication::processEvents();
+        const QString text = label->text();
+        QVERIFY(!text.isEmpty());
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, text);
+        QVERIFY2(
+            needed.height() <= room.height() && needed.width() <= room.width(), qPrintable(text));
+        QCOMPARE(places(), before);
+    };
+    for (const QAbstractSpinBox* box : lower + upper)
+        QVERIFY2(box->width() >= box->minimumSizeHint().width(), qPrintable(box->accessibleName()));
+
+    // Too narrow, the wrong way round, off the step where there is one, beyond a box's limit.
+    const auto set = [](QAbstractSpinBox* box, double value) {
+        if (auto* number = qobject_cast<QSpinBox*>(box))
+            number->setValue(int(value));
+        else
+            static_cast<QDoubleSpinBox*>(box)->setValue(value);
+    };
+    const double lowerValue = ValueOf(lower.constLast());
+    set(upper.constLast(), ValueOf(lower.constLast()));
+    set(upper.constFirst(), ValueOf(lower.constFirst()));
+    fits();
+    set(lower.constFirst(), ValueOf(upper.constFirst()) + (lower.size() > 1 ? 1 : 0.5));
+    fits();
+    Type(upper.constFirst(), QStringLiteral("99"));
+    fits();
+    set(lower.constLast(), lowerValue);
+    dialog.reject();
+    TProblemSettingsDialog again(school, DefaultsOf(school));
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(again.size(), before.constFirst().size());
 }
 
 QTEST_MAIN(tst_ProblemSettingsDialog)

@@ -11,10 +11,12 @@
 #include "PageScan.h"
 #include "PdfPages.h"
 #include "ProblemSettingsDialog.h"
+#include "ProgramSettings.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
 #include "SchoolCell.h"
 #include "SchoolSheetLayout.h"
+#include "ScratchSettings.h"
 #include "SettingsTables.h"
 #include "SheetNumber.h"
 #include "SheetPrinting.h"
@@ -25,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -258,6 +261,7 @@ class tst_SheetCommands : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void menusHoldTheirCommandsAboveTheSheet();
     void answerKeyShowsTheAmountsInRed();
     void savesTheSheetAsOnePdfPage();
@@ -302,6 +306,7 @@ private slots:
     void answerListGivesEverySheetsAnswers_data();
     void answerListGivesEverySheetsAnswers();
     void fileDialogStartsInTheFolderOfTheLastPdf();
+    void problemSettingsAreRememberedForTheNextRun();
 
 private:
     QTemporaryDir FDir;
@@ -310,6 +315,13 @@ private:
 void tst_SheetCommands::initTestCase()
 {
     QVERIFY(FDir.isValid());
+}
+
+// Every test meets the school kinds as a first run does, whatever an earlier one set up.
+void tst_SheetCommands::init()
+{
+    UseScratchSettings();
+    TProgramSettings().remove(QStringLiteral("School"));
 }
 
 void tst_SheetCommands::menusHoldTheirCommandsAboveTheSheet()
@@ -1822,6 +1834,56 @@ void tst_SheetCommands::fileDialogStartsInTheFolderOfTheLastPdf()
     QCOMPARE(saveAs(QDir(folder).filePath(QStringLiteral("second.pdf"))), folder);
     QVERIFY(QDir(folder).removeRecursively());
     QCOMPARE(saveAs(FDir.filePath(QStringLiteral("third.pdf"))), firstFolder);
+}
+
+// 問題の設定 taken in one window is what the kind starts with in the next, which still opens on
+// the cups in cc with the panel open; a remembered value that cannot be read is the default.
+void tst_SheetCommands::problemSettingsAreRememberedForTheNextRun()
+{
+    const QString litreMasu = QStringLiteral("1Lます（L・dL）(&L)");
+    {
+        TSteppingWorksheet window;
+        QVERIFY(window.Exposed);
+        window.MenuCommand(litreMasu)->trigger();
+        TModalDialogs answers({ [](QDialog& dialog) {
+            const QList<QSpinBox*> boxes = dialog.findChildren<QSpinBox*>();
+            QCOMPARE(boxes.size(), 4); // L and dL of each end
+            boxes[0]->setValue(2);
+            boxes[1]->setValue(0);
+            boxes[2]->setValue(3);
+            boxes[3]->setValue(5);
+            dialog.findChild<QCheckBox*>()->setChecked(false);
+            dialog.accept();
+        } });
+        window.MenuCommand(QStringLiteral("問題の設定(&E)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "ProblemSettingsDialog" });
+        QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    }
+
+    const auto nextRun = [&] {
+        TSheetSettings settings;
+        TSteppingWorksheet window;
+        [&] {
+            QVERIFY(window.Exposed);
+            QCOMPARE(window.Form->CurrentSheet().Settings.Kind, TProblemKind::MeasuringCupCc);
+            QVERIFY(window.Ui.GroupBoxStart->isVisible());
+            window.MenuCommand(litreMasu)->trigger();
+            settings = window.Form->CurrentSheet().Settings;
+            QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+        }();
+        return settings;
+    };
+    TSheetSettings remembered = nextRun();
+    QCOMPARE(remembered.LowerEnd, 20);
+    QCOMPARE(remembered.UpperEnd, 35);
+    QCOMPARE(remembered.NumberedMarks, false);
+
+    TProgramSettings().setValue(
+        QStringLiteral("School/LitreMasu/UpperEnd"), QStringLiteral("3L5dL"));
+    remembered = nextRun();
+    QCOMPARE(remembered.LowerEnd, SchoolKindOf(TProblemKind::LitreMasu)->DefaultLowerEnd);
+    QCOMPARE(remembered.UpperEnd, SchoolKindOf(TProblemKind::LitreMasu)->DefaultUpperEnd);
+    QCOMPARE(remembered.NumberedMarks, false);
 }
 
 QTEST_MAIN(tst_SheetCommands)

@@ -1,0 +1,169 @@
+#include "PageScan.h"
+#include "PdfPages.h"
+#include "SheetView.h"
+#include "ShownWorksheet.h"
+#include "ShrinkToFit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The window on the screen it is shown on, as the program fits it there: on a small screen (a
+// 1024 × 768 display, or a large one at twice the scale) the window fits the screen's free area
+// and its sheet shrinks to show whole with everything a teacher uses on it; on a large one it
+// keeps its size. What it prints stays the same either way.
+
+namespace {
+
+// The window as the program shows it: fit to its screen once shown.
+struct FittedWindow : TShownWorksheet
+{
+    explicit FittedWindow(TClock clock = NoonClock, const QString& pdfPath = QString())
+        : TShownWorksheet(std::move(clock), pdfPath)
+    {
+        Form->FitToScreen();
+    }
+
+    TShrinkToFit* Fit() const { return Form->findChild<TShrinkToFit*>(); }
+    QLabel* SheetNumber() const
+    {
+        return Form->findChild<QLabel*>(QStringLiteral("LabelSheetNumber"));
+    }
+
+    // Where `control` of the sheet is seen on the screen.
+    QRect OnScreen(const QWidget* control) const
+    {
+        const QRect inSheet(control->mapTo(Form->ClientArea(), QPoint(0, 0)), control->size());
+        const QRectF shown(Fit()->Shown(inSheet.topLeft()), Fit()->Shown(inSheet.bottomRight()));
+        return QRect(Fit()->mapToGlobal(shown.topLeft().toPoint()),
+            Fit()->mapToGlobal(shown.bottomRight().toPoint()));
+    }
+};
+
+} // namespace
+
+class tst_SmallScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void theWindowFitsTheScreenWithEverythingOnIt();
+    void clicksOnTheShrunkSheetReachItsControls();
+    void printsAreTheSameAsFromAWindowAtTheSheetsSize();
+
+private:
+    QTemporaryDir FScratch;
+};
+
+void tst_SmallScreen::initTestCase()
+{
+    QVERIFY(FScratch.isValid());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    qInfo("screen %dx%d at scale %g, free area %dx%d", screen->geometry().width(),
+        screen->geometry().height(), screen->devicePixelRatio(),
+        screen->availableGeometry().width(), screen->availableGeometry().height());
+}
+
+void tst_SmallScreen::theWindowFitsTheScreenWithEverythingOnIt()
+{
+    FittedWindow window;
+    QVERIFY(window.Exposed);
+    const QRect available = window.Form->screen()->availableGeometry();
+    const QSize ownWindow = TSheetView::SheetSize
+        + QSize(0, window.Form->menuBar()->height() + window.Form->statusBar()->height());
+    const bool fits
+        = ownWindow.width() <= available.width() && ownWindow.height() <= available.height();
+    QTRY_VERIFY(available.contains(window.Form->frameGeometry()));
+
+    // The sheet keeps its own size in the window, shown at a scale where the window is smaller.
+    QCOMPARE(window.Form->ClientArea()->size(), TSheetView::SheetSize);
+    QCOMPARE(window.Fit()->Scale() == 1, fits);
+    if (!fits)
+        QVERIFY(window.Fit()->Scale() > 0.4);
+
+    // The whole sheet, its button row, its panel and its footer, and the status bar, on screen.
+    for (const QWidget* part : std::initializer_list<const QWidget*> { window.Form->ClientArea(),
+             window.Ui.PanelButtons, window.Ui.GroupBoxStart, window.Ui.LabelHyoudai1,
+             window.SheetNumber(), window.Ui.ButtonRadioGroupStartClose }) {
+        QVERIFY2(part->isVisible(), qPrintable(part->objectName()));
+        QVERIFY2(available.contains(window.OnScreen(part)), qPrintable(part->objectName()));
+    }
+    const QStatusBar* status = window.Form->statusBar();
+    QVERIFY(status->isVisible());
+    QVERIFY(available.contains(QRect(status->mapToGlobal(QPoint(0, 0)), status->size())));
+    QVERIFY(window.Form->ClientArea()->mapTo(window.Form.get(), QPoint(0, 0)).y()
+        >= window.Form->menuBar()->geometry().bottom());
+}
+
+void tst_SmallScreen::clicksOnTheShrunkSheetReachItsControls()
+{
+    // A clock that moves on with every draw, so that each draw has its own number.
+    FittedWindow window(TTestClock(36'000'000, 1000));
+    QVERIFY(window.Exposed);
+    if (window.Fit()->Scale() == 1)
+        QSKIP("the screen holds the window at its own size; nothing is shrunk");
+    auto* picture = window.Fit()->findChild<QWidget*>(QStringLiteral("ShrunkPicture"));
+    QVERIFY(picture && picture->isVisible());
+    const auto centre = [&](const QWidget* control) {
+        return picture->mapFromGlobal(window.OnScreen(control).center());
+    };
+    // What the picture shows of a part of the sheet, in the screen's own pixels.
+    const auto seen = [&](const QWidget* part) {
+        const QImage shown = picture->grab().toImage();
+        const QRect place = window.OnScreen(part);
+        const qreal ratio = shown.devicePixelRatio();
+        return shown.copy(QRectF(
+            QPointF(picture->mapFromGlobal(place.topLeft())) * ratio, QSizeF(place.size()) * ratio)
+                              .toRect());
+    };
+    const auto footer = [&] { return seen(window.SheetNumber()); };
+    const QString number = window.Form->CurrentSheetNumber();
+    const QImage before = footer();
+    const int draws = window.Draws;
+
+    // 更新 draws six new amounts, and the picture shows the new sheet number.
+    QTest::mouseClick(picture, Qt::LeftButton, {}, centre(window.Ui.ButtonNew));
+    QCOMPARE(window.Draws, draws + 1);
+    QVERIFY(window.Form->CurrentSheetNumber() != number);
+    QTRY_VERIFY(footer() != before);
+
+    // 閉じる closes the panel, and the picture no longer shows it.
+    const QImage open = seen(window.Ui.GroupBoxStart);
+    QTest::mouseClick(picture, Qt::LeftButton, {}, centre(window.Ui.ButtonRadioGroupStartClose));
+    QVERIFY(window.Ui.GroupBoxStart->isHidden());
+    QTRY_VERIFY(seen(window.Ui.GroupBoxStart) != open);
+}
+
+// The print button prints the sheet at its own size, pixel for pixel as a window that shows it
+// whole prints it.
+void tst_SmallScreen::printsAreTheSameAsFromAWindowAtTheSheetsSize()
+{
+    const QString fitted = FScratch.filePath(QStringLiteral("fitted.pdf"));
+    const QString own = FScratch.filePath(QStringLiteral("own.pdf"));
+    {
+        FittedWindow window(NoonClock, fitted);
+        QVERIFY(window.Exposed);
+        window.Form->ButtonPrintOutClick(nullptr);
+        QCOMPARE(window.Errors, QStringList());
+    }
+    {
+        TShownWorksheet window(NoonClock, own);
+        QVERIFY(window.Exposed);
+        QCOMPARE(window.Form->findChild<TShrinkToFit*>()->Scale(), 1.0);
+        window.Form->ButtonPrintOutClick(nullptr);
+        QCOMPARE(window.Errors, QStringList());
+    }
+    const QImage page = RenderPdfPage(own, 1, 300);
+    QVERIFY(!page.isNull());
+    QCOMPARE(DifferentPixels(RenderPdfPage(fitted, 1, 300), page), 0);
+}
+
+QTEST_MAIN(tst_SmallScreen)
+#include "tst_smallscreen.moc"
