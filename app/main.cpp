@@ -34,7 +34,7 @@ void Print(std::FILE* stream, const QString& text)
 // Qt reads "--style" as "-style".
 enum class TQtValue {
     None,
-    Next, // the next argument, if any; the option alone at the end is taken too
+    Next, // the next argument; alone at the end it is refused, as Qt would stop on it
     JoinedOrNext, // "-style=fusion", or "-style fusion" but never "-style" alone at the end
 };
 struct TQtOption
@@ -97,7 +97,7 @@ int QtOptionLength(const QStringList& arguments, int at)
             break;
         case TQtValue::Next:
             if (argument == name)
-                return valueFollows ? 2 : 1;
+                return valueFollows ? 2 : 0;
             break;
         case TQtValue::JoinedOrNext:
             if (argument.startsWith(name + u'='))

@@ -136,6 +136,15 @@ void tst_CommandLine::refuses_data()
     QTest::newRow("Qt's platform option joined by =, which Qt does not read")
         << QStringList { "-platform=offscreen" } << "「-platform=offscreen」";
     QTest::newRow("Qt's style option without a style") << QStringList { "-style" } << "「-style」";
+    // Qt itself aborts on these, with a core dump.
+    QTest::newRow("Qt's platform option without a platform")
+        << QStringList { "-platform" } << "「-platform」";
+    QTest::newRow("Qt's platform option without a platform after a style")
+        << QStringList { "-style", "fusion", "-platform" } << "「-platform」";
+    QTest::newRow("Qt's window title option without a title")
+        << QStringList { "-qwindowtitle" } << "「-qwindowtitle」";
+    QTest::newRow("Qt's plugin path option without a folder")
+        << QStringList { "-platformpluginpath" } << "「-platformpluginpath」";
     QTest::newRow("Qt's option after the end of options")
         << QStringList { "--", "-style", "fusion" } << "「--」「-style」「fusion」";
 }
