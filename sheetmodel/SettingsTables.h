@@ -75,12 +75,15 @@ constexpr int MinimumStepsInRange = 5;
 // both within 0 … the capacity (the edits' bounds) and at least five steps apart (closer ends
 // move apart as soon as they change), so that six different amounts can be drawn. A sheet can
 // have a number only when its settings pass. A school kind passes with the settings its own
-// dialog, 問題の設定, can choose.
+// dialog, 問題の設定, can choose: the numbers of the marks too, which stay as the kind has them
+// where the dialog offers no choice.
 inline bool PanelCanShow(const TSheetSettings& settings)
 {
     if (const TSchoolKind* school = SchoolKindOf(settings.Kind))
-        return SchoolRangeProblem(*school, settings.Step, settings.LowerEnd, settings.UpperEnd)
-            .isEmpty();
+        return (school->MarksCanBeNumbered
+                   || settings.NumberedMarks == school->MarksNumberedByDefault)
+            && SchoolRangeProblem(*school, settings.Step, settings.LowerEnd, settings.UpperEnd)
+                   .isEmpty();
     const int capacity
         = RowOf(CapacitySettings, &TCapacitySetting::BeakerCapacity, settings.Capacity);
     if (capacity < 0 || RowOf(DensitySettings, &TDensitySetting::ScaleCount, settings.Density) < 0

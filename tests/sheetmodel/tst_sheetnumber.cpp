@@ -198,6 +198,8 @@ private slots:
     void schoolKindsRoundTrip_data();
     void schoolKindsRoundTrip();
     void schoolSettingsTheDialogRefusesOpenNothing();
+    void marksTheDialogCannotNumberOpenNothing_data();
+    void marksTheDialogCannotNumberOpenNothing();
 };
 
 void tst_SheetNumber::roundTrip_data()
@@ -510,6 +512,11 @@ void tst_SheetNumber::typingVariants_data()
     QTest::newRow("a spreadsheet cell: a tab and a line break after it")
         << number + QStringLiteral("\t\r\n");
     QTest::newRow("a tab before it") << QStringLiteral("\t") + number;
+    // Blanks around a number do not count towards the longest text read.
+    QTest::newRow("120 blanks before it") << QString(120, u' ') + number;
+    QTest::newRow("120 blanks after it") << number + QString(120, u' ');
+    QTest::newRow("120 line breaks and ideographic spaces around it")
+        << QString(60, u'\n') + number + QString(60, u'\u3000');
 }
 
 void tst_SheetNumber::typingVariants()
@@ -749,6 +756,70 @@ void tst_SheetNumber::schoolSettingsTheDialogRefusesOpenNothing()
     QVERIFY(!opens(11, 41)); // above 4 L
     sheet.Settings.Step = 2; // a step the kind does not offer
     QVERIFY(SheetNumber(sheet).isEmpty());
+}
+
+void tst_SheetNumber::marksTheDialogCannotNumberOpenNothing_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<TSheetSettings>("settings"); // what it stands for; none for the crafted one
+    QTest::addColumn<bool>("opens");
+
+    // A 1Lの計量カップ sheet with its marks' numbers off, met in a fuzz run.
+    QTest::newRow("2819-6BG0-0089") << QStringLiteral("2819-6BG0-0089") << TSheetSettings() << false;
+    // Every kind whose marks 問題の設定 does not let the teacher number or not, at each of its
+    // steps and ranges of each side, with the marks as the kind has them (which opens) and the
+    // other way (which does not).
+    int seed = 4321;
+    for (const TSchoolKind& kind : SchoolKinds) {
+        if (kind.MarksCanBeNumbered)
+            continue;
+        for (const int step : kind.Steps) {
+            if (step <= 0)
+                continue;
+            const int lowest = (kind.Minimum + step - 1) / step * step;
+            const int highest = kind.Maximum / step * step;
+            const QList<std::pair<int, int>> ranges { { lowest, highest },
+                { lowest, lowest + 5 * step }, { highest - 5 * step, highest } };
+            for (const auto& [lowerEnd, upperEnd] : ranges) {
+                for (const bool numbered : { true, false }) {
+                    TSheetSettings settings;
+                    settings.Kind = kind.Kind;
+                    settings.Step = step;
+                    settings.LowerEnd = lowerEnd;
+                    settings.UpperEnd = upperEnd;
+                    settings.NumberedMarks = numbered;
+                    seed = (seed * 7919 + 13) % 86'400'000;
+                    QTest::addRow("%s, %d to %d by %d, marks %s", kind.Name, lowerEnd, upperEnd,
+                        step, numbered ? "numbered" : "not numbered")
+                        << CraftedSchoolNumber(settings, seed) << settings
+                        << (numbered == kind.MarksNumberedByDefault);
+                }
+            }
+        }
+    }
+}
+
+// A number opens only a sheet that the window's own controls can make: no number stands for
+// marks numbered otherwise than 問題の設定 leaves them, and no such sheet gets a number.
+void tst_SheetNumber::marksTheDialogCannotNumberOpenNothing()
+{
+    QFETCH(QString, number);
+    QFETCH(TSheetSettings, settings);
+    QFETCH(bool, opens);
+
+    const std::optional<TSheet> read = SheetFromNumber(number);
+    QCOMPARE(read.has_value(), opens);
+    if (settings.Kind == TProblemKind::MeasuringCupCc)
+        return;
+    if (read) {
+        QCOMPARE(read->Settings, settings);
+        QCOMPARE(SheetNumber(*read), number);
+    } else {
+        TSheet sheet;
+        sheet.Settings = settings;
+        sheet.Seed = 1;
+        QCOMPARE(SheetNumber(sheet), QString());
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_SheetNumber)
