@@ -97,11 +97,12 @@ TClassSetDialog::TClassSetDialog(bool settingsCanDraw, QWidget* parent)
 void TClassSetDialog::RecallChoices()
 {
     const TProgramSettings settings;
-    FSheets->setValue(settings.value(SheetsKey, DefaultSheets).toInt());
-    if (QAbstractButton* keys = FKeys->button(settings.value(KeysKey, 0).toInt()))
-        keys->setChecked(true);
-    if (QAbstractButton* output = FOutput->button(settings.value(OutputKey, 0).toInt()))
-        output->setChecked(true);
+    FSheets->setValue(
+        settings.IntValue(SheetsKey, DefaultSheets, FSheets->minimum(), FSheets->maximum()));
+    const int lastKeys = int(FKeys->buttons().size()) - 1;
+    FKeys->button(settings.IntValue(KeysKey, 0, 0, lastKeys))->setChecked(true);
+    const int lastOutput = int(FOutput->buttons().size()) - 1;
+    FOutput->button(settings.IntValue(OutputKey, 0, 0, lastOutput))->setChecked(true);
 }
 
 void TClassSetDialog::ShowPageCount()
