@@ -1,3 +1,4 @@
+#include "NumberLocale.h"
 #include "QtTranslations.h"
 #include "UnitZalvino.h"
 
@@ -190,6 +191,8 @@ int main(int argc, char* argv[])
     if (const QStringList left = QCoreApplication::arguments().mid(1); !left.isEmpty())
         return Refuse(left);
     InstallJapaneseQtTranslations(application);
+    // Every number the window and Qt's dialogs show, as the sheet writes them.
+    QLocale::setDefault(NumberLocale());
     // The title of the error box.
     QApplication::setApplicationDisplayName(QStringLiteral("Zalvino"));
     // Links the window to the installed desktop entry, whose name and icon the desktop shows.

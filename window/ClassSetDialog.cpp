@@ -1,5 +1,6 @@
 #include "ClassSetDialog.h"
 
+#include "NumberLocale.h"
 #include "ProgramSettings.h"
 
 #include <QButtonGroup>
@@ -46,6 +47,7 @@ TClassSetDialog::TClassSetDialog(bool settingsCanDraw, QWidget* parent)
     setObjectName(QStringLiteral("ClassSetDialog"));
     setWindowTitle(QStringLiteral("クラス分を作成"));
     FSheets->setObjectName(QStringLiteral("SpinBoxSheets"));
+    FSheets->setLocale(NumberLocale());
     FSheets->setRange(1, MostSheets);
     FSheets->setValue(DefaultSheets);
     FSheets->setAccessibleName(QStringLiteral("枚数"));

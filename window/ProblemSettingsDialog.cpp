@@ -1,5 +1,7 @@
 #include "ProblemSettingsDialog.h"
 
+#include "NumberLocale.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -58,8 +60,10 @@ TAmountInput::TAmountInput(const TSchoolKind& kind, const QString& name, QWidget
             FBoxes.push_back(box);
         }
     }
-    for (QAbstractSpinBox* box : FBoxes)
+    for (QAbstractSpinBox* box : FBoxes) {
+        box->setLocale(NumberLocale());
         layout->addWidget(box);
+    }
 }
 
 int TAmountInput::Amount() const

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -59,6 +60,8 @@ private slots:
     void endsBetweenTwoAmountsAreRefused();
     void endsAreCheckedAgainstTheSheetsStep_data();
     void endsAreCheckedAgainstTheSheetsStep();
+    void decimalBoxWritesAPointUnderAnyLocale_data();
+    void decimalBoxWritesAPointUnderAnyLocale();
 };
 
 void tst_ProblemSettingsDialog::endsInTheKindsOwnUnits_data()
@@ -246,6 +249,43 @@ void tst_ProblemSettingsDialog::endsAreCheckedAgainstTheSheetsStep()
         QCOMPARE(chosen.LowerEnd, lowerEnd);
         QCOMPARE(chosen.UpperEnd, upperEnd);
     }
+}
+
+void tst_ProblemSettingsDialog::decimalBoxWritesAPointUnderAnyLocale_data()
+{
+    QTest::addColumn<QLocale>("system");
+    QTest::newRow("de_DE, a decimal comma") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("fr_FR, a decimal comma") << QLocale(QLocale::French, QLocale::France);
+    QTest::newRow("ar_EG, Arabic-Indic digits") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan);
+}
+
+// The sheet writes 1.5L whatever the system's locale; the box in L shows and reads its amounts
+// the same way, not "1,5 L".
+void tst_ProblemSettingsDialog::decimalBoxWritesAPointUnderAnyLocale()
+{
+    QFETCH(QLocale, system);
+
+    const QLocale before;
+    QLocale::setDefault(system);
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    const TSchoolKind& kind = *SchoolKindOf(TProblemKind::LitreMasuDecimal);
+    TProblemSettingsDialog dialog(kind, DefaultsOf(kind));
+    auto* lower = qobject_cast<QDoubleSpinBox*>(BoxesOf(dialog, QStringLiteral("範囲の下限")).value(0));
+    auto* upper = qobject_cast<QDoubleSpinBox*>(BoxesOf(dialog, QStringLiteral("範囲の上限")).value(0));
+    QVERIFY(lower && upper);
+    QCOMPARE(lower->text(), QStringLiteral("0.1 L"));
+    QCOMPARE(upper->text(), QStringLiteral("3.9 L"));
+
+    // Typed as the sheet writes it.
+    auto* field = upper->findChild<QLineEdit*>();
+    QVERIFY(field);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("2.5"));
+    upper->interpretText();
+    QCOMPARE(upper->value(), 2.5);
+    QCOMPARE(upper->text(), QStringLiteral("2.5 L"));
+    QCOMPARE(dialog.Settings().UpperEnd, 25);
 }
 
 QTEST_MAIN(tst_ProblemSettingsDialog)
