@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -278,10 +277,8 @@ void tst_ProblemSettingsDialog::decimalBoxWritesAPointUnderAnyLocale()
     QCOMPARE(upper->text(), QStringLiteral("3.9 L"));
 
     // Typed as the sheet writes it.
-    auto* field = upper->findChild<QLineEdit*>();
-    QVERIFY(field);
-    field->selectAll();
-    QTest::keyClicks(field, QStringLiteral("2.5"));
+    upper->selectAll();
+    QTest::keyClicks(upper, QStringLiteral("2.5"));
     upper->interpretText();
     QCOMPARE(upper->value(), 2.5);
     QCOMPARE(upper->text(), QStringLiteral("2.5 L"));
