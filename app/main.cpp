@@ -1,3 +1,4 @@
+#include "MissingFaces.h"
 #include "NumberLocale.h"
 #include "QtTranslations.h"
 #include "UnitZalvino.h"
@@ -6,6 +7,8 @@
 #include <QCommandLineParser>
 #include <QDirIterator>
 #include <QIcon>
+#include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -206,5 +209,13 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(icon);
     TFormZalvino form;
     form.show();
+    // Without its faces the sheet shows boxes for every Japanese character, and Qt says nothing:
+    // the teacher is told which are missing, on the terminal too, and the window stays open.
+    if (const QString missing = MissingFacesMessage(); !missing.isEmpty()) {
+        Print(stderr, QStringLiteral("zalvino: %1\n").arg(missing));
+        QTimer::singleShot(0, &form, [&form, missing] {
+            QMessageBox::warning(&form, QStringLiteral("Zalvino"), missing);
+        });
+    }
     return application.exec();
 }

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QRegularExpression>
@@ -18,6 +19,7 @@ private slots:
     void refusesWhatQtLeaves();
     void opensTheWindow_data();
     void opensTheWindow();
+    void tellsOfMissingFacesAndStillOpens();
 };
 
 namespace {
@@ -218,6 +220,42 @@ void tst_CommandLine::opensTheWindow()
     process.terminate();
     QVERIFY(process.waitForFinished());
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
+}
+
+// With a fontconfig file that lists only DejaVu, the Japanese faces are gone for the program: it
+// says which are missing and which packages bring them, and opens its window all the same.
+void tst_CommandLine::tellsOfMissingFacesAndStillOpens()
+{
+    const QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QFile config(scratch.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<?xml version=\"1.0\"?>\n"
+                                "<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                "<fontconfig>\n"
+                                "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
+                                "  <cachedir>%1</cachedir>\n"
+                                "</fontconfig>\n")
+                     .arg(scratch.filePath(QStringLiteral("cache")))
+                     .toUtf8());
+    config.close();
+    QProcessEnvironment environment = Offscreen();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZALVINO_PROGRAM), QStringList());
+    QVERIFY(process.waitForStarted());
+    QVERIFY2(!process.waitForFinished(3000),
+        qPrintable(QStringLiteral("ended with %1: %2")
+                       .arg(process.exitCode())
+                       .arg(QString::fromLocal8Bit(process.readAllStandardError()))));
+    const QString told = QString::fromLocal8Bit(process.readAllStandardError());
+    process.terminate();
+    QVERIFY(process.waitForFinished());
+    for (const char* named :
+        { "IPAゴシック", "梅Pゴシック", "fonts-ipafont-gothic", "fonts-horai-umefont" })
+        QVERIFY2(told.contains(QString::fromUtf8(named)), qPrintable(told));
 }
 
 QTEST_APPLESS_MAIN(tst_CommandLine)
