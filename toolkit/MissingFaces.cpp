@@ -1,6 +1,7 @@
 #include "MissingFaces.h"
 
 #include <QFontDatabase>
+#include <algorithm>
 
 namespace {
 
