@@ -278,6 +278,8 @@ private slots:
     void drawingStaysInItsTargetStandingOnItsBottom();
     void numbersOnlyWhenTheMarksAreNumbered_data();
     void numbersOnlyWhenTheMarksAreNumbered();
+    void oneLitreCupsMarksGrowWithTheirAmount_data();
+    void oneLitreCupsMarksGrowWithTheirAmount();
 };
 
 void TestSchoolContainer::holdsWhatItIsGiven_data()
@@ -584,6 +586,58 @@ void TestSchoolContainer::numbersOnlyWhenTheMarksAreNumbered()
                            .arg(numbered[i])
                            .arg(centre)
                            .arg(mark)));
+    }
+}
+
+void TestSchoolContainer::oneLitreCupsMarksGrowWithTheirAmount_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("screen") << kScreen;
+    QTest::newRow("300 dpi page") << kPage300;
+}
+
+// On the 1 L measuring cup a mark of 100 mL is longer than one of 50 mL, and that one longer
+// than a mark of 10 mL, at every hundred. Each mark's length is the black it adds to its row
+// beside the black of a row with no mark (the walls), so the rule holds whatever the walls.
+void TestSchoolContainer::oneLitreCupsMarksGrowWithTheirAmount()
+{
+    QFETCH(double, zoom);
+
+    const QSize natural = TSchoolContainer::NaturalSize(TContainerKind::LitreMeasuringCup);
+    const QRect target(QPoint(0, 0), natural * 2);
+    QImage image((QSizeF(target.size()) * zoom).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.scale(zoom, zoom);
+        TSchoolContainer(TContainerKind::LitreMeasuringCup, 0, false).Paint(painter, target);
+    }
+    // The dark pixels of the rows the mark of `amount` is drawn on.
+    const auto darkOnRow = [&](int amount) {
+        const double row
+            = TSchoolContainer::MarkRow(TContainerKind::LitreMeasuringCup, amount, target) * zoom;
+        int most = 0;
+        for (int y = int(std::floor(row)) - 1; y <= int(std::ceil(row)) + 1; ++y) {
+            if (y < 0 || y >= image.height())
+                continue;
+            int dark = 0;
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+            most = std::max(most, dark);
+        }
+        return most;
+    };
+    for (int hundred = 100; hundred < 1000; hundred += 100) {
+        const int walls = darkOnRow(hundred + 5); // no mark at 5 mL
+        const int long100 = darkOnRow(hundred) - walls;
+        const int medium50 = darkOnRow(hundred + 50) - walls;
+        const int short10 = darkOnRow(hundred + 10) - walls;
+        QVERIFY2(long100 > medium50 && medium50 > short10 && short10 > 0,
+            qPrintable(QStringLiteral("at %1 mL: 100 mL mark %2, 50 mL mark %3, 10 mL mark %4 pixels")
+                           .arg(hundred)
+                           .arg(long100)
+                           .arg(medium50)
+                           .arg(short10)));
     }
 }
 

@@ -80,7 +80,7 @@ QString CraftedSchoolNumber(const TSheetSettings& settings, int seed)
     fixed = fixed << 1 | quint64(settings.NumberedMarks);
     fixed = fixed << 2;
     fixed = fixed << 27 | quint64(seed);
-    QString payload(QLatin1Char(Alphabet[2]));
+    QString payload { QLatin1Char(Alphabet[2]) };
     for (int i = 6; i >= 0; --i)
         payload += QLatin1Char(Alphabet[(fixed >> (5 * i)) % AlphabetSize]);
     payload += EndSymbols(OffsetCode(qint64(settings.LowerEnd) - kind.DefaultLowerEnd, settings.Step));
