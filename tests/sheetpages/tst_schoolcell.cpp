@@ -149,10 +149,9 @@ void tst_SchoolCell::containersStandOnTheCellsBottom()
         lowest = std::max(lowest, place.y() + place.height());
     }
     QCOMPARE(lowest, CellSize.height());
-    // One row: every container stands on the bottom.
-    const bool oneRow = std::all_of(places.begin(), places.end(),
-        [&](const QRect& place) { return place.top() == places.front().top(); });
-    if (oneRow) {
+    // As many as fit across the cell take one row, and every one of them stands on the bottom.
+    const int across = CellSize.width() / places.front().width();
+    if (count <= across) {
         for (const QRect& place : places)
             QCOMPARE(place.y() + place.height(), CellSize.height());
     }
