@@ -397,11 +397,12 @@ private slots:
     void aNewUnitIsAnnouncedAgain();
 };
 
+// Qt talks to the accessibility bus once it has found it; without one, each test skips.
 void TestScreenReaderAnnouncements::initTestCase()
 {
     QWidget probe;
     probe.show();
-    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
 }
 
 // A new unit is told to the screen reader as a change of each blank's description.
