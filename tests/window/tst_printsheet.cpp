@@ -863,10 +863,10 @@ void PrintBy(Sheet& sheet, TPrintPath path)
         }
     });
     answers.start();
-    if (path == TPrintPath::Preview)
-        sheet.Form->MenuPrintPreviewClick(nullptr);
-    else
-        sheet.Form->MenuClassSetClick(nullptr);
+    // Through the menu, which tells an error as the window does.
+    sheet.MenuCommand(path == TPrintPath::Preview ? QStringLiteral("印刷プレビュー(&V)...")
+                                                  : QStringLiteral("クラス分を作成(&K)..."))
+        ->trigger();
 }
 
 } // namespace
