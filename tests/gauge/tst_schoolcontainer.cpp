@@ -604,7 +604,8 @@ void TestSchoolContainer::oneLitreCupsMarksGrowWithTheirAmount()
     QFETCH(double, zoom);
 
     const QSize natural = TSchoolContainer::NaturalSize(TContainerKind::LitreMeasuringCup);
-    const QRect target(QPoint(0, 0), natural * 2);
+    // Large enough that 5 mL lie rows apart.
+    const QRect target(QPoint(0, 0), natural * 4);
     QImage image((QSizeF(target.size()) * zoom).toSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -612,12 +613,15 @@ void TestSchoolContainer::oneLitreCupsMarksGrowWithTheirAmount()
         painter.scale(zoom, zoom);
         TSchoolContainer(TContainerKind::LitreMeasuringCup, 0, false).Paint(painter, target);
     }
-    // The dark pixels of the rows the mark of `amount` is drawn on.
-    const auto darkOnRow = [&](int amount) {
+    // The dark pixels of the rows the mark of `amount` is drawn on; of its one nearest row for an
+    // amount that has no mark.
+    const auto darkOnRow = [&](int amount, bool marked = true) {
         const double row
             = TSchoolContainer::MarkRow(TContainerKind::LitreMeasuringCup, amount, target) * zoom;
+        const int from = marked ? int(std::floor(row)) - 1 : int(std::lround(row));
+        const int to = marked ? int(std::ceil(row)) + 1 : from;
         int most = 0;
-        for (int y = int(std::floor(row)) - 1; y <= int(std::ceil(row)) + 1; ++y) {
+        for (int y = from; y <= to; ++y) {
             if (y < 0 || y >= image.height())
                 continue;
             int dark = 0;
@@ -628,7 +632,7 @@ void TestSchoolContainer::oneLitreCupsMarksGrowWithTheirAmount()
         return most;
     };
     for (int hundred = 100; hundred < 1000; hundred += 100) {
-        const int walls = darkOnRow(hundred + 5); // no mark at 5 mL
+        const int walls = darkOnRow(hundred + 5, false); // no mark at 5 mL
         const int long100 = darkOnRow(hundred) - walls;
         const int medium50 = darkOnRow(hundred + 50) - walls;
         const int short10 = darkOnRow(hundred + 10) - walls;

@@ -573,9 +573,10 @@ void tst_SheetNumber::refused_data()
     QTest::newRow("two cells of a spreadsheet row")
         << number + QStringLiteral("\t") + number + QStringLiteral("\n");
     QTest::newRow("the number followed by more lines") << number + QStringLiteral("\n1年2組\n");
-    // Longer than any number typed with spaces between its symbols: refused unread, however
-    // much of it is only blank.
-    QTest::newRow("the number padded with 100 spaces") << number + QString(100, u' ');
+    // Longer than any number typed with spaces between its symbols: refused unread. Blanks
+    // around a number do not count (typingVariants), blanks within it do.
+    QTest::newRow("100 spaces within the number")
+        << number.left(4) + QString(100, u' ') + number.mid(4);
     QTest::newRow("a megabyte of text pasted") << number + QString(1 << 20, u'あ');
 
     // Version 2 writes the school kinds, with a layout of its own.
@@ -694,6 +695,10 @@ void tst_SheetNumber::schoolKindsRoundTrip_data()
             if (step == 0)
                 continue;
             for (bool numbered : { true, false }) {
+                // Marks the dialog does not let the teacher number or not stay as the kind has
+                // them; a sheet numbered otherwise has no number (marksTheDialogCannotNumber…).
+                if (!kind.MarksCanBeNumbered && numbered != kind.MarksNumberedByDefault)
+                    continue;
                 TSheet sheet;
                 sheet.Settings.Kind = kind.Kind;
                 sheet.Settings.Step = step;
@@ -788,7 +793,7 @@ void tst_SheetNumber::marksTheDialogCannotNumberOpenNothing_data()
                     settings.LowerEnd = lowerEnd;
                     settings.UpperEnd = upperEnd;
                     settings.NumberedMarks = numbered;
-                    seed = (seed * 7919 + 13) % 86'400'000;
+                    seed = int((qint64(seed) * 7919 + 13) % 86'400'000);
                     QTest::addRow("%s, %d to %d by %d, marks %s", kind.Name, lowerEnd, upperEnd,
                         step, numbered ? "numbered" : "not numbered")
                         << CraftedSchoolNumber(settings, seed) << settings
