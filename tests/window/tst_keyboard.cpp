@@ -397,12 +397,13 @@ private slots:
     void aNewUnitIsAnnouncedAgain();
 };
 
-// Qt talks to the accessibility bus once it has found it; without one, each test skips.
+// Qt talks to the accessibility bus once it has found it.
 void TestScreenReaderAnnouncements::initTestCase()
 {
     QWidget probe;
     probe.show();
-    QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
+        QSKIP("No accessibility bus here: Qt tells no screen reader.");
 }
 
 // A new unit is told to the screen reader as a change of each blank's description.
