@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -246,11 +247,17 @@ void tst_CommandLine::tellsOfMissingFacesAndStillOpens()
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZALVINO_PROGRAM), QStringList());
     QVERIFY(process.waitForStarted());
-    QVERIFY2(!process.waitForFinished(3000),
-        qPrintable(QStringLiteral("ended with %1: %2")
-                       .arg(process.exitCode())
-                       .arg(QString::fromLocal8Bit(process.readAllStandardError()))));
-    const QString told = QString::fromLocal8Bit(process.readAllStandardError());
+    // What it says comes once the window is up, and fontconfig may first build a cache.
+    QString told;
+    QElapsedTimer waited;
+    waited.start();
+    while (!told.contains(QStringLiteral("fonts-horai-umefont")) && waited.elapsed() < 30000
+        && process.state() == QProcess::Running) {
+        process.waitForReadyRead(1000);
+        told += QString::fromLocal8Bit(process.readAllStandardError());
+    }
+    QVERIFY2(!process.waitForFinished(1000),
+        qPrintable(QStringLiteral("ended with %1: %2").arg(process.exitCode()).arg(told)));
     process.terminate();
     QVERIFY(process.waitForFinished());
     for (const char* named :
