@@ -36,9 +36,16 @@ private:
 
 namespace {
 
-// Mark numbers are small beside the sheet's text (the answers and units are 24 px, some 19 pt
-// on A4); no word of the sheet's own is below this.
-constexpr double LargestMarkNumber = 12; // points
+// The answers and their units are written at 24 px, some 19 pt on A4; every word of the
+// containers (their numbers, the 1 L cup's "mL") is smaller than this.
+constexpr double SmallestAnswerText = 17; // points
+
+// The box of a word's ink, roughly: Poppler's box is the font's whole em, and the digits of two
+// numbers on neighbouring marks may share some of it without touching.
+QRectF Ink(const QRectF& box)
+{
+    return box.adjusted(0, box.height() * 0.15, 0, -box.height() * 0.15);
+}
 
 TSheet SchoolSheet(TProblemKind kind, bool numbered, int seed)
 {
@@ -99,8 +106,8 @@ void tst_SheetPageWords::markNumbersOfEveryContainerAreOnThePage_data()
 }
 
 // Every container of every problem carries its marks' numbers in the PDF file, as text, each
-// number once; they are readable on paper (at least 4 pt high) and no two of a container run
-// into each other.
+// number once; they are readable on paper (at least 4 pt high) yet smaller than the answers'
+// text, and no two of a container run into each other.
 void tst_SheetPageWords::markNumbersOfEveryContainerAreOnThePage()
 {
     QFETCH(TProblemKind, kind);
@@ -116,7 +123,9 @@ void tst_SheetPageWords::markNumbersOfEveryContainerAreOnThePage()
 
     QList<TPdfWord> marks;
     for (const TPdfWord& word : pages[0].Words) {
-        if (IsWholeNumber(word.Text) && word.Box.height() < LargestMarkNumber)
+        // A sheet without its key holds no number but those of the marks: the summary line and
+        // the sheet number write theirs within words of their own.
+        if (IsWholeNumber(word.Text))
             marks << word;
     }
     std::map<QString, int> counts;
@@ -128,11 +137,11 @@ void tst_SheetPageWords::markNumbersOfEveryContainerAreOnThePage()
     QCOMPARE(counts, expected);
 
     for (const TPdfWord& word : marks) {
-        QVERIFY2(word.Box.height() >= 4,
+        QVERIFY2(word.Box.height() >= 4 && word.Box.height() < SmallestAnswerText,
             qPrintable(QStringLiteral("%1 is %2 pt high").arg(word.Text).arg(word.Box.height())));
         for (const TPdfWord& other : marks) {
             if (&other != &word && other.Text != word.Text)
-                QVERIFY2(!word.Box.intersects(other.Box),
+                QVERIFY2(!Ink(word.Box).intersects(Ink(other.Box)),
                     qPrintable(QStringLiteral("%1 runs into %2").arg(word.Text, other.Text)));
         }
     }
@@ -169,7 +178,7 @@ void tst_SheetPageWords::keyPartsStandApartBeforeTheirUnits()
 
     QStringList found;
     for (const TPdfWord& unit : words) {
-        if (!units.contains(unit.Text) || unit.Box.height() < LargestMarkNumber)
+        if (!units.contains(unit.Text) || unit.Box.height() < SmallestAnswerText)
             continue;
         // The nearest word to its left on its line.
         const TPdfWord* part = nullptr;
@@ -229,7 +238,10 @@ void tst_SheetPageWords::answerListPagesNameTheirSheets()
             continue;
         const int end = text.indexOf(QStringLiteral("枚目"), title);
         QVERIFY(end > title);
-        found << text.mid(title + 5, end + 2 - title - 5).remove(QChar(0x3000));
+        // The face maps its wave dash to U+301C, the program writes U+FF5E: the same dash.
+        found << text.mid(title + 5, end + 2 - title - 5)
+                     .remove(QChar(0x3000))
+                     .replace(QChar(0x301C), QChar(0xFF5E));
     }
     QCOMPARE(found, titles);
 }
