@@ -1,3 +1,5 @@
+#include "MissingFaces.h"
+#include "NumberLocale.h"
 #include "QtTranslations.h"
 #include "UnitZalvino.h"
 
@@ -5,6 +7,8 @@
 #include <QCommandLineParser>
 #include <QDirIterator>
 #include <QIcon>
+#include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -34,7 +38,7 @@ void Print(std::FILE* stream, const QString& text)
 // Qt reads "--style" as "-style".
 enum class TQtValue {
     None,
-    Next, // the next argument, if any; the option alone at the end is taken too
+    Next, // the next argument; alone at the end it is refused, as Qt would stop on it
     JoinedOrNext, // "-style=fusion", or "-style fusion" but never "-style" alone at the end
 };
 struct TQtOption
@@ -97,7 +101,7 @@ int QtOptionLength(const QStringList& arguments, int at)
             break;
         case TQtValue::Next:
             if (argument == name)
-                return valueFollows ? 2 : 1;
+                return valueFollows ? 2 : 0;
             break;
         case TQtValue::JoinedOrNext:
             if (argument.startsWith(name + u'='))
@@ -190,6 +194,8 @@ int main(int argc, char* argv[])
     if (const QStringList left = QCoreApplication::arguments().mid(1); !left.isEmpty())
         return Refuse(left);
     InstallJapaneseQtTranslations(application);
+    // Every number the window and Qt's dialogs show, as the sheet writes them.
+    QLocale::setDefault(NumberLocale());
     // The title of the error box.
     QApplication::setApplicationDisplayName(QStringLiteral("Zalvino"));
     // Links the window to the installed desktop entry, whose name and icon the desktop shows.
@@ -204,5 +210,13 @@ int main(int argc, char* argv[])
     TFormZalvino form;
     form.FitToScreen();
     form.show();
+    // Without its faces the sheet shows boxes for every Japanese character, and Qt says nothing:
+    // the teacher is told which are missing, on the terminal too, and the window stays open.
+    if (const QString missing = MissingFacesMessage(); !missing.isEmpty()) {
+        Print(stderr, QStringLiteral("zalvino: %1\n").arg(missing));
+        QTimer::singleShot(0, &form, [&form, missing] {
+            QMessageBox::warning(&form, QStringLiteral("Zalvino"), missing);
+        });
+    }
     return application.exec();
 }

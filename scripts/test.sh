@@ -11,12 +11,27 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 
+# A test that cannot reach what it needs skips, and ctest shows it as skipped without failing.
+# Where everything the tests need is started (as root, where this script starts the print server
+# and tests can mount small disks and stop print queues; or wherever CI is set, as on the CI
+# machine) a skipped test fails the run: its coverage would be lost without a word. Elsewhere the
+# skips are listed and the run goes on.
+strict_skips=${CI:+yes}
+
 run_suite() {
     local dir=$1
     shift
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
     cmake --build "$dir" -j"$(nproc)"
-    ctest --test-dir "$dir" --output-on-failure
+    local log=$run_dir/ctest-${dir//\//-}.log
+    ctest --test-dir "$dir" --output-on-failure | tee "$log"
+    if grep -q '(Skipped)$' "$log"; then
+        if [ "$strict_skips" = yes ]; then
+            echo "test.sh: tests were skipped where everything they need is started (above)" >&2
+            return 1
+        fi
+        echo "test.sh: some tests were skipped (above); they ran nothing here" >&2
+    fi
 }
 
 # A print server with PDF printers of this run's own, writing into a folder of this run's own,
@@ -28,7 +43,10 @@ trap 'bash scripts/cups.sh stop "$run"; rm -rf "$run_dir"' EXIT
 status=0
 bash scripts/cups.sh start "$run" "$run_dir/pdf" || status=$?
 case $status in
-0) export PRINTER=Zalvino-PDF-$run ZALVINO_PDF_DIR=$run_dir/pdf ;;
+0)
+    export PRINTER=Zalvino-PDF-$run ZALVINO_PDF_DIR=$run_dir/pdf
+    strict_skips=yes
+    ;;
 3) ;;
 *) exit "$status" ;;
 esac

@@ -471,10 +471,11 @@ bool IsDash(QChar c)
 // std::nullopt for any other character, and for a text longer than any number typed.
 std::optional<TSymbols> SymbolsOf(const QString& typed)
 {
-    if (typed.size() > LongestTyped)
+    const QString trimmed = typed.trimmed();
+    if (trimmed.size() > LongestTyped)
         return std::nullopt;
     TSymbols symbols;
-    for (const QChar c : typed.trimmed().normalized(QString::NormalizationForm_KC)) {
+    for (const QChar c : trimmed.normalized(QString::NormalizationForm_KC)) {
         if (c == u' ' || IsDash(c))
             continue;
         const int value = c.unicode() < 128 ? SymbolValue(c.toUpper().toLatin1()) : -1;

@@ -27,13 +27,14 @@ bool AddPages(
     return true;
 }
 
-// Why, in the program's words, with the system's own words as a detail below the file's name.
+// Why, in the program's words; the system's own words, in whatever language they come, only as
+// a detail below the file's name for a reason the program has no words for.
 EToolkitError SaveError(const QString& path, const QFileDevice& file)
 {
     const QString systemWords = SystemWords(file);
-    QString message = QStringLiteral("PDFファイルを保存できませんでした。")
-        + WriteProblemInOwnWords(systemWords, path) + u'\n' + path;
-    if (!systemWords.isEmpty())
+    const QString ownWords = WriteProblemInOwnWords(systemWords, path);
+    QString message = QStringLiteral("PDFファイルを保存できませんでした。") + ownWords + u'\n' + path;
+    if (!systemWords.isEmpty() && ownWords.isEmpty())
         message += QStringLiteral("\n詳細: %1").arg(systemWords);
     return EToolkitError(message);
 }

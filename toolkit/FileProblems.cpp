@@ -16,6 +16,8 @@ struct TKnownProblem
 const char* const DiskFull = "ディスクがいっぱいです。空きを作るか、別の場所に保存してください。";
 const char* const FolderNotWritable
     = "このフォルダには書き込めません。別の場所に保存してください。";
+const char* const NoPermission
+    = "このフォルダに書き込む権限がありません。別の場所に保存してください。";
 const char* const FolderMissing = "保存先のフォルダが見つかりません。";
 
 // Qt gives a system error as the very text of qt_error_string() for its code, in any language.
@@ -25,8 +27,8 @@ const TKnownProblem KnownProblems[] = {
     { EDQUOT, DiskFull }, // the user's share of the disk is used up
 #endif
     { EROFS, FolderNotWritable },
-    { EACCES, FolderNotWritable },
-    { EPERM, FolderNotWritable },
+    { EACCES, NoPermission },
+    { EPERM, NoPermission },
     { ENOENT, FolderMissing },
     { ENOTDIR, FolderMissing },
     { ENAMETOOLONG, "ファイル名が長すぎます。短い名前で保存してください。" },
@@ -38,6 +40,15 @@ const TKnownProblem KnownProblems[] = {
 constexpr qint64 NoRoomLeft = 16 * 1024;
 
 } // namespace
+
+QString SystemErrorInOwnWords(int code)
+{
+    for (const TKnownProblem& problem : KnownProblems) {
+        if (problem.Code == code)
+            return QString::fromUtf8(problem.Words);
+    }
+    return QString();
+}
 
 QString WriteProblemInOwnWords(const QString& systemWords, const QString& path)
 {

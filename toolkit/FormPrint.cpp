@@ -1,6 +1,7 @@
 #include "FormPrint.h"
 
 #include "Errors.h"
+#include "PrintResult.h"
 #include "Printer.h"
 #include "RoundHalfAway.h"
 
@@ -111,7 +112,9 @@ QPagedPaintDevice& NamedPrintableArea(QPrinter& device, const QString& title)
 
 TFitToPagePrintJob::TFitToPagePrintJob(QPrinter& device, const QString& title)
     : TFitToPagePrintJob(NamedPrintableArea(device, title))
-{ }
+{
+    FPrinter = &device;
+}
 
 TFitToPagePrintJob::TFitToPagePrintJob(QPagedPaintDevice& device)
     : FDevice(device)
@@ -142,7 +145,10 @@ void TFitToPagePrintJob::AddPage(QWidget* page)
 
 void TFitToPagePrintJob::Finish()
 {
-    FPainter.end();
+    if (FPrinter)
+        FinishPrintJob(FPainter, *FPrinter);
+    else
+        FPainter.end();
 }
 
 void PrintClientAreaToFit(TPrinter& printer, QWidget* clientArea)

@@ -51,6 +51,8 @@ public:
     void AddPage(QWidget* page);
     // Prints a page recorded for this job's printer (RecordPageFor) as it was recorded.
     void AddPage(const TRecordedPage& page);
+    // Ends the job. On a printer, throws EPrinterError when the printer did not take it
+    // (FinishPrintJob).
     void Finish();
 
     int PageCount() const { return FPageCount; }
@@ -60,10 +62,12 @@ private:
     void BeginPage();
 
     QPagedPaintDevice& FDevice;
+    QPrinter* FPrinter = nullptr; // none: a PDF writer
     QPainter FPainter;
     int FPageCount = 0;
 };
 
 // Prints what the client area shows now as one page in one job named after the printer's title.
-// Throws EPrinterError when there is no printer or the job cannot be started.
+// Throws EPrinterError when there is no printer, the job cannot be started or the printer did
+// not take it.
 void PrintClientAreaToFit(TPrinter& printer, QWidget* clientArea);

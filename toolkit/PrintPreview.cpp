@@ -51,17 +51,19 @@ QAction* PrintCommand(QPrintPreviewDialog& preview)
 // The print dialog shows the job's printer; once it is accepted, the job gets back the paper
 // and orientation chosen for the program's printer, which the dialog replaced by the print
 // server's defaults. A paper the printer picked in the dialog lacks leaves the dialog's.
-void PrintFromPreview(QPrintPreviewDialog& preview, QPrinter& device, const TDrawPages& draw)
+// The preview closes only once the printer has taken the job; the answer names that printer.
+QString PrintFromPreview(QPrintPreviewDialog& preview, QPrinter& device, const TDrawPages& draw)
 {
     const std::unique_ptr<QPrinter> job = JobPrinter(device);
     QPrintDialog dialog(job.get(), &preview);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return QString();
     job->setPageSize(device.pageLayout().pageSize());
     job->setPageOrientation(device.pageLayout().orientation());
     draw(*job);
     preview.accept();
+    return job->printerName();
 }
 
 } // namespace
@@ -71,9 +73,10 @@ QSize PrintPreviewSize(const QRect& available)
     return (available.size() * ScreenShare).boundedTo(LargestPreview);
 }
 
-void ExecutePrintPreview(
+QString ExecutePrintPreview(
     TPrinter& printer, const QString& objectName, const TDrawPages& draw, QWidget* parent)
 {
+    QString printed;
     QPrinter& device = printer.Device();
     QPrintPreviewDialog preview(&device, parent);
     preview.setObjectName(objectName);
@@ -83,10 +86,11 @@ void ExecutePrintPreview(
     if (QAction* print = PrintCommand(preview)) {
         QObject::disconnect(print, nullptr, &preview, nullptr);
         QObject::connect(print, &QAction::triggered, &preview,
-            [&] { Dispatch([&] { PrintFromPreview(preview, device, draw); }); });
+            [&] { Dispatch([&] { printed = PrintFromPreview(preview, device, draw); }); });
     }
     const QScreen* screen = parent ? parent->screen() : preview.screen();
     if (screen)
         preview.resize(PrintPreviewSize(screen->availableGeometry()));
     preview.exec();
+    return printed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 #include <functional>
 
 class QPrinter;
@@ -20,6 +21,8 @@ QSize PrintPreviewSize(const QRect& available);
 // printer of the job's own that starts as a copy of `printer`: the job prints on the printer,
 // paper and orientation chosen for `printer` (the print dialog would put the print server's
 // default paper in place of the paper chosen), and nothing the print dialog changes stays on
-// `printer`. Throws EPrinterError when there is no printer.
-void ExecutePrintPreview(
+// `printer`. A print the printer did not take is told in the error box and leaves the preview
+// open. The answer names the printer that took a job printed from the preview, and is empty when
+// none was. Throws EPrinterError when there is no printer.
+QString ExecutePrintPreview(
     TPrinter& printer, const QString& objectName, const TDrawPages& draw, QWidget* parent);

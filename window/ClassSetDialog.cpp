@@ -1,5 +1,6 @@
 #include "ClassSetDialog.h"
 
+#include "NumberLocale.h"
 #include "ProgramSettings.h"
 
 #include <QButtonGroup>
@@ -48,6 +49,7 @@ TClassSetDialog::TClassSetDialog(
     setObjectName(QStringLiteral("ClassSetDialog"));
     setWindowTitle(QStringLiteral("クラス分を作成"));
     FSheets->setObjectName(QStringLiteral("SpinBoxSheets"));
+    FSheets->setLocale(NumberLocale());
     FSheets->setRange(1, MostSheets);
     FSheets->setValue(DefaultSheets);
     FSheets->setAccessibleName(QStringLiteral("枚数"));
@@ -99,11 +101,12 @@ TClassSetDialog::TClassSetDialog(
 void TClassSetDialog::RecallChoices()
 {
     const TProgramSettings settings;
-    FSheets->setValue(settings.value(SheetsKey, DefaultSheets).toInt());
-    if (QAbstractButton* keys = FKeys->button(settings.value(KeysKey, 0).toInt()))
-        keys->setChecked(true);
-    if (QAbstractButton* output = FOutput->button(settings.value(OutputKey, 0).toInt()))
-        output->setChecked(true);
+    FSheets->setValue(
+        settings.IntValue(SheetsKey, DefaultSheets, FSheets->minimum(), FSheets->maximum()));
+    const int lastKeys = int(FKeys->buttons().size()) - 1;
+    FKeys->button(settings.IntValue(KeysKey, 0, 0, lastKeys))->setChecked(true);
+    const int lastOutput = int(FOutput->buttons().size()) - 1;
+    FOutput->button(settings.IntValue(OutputKey, 0, 0, lastOutput))->setChecked(true);
 }
 
 void TClassSetDialog::ShowPageCount()

@@ -324,9 +324,11 @@ void TFormZalvino::MenuSavePdfClick(QObject*)
 void TFormZalvino::MenuPrintPreviewClick(QObject*)
 {
     Printer().SetOrientation(QPageLayout::Landscape);
-    ExecutePrintPreview(
+    const QString printer = ExecutePrintPreview(
         Printer(), QStringLiteral("PrintPreviewDialog"),
         [this](QPrinter& device) { DrawSheetsOn(device, windowTitle(), { CurrentPage() }); }, this);
+    if (!printer.isEmpty())
+        SayDone(QStringLiteral("シートをプリンタ「%1」に送りました。").arg(printer));
 }
 
 // Class sets.

@@ -2,6 +2,7 @@
 
 #include "SchoolSheetLayout.h"
 #include "LimitedSpinBox.h"
+#include "NumberLocale.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -62,6 +63,7 @@ TAmountInput::TAmountInput(const TSchoolKind& kind, const QString& name, QWidget
     for (std::size_t i = 0; i < FBoxes.size(); ++i) {
         const QString limit = QStringLiteral("%1まで").arg(FLimits[i]);
         FBoxes[i]->setAccessibleDescription(limit);
+        FBoxes[i]->setLocale(NumberLocale());
         layout->addWidget(FBoxes[i]);
         layout->addWidget(new QLabel(limit, this));
     }
@@ -85,11 +87,24 @@ int TAmountInput::Amount() const
 {
     if (auto* litres = qobject_cast<QDoubleSpinBox*>(FBoxes.front()))
         return qRound(litres->value() * 1000 / FKind.Unit);
+    return Millilitres() / FKind.Unit;
+}
+
+bool TAmountInput::OnAnAmount() const
+{
+    // The box in L shows tenths only, each a whole amount.
+    if (qobject_cast<QDoubleSpinBox*>(FBoxes.front()))
+        return true;
+    return Millilitres() % FKind.Unit == 0;
+}
+
+int TAmountInput::Millilitres() const
+{
     const Volume::TFormUnits form = Volume::UnitsOf(FKind.AnswerForm);
     int millilitres = 0;
     for (std::size_t i = 0; i < FBoxes.size(); ++i)
         millilitres += static_cast<QSpinBox*>(FBoxes[i])->value() * form.Millilitres[int(i)];
-    return millilitres / FKind.Unit;
+    return millilitres;
 }
 
 void TAmountInput::SetAmount(int amount)
@@ -217,6 +232,11 @@ QString TProblemSettingsDialog::Problem() const
         if (const QString beyond = end->BeyondLimit(); !beyond.isEmpty())
             return beyond;
     }
+    // An end between two amounts (15 mL where they go by 10 mL) is refused as an end off the
+    // step, in the words SchoolRangeProblem has for that, rather than taken as the amount below.
+    if (!FLowerEnd->OnAnAmount() || !FUpperEnd->OnAnAmount())
+        return QStringLiteral("範囲の両はしを刻み（%1）の倍数にしてください。")
+            .arg(AmountText(FKind, Step()));
     return SchoolRangeProblem(FKind, Step(), FLowerEnd->Amount(), FUpperEnd->Amount());
 }
 

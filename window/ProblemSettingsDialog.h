@@ -56,6 +56,9 @@ public:
     TAmountInput(const TSchoolKind& kind, const QString& name, QWidget* parent = nullptr);
 
     int Amount() const;
+    // Whether the boxes show a whole number of the kind's amount units: the mL box of the 1dLます
+    // holds any mL, while its amounts go by 10 mL. Amount() drops what is left over.
+    bool OnAnAmount() const;
     void SetAmount(int amount);
     // The arrows of the box of the smallest unit move by `step` amount units.
     void SetStep(int step);
@@ -66,6 +69,7 @@ signals:
     void Changed();
 
 private:
+    int Millilitres() const; // of the boxes in whole units
     const TSchoolKind& FKind;
     // The boxes, larger unit first; each counts in its own unit.
     std::vector<QAbstractSpinBox*> FBoxes;

@@ -155,6 +155,7 @@ void TFormZalvino::ButtonPrintOutClick(QObject*)
         Printer().SetTitle(windowTitle());
         PrintClientAreaToFit(Printer(), ClientArea());
     });
+    SayDone(QStringLiteral("シートをプリンタ「%1」に送りました。").arg(Printer().PrinterName()));
 }
 
 // The page shows the sheet alone. Whatever happens to the print, the button row and the panel

@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QRegularExpression>
@@ -18,6 +20,7 @@ private slots:
     void refusesWhatQtLeaves();
     void opensTheWindow_data();
     void opensTheWindow();
+    void tellsOfMissingFacesAndStillOpens();
 };
 
 namespace {
@@ -136,6 +139,15 @@ void tst_CommandLine::refuses_data()
     QTest::newRow("Qt's platform option joined by =, which Qt does not read")
         << QStringList { "-platform=offscreen" } << "「-platform=offscreen」";
     QTest::newRow("Qt's style option without a style") << QStringList { "-style" } << "「-style」";
+    // Qt itself aborts on these, with a core dump.
+    QTest::newRow("Qt's platform option without a platform")
+        << QStringList { "-platform" } << "「-platform」";
+    QTest::newRow("Qt's platform option without a platform after a style")
+        << QStringList { "-style", "fusion", "-platform" } << "「-platform」";
+    QTest::newRow("Qt's window title option without a title")
+        << QStringList { "-qwindowtitle" } << "「-qwindowtitle」";
+    QTest::newRow("Qt's plugin path option without a folder")
+        << QStringList { "-platformpluginpath" } << "「-platformpluginpath」";
     QTest::newRow("Qt's option after the end of options")
         << QStringList { "--", "-style", "fusion" } << "「--」「-style」「fusion」";
 }
@@ -209,6 +221,48 @@ void tst_CommandLine::opensTheWindow()
     process.terminate();
     QVERIFY(process.waitForFinished());
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
+}
+
+// With a fontconfig file that lists only DejaVu, the Japanese faces are gone for the program: it
+// says which are missing and which packages bring them, and opens its window all the same.
+void tst_CommandLine::tellsOfMissingFacesAndStillOpens()
+{
+    const QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QFile config(scratch.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<?xml version=\"1.0\"?>\n"
+                                "<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                "<fontconfig>\n"
+                                "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
+                                "  <cachedir>%1</cachedir>\n"
+                                "</fontconfig>\n")
+                     .arg(scratch.filePath(QStringLiteral("cache")))
+                     .toUtf8());
+    config.close();
+    QProcessEnvironment environment = Offscreen();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZALVINO_PROGRAM), QStringList());
+    QVERIFY(process.waitForStarted());
+    // What it says comes once the window is up, and fontconfig may first build a cache.
+    QString told;
+    QElapsedTimer waited;
+    waited.start();
+    while (!told.contains(QStringLiteral("fonts-horai-umefont")) && waited.elapsed() < 30000
+        && process.state() == QProcess::Running) {
+        process.waitForReadyRead(1000);
+        told += QString::fromLocal8Bit(process.readAllStandardError());
+    }
+    QVERIFY2(!process.waitForFinished(1000),
+        qPrintable(QStringLiteral("ended with %1: %2").arg(process.exitCode()).arg(told)));
+    process.terminate();
+    QVERIFY(process.waitForFinished());
+    for (const char* named :
+        { "IPAゴシック", "梅Pゴシック", "fonts-ipafont-gothic", "fonts-horai-umefont" })
+        QVERIFY2(told.contains(QString::fromUtf8(named)), qPrintable(told));
 }
 
 QTEST_APPLESS_MAIN(tst_CommandLine)

@@ -306,6 +306,10 @@ private slots:
     void numbersStandOutsideBesideTheirMarks_data();
     void numbersStandOutsideBesideTheirMarks();
     void numbersReadInTenths();
+    void numbersOnlyWhenTheMarksAreNumbered_data();
+    void numbersOnlyWhenTheMarksAreNumbered();
+    void oneLitreCupsMarksGrowWithTheirAmount_data();
+    void oneLitreCupsMarksGrowWithTheirAmount();
 };
 
 void TestSchoolContainer::holdsWhatItIsGiven_data()
@@ -689,6 +693,62 @@ void TestSchoolContainer::numbersReadInTenths()
     QCOMPARE(DifferentPixels(a.copy(wall, 0, a.width() - wall, a.height()),
                  b.copy(wall, 0, b.width() - wall, b.height())),
         0);
+}
+
+void TestSchoolContainer::oneLitreCupsMarksGrowWithTheirAmount_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("screen") << kScreen;
+    QTest::newRow("300 dpi page") << kPage300;
+}
+
+// On the 1 L measuring cup a mark of 100 mL is longer than one of 50 mL, and that one longer
+// than a mark of 10 mL, at every hundred. Each mark's length is the black it adds to its row
+// beside the black of a row with no mark (the walls), so the rule holds whatever the walls.
+void TestSchoolContainer::oneLitreCupsMarksGrowWithTheirAmount()
+{
+    QFETCH(double, zoom);
+
+    const QSize natural = TSchoolContainer::NaturalSize(TContainerKind::LitreMeasuringCup);
+    // Large enough that 5 mL lie rows apart.
+    const QRect target(QPoint(0, 0), natural * 4);
+    QImage image((QSizeF(target.size()) * zoom).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.scale(zoom, zoom);
+        TSchoolContainer(TContainerKind::LitreMeasuringCup, 0, false).Paint(painter, target);
+    }
+    // The dark pixels of the rows the mark of `amount` is drawn on; of its one nearest row for an
+    // amount that has no mark.
+    const auto darkOnRow = [&](int amount, bool marked = true) {
+        const double row
+            = TSchoolContainer::MarkRow(TContainerKind::LitreMeasuringCup, amount, target) * zoom;
+        const int from = marked ? int(std::floor(row)) - 1 : int(std::lround(row));
+        const int to = marked ? int(std::ceil(row)) + 1 : from;
+        int most = 0;
+        for (int y = from; y <= to; ++y) {
+            if (y < 0 || y >= image.height())
+                continue;
+            int dark = 0;
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+            most = std::max(most, dark);
+        }
+        return most;
+    };
+    for (int hundred = 100; hundred < 1000; hundred += 100) {
+        const int walls = darkOnRow(hundred + 5, false); // no mark at 5 mL
+        const int long100 = darkOnRow(hundred) - walls;
+        const int medium50 = darkOnRow(hundred + 50) - walls;
+        const int short10 = darkOnRow(hundred + 10) - walls;
+        QVERIFY2(long100 > medium50 && medium50 > short10 && short10 > 0,
+            qPrintable(QStringLiteral("at %1 mL: 100 mL mark %2, 50 mL mark %3, 10 mL mark %4 pixels")
+                           .arg(hundred)
+                           .arg(long100)
+                           .arg(medium50)
+                           .arg(short10)));
+    }
 }
 
 QTEST_MAIN(TestSchoolContainer)

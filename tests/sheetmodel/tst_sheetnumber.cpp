@@ -295,6 +295,8 @@ private slots:
     void writtenKindsRoundTrip();
     void writtenKindSettingsTheDialogCannotMakeOpenNothing_data();
     void writtenKindSettingsTheDialogCannotMakeOpenNothing();
+    void marksTheDialogCannotNumberOpenNothing_data();
+    void marksTheDialogCannotNumberOpenNothing();
 };
 
 void tst_SheetNumber::roundTrip_data()
@@ -607,6 +609,11 @@ void tst_SheetNumber::typingVariants_data()
     QTest::newRow("a spreadsheet cell: a tab and a line break after it")
         << number + QStringLiteral("\t\r\n");
     QTest::newRow("a tab before it") << QStringLiteral("\t") + number;
+    // Blanks around a number do not count towards the longest text read.
+    QTest::newRow("120 blanks before it") << QString(120, u' ') + number;
+    QTest::newRow("120 blanks after it") << number + QString(120, u' ');
+    QTest::newRow("120 line breaks and ideographic spaces around it")
+        << QString(60, u'\n') + number + QString(60, u'\u3000');
 }
 
 void tst_SheetNumber::typingVariants()
@@ -663,9 +670,10 @@ void tst_SheetNumber::refused_data()
     QTest::newRow("two cells of a spreadsheet row")
         << number + QStringLiteral("\t") + number + QStringLiteral("\n");
     QTest::newRow("the number followed by more lines") << number + QStringLiteral("\n1年2組\n");
-    // Longer than any number typed with spaces between its symbols: refused unread, however
-    // much of it is only blank.
-    QTest::newRow("the number padded with 100 spaces") << number + QString(100, u' ');
+    // Longer than any number typed with spaces between its symbols: refused unread. Blanks
+    // around a number do not count (typingVariants), blanks within it do.
+    QTest::newRow("100 spaces within the number")
+        << number.left(4) + QString(100, u' ') + number.mid(4);
     QTest::newRow("a megabyte of text pasted") << number + QString(1 << 20, u'あ');
 
     // Version 2 writes the school kinds, with a layout of its own.
@@ -958,6 +966,70 @@ void tst_SheetNumber::writtenKindSettingsTheDialogCannotMakeOpenNothing()
     // The same number with the kind's defaults opens.
     sheet.Settings = KindRowOf(settings).Defaults();
     QVERIFY(SheetFromNumber(CraftedVersion3(sheet.Settings, sheet.Seed)));
+}
+
+void tst_SheetNumber::marksTheDialogCannotNumberOpenNothing_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<TSheetSettings>("settings"); // what it stands for; none for the crafted one
+    QTest::addColumn<bool>("opens");
+
+    // A 1Lの計量カップ sheet with its marks' numbers off, met in a fuzz run.
+    QTest::newRow("2819-6BG0-0089") << QStringLiteral("2819-6BG0-0089") << TSheetSettings() << false;
+    // Every kind whose marks 問題の設定 does not let the teacher number or not, at each of its
+    // steps and ranges of each side, with the marks as the kind has them (which opens) and the
+    // other way (which does not).
+    int seed = 4321;
+    for (const TSchoolKind& kind : SchoolKinds) {
+        if (kind.MarksCanBeNumbered)
+            continue;
+        for (const int step : kind.Steps) {
+            if (step <= 0)
+                continue;
+            const int lowest = (kind.Minimum + step - 1) / step * step;
+            const int highest = kind.Maximum / step * step;
+            const QList<std::pair<int, int>> ranges { { lowest, highest },
+                { lowest, lowest + 5 * step }, { highest - 5 * step, highest } };
+            for (const auto& [lowerEnd, upperEnd] : ranges) {
+                for (const bool numbered : { true, false }) {
+                    TSheetSettings settings;
+                    settings.Kind = kind.Kind;
+                    settings.Step = step;
+                    settings.LowerEnd = lowerEnd;
+                    settings.UpperEnd = upperEnd;
+                    settings.NumberedMarks = numbered;
+                    seed = int((qint64(seed) * 7919 + 13) % 86'400'000);
+                    QTest::addRow("%s, %d to %d by %d, marks %s", kind.Name, lowerEnd, upperEnd,
+                        step, numbered ? "numbered" : "not numbered")
+                        << CraftedSchoolNumber(settings, seed) << settings
+                        << (numbered == kind.MarksNumberedByDefault);
+                }
+            }
+        }
+    }
+}
+
+// A number opens only a sheet that the window's own controls can make: no number stands for
+// marks numbered otherwise than 問題の設定 leaves them, and no such sheet gets a number.
+void tst_SheetNumber::marksTheDialogCannotNumberOpenNothing()
+{
+    QFETCH(QString, number);
+    QFETCH(TSheetSettings, settings);
+    QFETCH(bool, opens);
+
+    const std::optional<TSheet> read = SheetFromNumber(number);
+    QCOMPARE(read.has_value(), opens);
+    if (settings.Kind == TProblemKind::MeasuringCupCc)
+        return;
+    if (read) {
+        QCOMPARE(read->Settings, settings);
+        QCOMPARE(SheetNumber(*read), number);
+    } else {
+        TSheet sheet;
+        sheet.Settings = settings;
+        sheet.Seed = 1;
+        QCOMPARE(SheetNumber(sheet), QString());
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_SheetNumber)

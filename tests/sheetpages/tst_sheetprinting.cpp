@@ -232,6 +232,8 @@ private slots:
     void fullDiskKeepsTheFileThatWasThere_data();
     void fullDiskKeepsTheFileThatWasThere();
     void readOnlyDiskKeepsTheFileThatWasThere();
+    void knownReasonLeavesOutTheSystemsWords_data();
+    void knownReasonLeavesOutTheSystemsWords();
     void marksEvenlySpacedOnPaper_data();
     void marksEvenlySpacedOnPaper();
     void blackAndWhitePagesHoldNoCyan_data();
@@ -494,6 +496,29 @@ void tst_SheetPrinting::readOnlyDiskKeepsTheFileThatWasThere()
     CheckSaysWhy(message, path, QStringLiteral("このフォルダには書き込めません。"));
     QCOMPARE(Contents(path), before);
     QCOMPARE(disk.Files(), QStringList { "sheet.pdf" });
+}
+
+void tst_SheetPrinting::knownReasonLeavesOutTheSystemsWords_data()
+{
+    QTest::addColumn<QString>("name"); // within the test's folder
+    QTest::addColumn<QString>("why");
+    QTest::newRow("folder missing")
+        << QStringLiteral("missing/sheet.pdf") << QStringLiteral("保存先のフォルダが見つかりません。");
+    QTest::newRow("name too long")
+        << QString(300, u'a') + QStringLiteral(".pdf") << QStringLiteral("ファイル名が長すぎます。");
+}
+
+// A reason the program knows is told in its words alone: no line of the system's English
+// ("詳細: File name too long") follows the file's name.
+void tst_SheetPrinting::knownReasonLeavesOutTheSystemsWords()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, why);
+
+    const QString path = FDir.filePath(name);
+    const QString message = SaveMessage(path, { { DrawnSheet({}, 3) } });
+    CheckSaysWhy(message, path, why);
+    QVERIFY2(message.endsWith(u'\n' + path), qPrintable(message));
 }
 
 void tst_SheetPrinting::marksEvenlySpacedOnPaper_data()

@@ -1,5 +1,7 @@
 #include "CraftedNumber.h"
 
+#include "ProblemKinds.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -52,6 +54,38 @@ QString PayloadOf(const TNumberCodes& codes)
     for (int i = 6; i >= 0; --i)
         payload += QLatin1Char(Alphabet[(fixed >> (5 * i)) % AlphabetSize]);
     return payload + EndSymbols(codes.LowerEnd) + EndSymbols(codes.UpperEnd);
+}
+
+namespace {
+
+QString InGroups(const QString& symbols)
+{
+    QString number;
+    for (int i = 0; i < symbols.size(); ++i) {
+        if (i > 0 && i % 4 == 0)
+            number += u'-';
+        number += symbols[i];
+    }
+    return number;
+}
+
+} // namespace
+
+QString CraftedSchoolNumber(const TSheetSettings& settings, int seed)
+{
+    const TSchoolKind& kind = *SchoolKindOf(settings.Kind);
+    const auto step = std::find(kind.Steps.begin(), kind.Steps.end(), settings.Step);
+    quint64 fixed = quint64(&kind - SchoolKinds.data());
+    fixed = fixed << 2 | quint64(step - kind.Steps.begin());
+    fixed = fixed << 1 | quint64(settings.NumberedMarks);
+    fixed = fixed << 2;
+    fixed = fixed << 27 | quint64(seed);
+    QString payload { QLatin1Char(Alphabet[2]) };
+    for (int i = 6; i >= 0; --i)
+        payload += QLatin1Char(Alphabet[(fixed >> (5 * i)) % AlphabetSize]);
+    payload += EndSymbols(OffsetCode(qint64(settings.LowerEnd) - kind.DefaultLowerEnd, settings.Step));
+    payload += EndSymbols(OffsetCode(qint64(settings.UpperEnd) - kind.DefaultUpperEnd, settings.Step));
+    return InGroups(WithCheck(payload));
 }
 
 QString WithCheck(const QString& payload)

@@ -31,3 +31,9 @@ QString WithCheck(const QString& payload);
 // The number of any settings and seed, in groups of four as the program writes them, whether
 // the program would number that sheet or not.
 QString CraftedNumber(const TSheetSettings& settings, int seed);
+
+// The number of any school-kind settings and seed in the layout of version 2 (the kind's row, the
+// step's row among the kind's steps, the numbered marks, the seed, the ends as offsets from the
+// kind's defaults), whether the program would number that sheet or not. The kind must be a
+// school kind and the step one it offers.
+QString CraftedSchoolNumber(const TSheetSettings& settings, int seed);

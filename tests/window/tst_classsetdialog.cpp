@@ -22,6 +22,8 @@ private slots:
     void saysHowManyPages_data();
     void saysHowManyPages();
     void remembersTheChoicesOfTheLastSetMade();
+    void unreadableChoicesKeepTheirDefaults_data();
+    void unreadableChoicesKeepTheirDefaults();
 };
 
 void tst_ClassSetDialog::initTestCase()
@@ -154,6 +156,48 @@ void tst_ClassSetDialog::remembersTheChoicesOfTheLastSetMade()
     QCOMPARE(next.Sheets(), 12);
     QCOMPARE(next.Keys(), TClassSetKeys::AnswerList);
     QCOMPARE(next.Output(), TClassSetDialog::ToPdfFile);
+}
+
+void tst_ClassSetDialog::unreadableChoicesKeepTheirDefaults_data()
+{
+    QTest::addColumn<QString>("key"); // under [ClassSet]
+    QTest::addColumn<QVariant>("remembered");
+
+    QTest::newRow("Sheets=abc") << "Sheets" << QVariant("abc");
+    QTest::newRow("Sheets empty") << "Sheets" << QVariant("");
+    QTest::newRow("Sheets=12abc") << "Sheets" << QVariant("12abc");
+    QTest::newRow("Sheets=0, below the fewest") << "Sheets" << QVariant(0);
+    QTest::newRow("Sheets=61, above the most") << "Sheets" << QVariant(61);
+    QTest::newRow("Sheets=-3") << "Sheets" << QVariant(-3);
+    QTest::newRow("Sheets=99999999999, beyond an int") << "Sheets" << QVariant("99999999999");
+    QTest::newRow("Sheets=1.5") << "Sheets" << QVariant("1.5");
+    QTest::newRow("Sheets a list") << "Sheets" << QVariant(QStringList { "12", "13" });
+    QTest::newRow("Keys=abc") << "Keys" << QVariant("abc");
+    QTest::newRow("Keys=4, no such choice") << "Keys" << QVariant(4);
+    QTest::newRow("Keys=-1") << "Keys" << QVariant(-1);
+    QTest::newRow("Output=x") << "Output" << QVariant("x");
+    QTest::newRow("Output=2, no such choice") << "Output" << QVariant(2);
+}
+
+// A remembered choice that cannot be read, or that the dialog does not offer, gives way to its
+// default; the other choices remembered still count.
+void tst_ClassSetDialog::unreadableChoicesKeepTheirDefaults()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, remembered);
+
+    {
+        QSettings settings(QSettings::UserScope, QStringLiteral("zalvino"), QStringLiteral("zalvino"));
+        settings.setValue(QStringLiteral("ClassSet/Sheets"), 12);
+        settings.setValue(QStringLiteral("ClassSet/Keys"), 3);
+        settings.setValue(QStringLiteral("ClassSet/Output"), 1);
+        settings.setValue(QStringLiteral("ClassSet/") + key, remembered);
+    }
+    const TClassSetDialog dialog(true);
+    QCOMPARE(dialog.Sheets(), key == "Sheets" ? TClassSetDialog::DefaultSheets : 12);
+    QCOMPARE(dialog.Keys(), key == "Keys" ? TClassSetKeys::None : TClassSetKeys::AnswerList);
+    QCOMPARE(dialog.Output(),
+        key == "Output" ? TClassSetDialog::ToPrinter : TClassSetDialog::ToPdfFile);
 }
 
 QTEST_MAIN(tst_ClassSetDialog)

@@ -61,7 +61,6 @@ private slots:
     void answerBlanksTellTheirUnit_data();
     void answerBlanksTellTheirUnit();
     void schoolProblemsAreHeardAsTheyShow();
-    void aNewUnitIsAnnouncedAgain();
     void theRestIsAnnouncedAsBefore();
     void theMenuBarIsNoExitFromAnEdit();
     void aDrawWhileTypingTakesTheEndsAsLeft();
@@ -391,9 +390,29 @@ void TestKeyboard::schoolProblemsAreHeardAsTheyShow()
         || QTestAccessibility::containsEvent(const_cast<QAccessibleEvent*>(&changed)));
 }
 
-// A new unit is told to the screen reader as a change of each blank's description. Qt tells
-// only while a screen reader may listen: on the X display with its accessibility bus.
-void TestKeyboard::aNewUnitIsAnnouncedAgain()
+// What is told to a screen reader as it changes. Qt tells only while a screen reader may listen:
+// on the X display with its accessibility bus, where tst_keyboard_on_x11 runs these; the run on
+// the offscreen platform, which has no such bus, leaves them out rather than skip them.
+class TestScreenReaderAnnouncements : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void aNewUnitIsAnnouncedAgain();
+};
+
+// Qt talks to the accessibility bus once it has found it.
+void TestScreenReaderAnnouncements::initTestCase()
+{
+    QWidget probe;
+    probe.show();
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
+        QSKIP("No accessibility bus here: Qt tells no screen reader.");
+}
+
+// A new unit is told to the screen reader as a change of each blank's description.
+void TestScreenReaderAnnouncements::aNewUnitIsAnnouncedAgain()
 {
     if (!QAccessible::isActive())
         QSKIP("No accessibility bus here; tst_keyboard_on_x11 runs this with one.");
@@ -657,5 +676,16 @@ void TestKeyboard::focusFrameIsSeenAtAGlance()
     }
 }
 
-QTEST_MAIN(TestKeyboard)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TestKeyboard keyboard;
+    int failed = QTest::qExec(&keyboard, argc, argv);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        TestScreenReaderAnnouncements announcements;
+        failed += QTest::qExec(&announcements, argc, argv);
+    }
+    return failed;
+}
 #include "tst_keyboard.moc"

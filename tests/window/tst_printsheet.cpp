@@ -5,6 +5,7 @@
 #include "GaugeFrame.h"
 #include "MeasuringCup.h"
 #include "ModalDialogs.h"
+#include "PrintResult.h"
 #include "PrintedPage.h"
 #include "Printer.h"
 #include "PrinterSetupDialog.h"
@@ -26,6 +27,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -225,6 +227,8 @@ private slots:
     void previewPrintsOnThePaperChosenAndKeepsIt();
     void classSetSentSaysToWhichPrinter();
     void printDialogSpeaksJapanese();
+    void printSaysWhetherThePrinterTookTheJob_data();
+    void printSaysWhetherThePrinterTookTheJob();
 };
 
 void tst_PrintSheet::cleanupTestCase()
@@ -818,6 +822,112 @@ void tst_PrintSheetWithoutPrinter::printerSetupStopsAndChangesNothing()
     for (int i = 0; i < 6; ++i)
         QCOMPARE(ui.MeasuringCup[i]->Value(), amounts[i]);
     QCOMPARE(ui.LabelHyoudai1->text(), line);
+}
+
+namespace {
+
+// The ways a teacher prints the sheet.
+enum class TPrintPath { Button, Preview, ClassSet };
+
+// Prints the sheet shown one way, answering the dialogs that way opens: the preview's print
+// button, the print dialog's OK, one sheet to the printer in the class-set dialog. A preview
+// left open after its print is closed.
+void PrintBy(Sheet& sheet, TPrintPath path)
+{
+    if (path == TPrintPath::Button) {
+        sheet.Click(sheet.Ui.ButtonPrintOut);
+        return;
+    }
+    QPointer<QDialog> last;
+    QTimer answers;
+    answers.setInterval(20);
+    QObject::connect(&answers, &QTimer::timeout, [&last] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog == last)
+            return;
+        last = dialog;
+        const QString name = dialog->objectName();
+        if (name == QStringLiteral("PrintPreviewDialog")) {
+            // Its print button once; when the preview is met again, its print is over.
+            if (dialog->property("printed").toBool()) {
+                dialog->reject();
+                return;
+            }
+            dialog->setProperty("printed", true);
+            const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+            for (QAction* action : dialog->findChildren<QAction*>()) {
+                if (action->text() == print)
+                    QTimer::singleShot(0, action, &QAction::trigger);
+            }
+        } else if (name == QStringLiteral("ClassSetDialog")) {
+            dialog->findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(1);
+            for (QRadioButton* radio : dialog->findChildren<QRadioButton*>()) {
+                if (radio->text().remove('&') == QStringLiteral("プリンタ"))
+                    radio->click();
+            }
+            dialog->accept();
+        } else if (name == QStringLiteral("PrintDialog")) {
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+    answers.start();
+    // Through the menu, which tells an error as the window does.
+    sheet.MenuCommand(path == TPrintPath::Preview ? QStringLiteral("印刷プレビュー(&V)...")
+                                                  : QStringLiteral("クラス分を作成(&K)..."))
+        ->trigger();
+}
+
+} // namespace
+
+void tst_PrintSheet::printSaysWhetherThePrinterTookTheJob_data()
+{
+    QTest::addColumn<TPrintPath>("path");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("sent");
+    const QString sheetSent = QStringLiteral("シートをプリンタ「%1」に送りました。");
+    const QString classSetSent = QStringLiteral("クラス分1枚をプリンタ「%1」に送りました。");
+    QTest::newRow("印刷 taken") << TPrintPath::Button << false << sheetSent;
+    QTest::newRow("印刷 refused") << TPrintPath::Button << true << sheetSent;
+    QTest::newRow("preview's print taken") << TPrintPath::Preview << false << sheetSent;
+    QTest::newRow("preview's print refused") << TPrintPath::Preview << true << sheetSent;
+    QTest::newRow("class set taken") << TPrintPath::ClassSet << false << classSetSent;
+    QTest::newRow("class set refused") << TPrintPath::ClassSet << true << classSetSent;
+}
+
+// A queue that refuses jobs (cupsreject) takes none: every way of printing tells the teacher so,
+// and none says that the job was sent. A queue that takes it says where it went.
+void tst_PrintSheet::printSaysWhetherThePrinterTookTheJob()
+{
+    QFETCH(TPrintPath, path);
+    QFETCH(bool, refused);
+    QFETCH(QString, sent);
+    const QString unavailable = CupsPdfUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    QVERIFY(RemoveCupsPdfJobFiles(JobTitle));
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    const QString queue = sheet.Printer->PrinterName();
+    if (refused && QProcess::execute(QStringLiteral("cupsreject"), { queue }) != 0)
+        QSKIP("The print queue cannot be made to refuse jobs here (cupsreject needs root).");
+    const auto accept = qScopeGuard([&] {
+        if (refused)
+            QProcess::execute(QStringLiteral("cupsaccept"), { queue });
+    });
+    PrintBy(sheet, path);
+
+    if (refused) {
+        QCOMPARE(sheet.Errors, QStringList { PrintRefusedMessage(queue) });
+        QCOMPARE(sheet.Form->statusBar()->currentMessage(), QString());
+        QVERIFY(CupsPdfJobFiles(JobTitle).isEmpty());
+    } else {
+        QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
+        QCOMPARE(sheet.Form->statusBar()->currentMessage(), sent.arg(queue));
+        QVERIFY2(!WaitForCupsPdfJob(JobTitle).isEmpty(), "nothing was printed");
+    }
 }
 
 int main(int argc, char** argv)

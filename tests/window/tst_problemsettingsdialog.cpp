@@ -83,6 +83,12 @@ private slots:
     void aValueTypedBeyondTheLimitIsSaid();
     void messagesKeepTheirRoom_data();
     void messagesKeepTheirRoom();
+    void endsBetweenTwoAmountsAreRefused_data();
+    void endsBetweenTwoAmountsAreRefused();
+    void endsAreCheckedAgainstTheSheetsStep_data();
+    void endsAreCheckedAgainstTheSheetsStep();
+    void decimalBoxWritesAPointUnderAnyLocale_data();
+    void decimalBoxWritesAPointUnderAnyLocale();
 };
 
 void tst_ProblemSettingsDialog::endsInTheKindsOwnUnits_data()
@@ -365,6 +371,127 @@ void tst_ProblemSettingsDialog::messagesKeepTheirRoom()
     again.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QCOMPARE(again.size(), before.constFirst().size());
+}
+
+void tst_ProblemSettingsDialog::endsBetweenTwoAmountsAreRefused_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("millilitres"); // put into the end's mL box
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("lower end 1dL15mL") << "範囲の下限" << 15 << true;
+    QTest::newRow("lower end 1dL1mL") << "範囲の下限" << 1 << true;
+    QTest::newRow("upper end 3dL95mL") << "範囲の上限" << 95 << true;
+    QTest::newRow("upper end 3dL99mL") << "範囲の上限" << 99 << true;
+    QTest::newRow("lower end 1dL20mL") << "範囲の下限" << 20 << false;
+    QTest::newRow("upper end 3dL50mL") << "範囲の上限" << 50 << false;
+}
+
+// The 1dLます's amounts go by 10 mL, while its mL box holds any number up to 99: an end between
+// two amounts is refused with the step's message and offers no OK, rather than being taken as
+// the amount below it.
+void tst_ProblemSettingsDialog::endsBetweenTwoAmountsAreRefused()
+{
+    QFETCH(QString, end);
+    QFETCH(int, millilitres);
+    QFETCH(bool, refused);
+
+    const TSchoolKind& kind = *SchoolKindOf(TProblemKind::DecilitreMasu);
+    TProblemSettingsDialog dialog(kind, DefaultsOf(kind));
+    const QList<QAbstractSpinBox*> boxes = BoxesOf(dialog, end);
+    QCOMPARE(boxes.size(), 2);
+    auto* mL = qobject_cast<QSpinBox*>(boxes[1]);
+    QVERIFY(mL);
+    mL->setValue(millilitres);
+    QCOMPARE(mL->value(), millilitres);
+
+    const auto* problem = dialog.findChild<QLabel*>(QStringLiteral("LabelProblem"));
+    QCOMPARE(problem->text(),
+        refused ? QStringLiteral("範囲の両はしを刻み（10mL）の倍数にしてください。") : QString());
+    QCOMPARE(OkOf(dialog)->isEnabled(), !refused);
+    dialog.accept();
+    QCOMPARE(dialog.result() == QDialog::Accepted, !refused);
+}
+
+void tst_ProblemSettingsDialog::endsAreCheckedAgainstTheSheetsStep_data()
+{
+    QTest::addColumn<int>("step"); // of the sheet the dialog opens on
+    QTest::addColumn<int>("lowerEnd"); // in mL
+    QTest::addColumn<int>("upperEnd");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("step 100, 100 to 900") << 100 << 100 << 900 << false;
+    QTest::newRow("step 100, upper end 950 off the step") << 100 << 100 << 950 << true;
+    QTest::newRow("step 100, lower end 150 off the step") << 100 << 150 << 900 << true;
+    QTest::newRow("step 50, 150 to 950") << 50 << 150 << 950 << false;
+    QTest::newRow("step 50, upper end 970 off the step") << 50 << 150 << 970 << true;
+    QTest::newRow("step 10, 110 to 990") << 10 << 110 << 990 << false;
+    QTest::newRow("step 10, lower end 115 off the step") << 10 << 115 << 990 << true;
+}
+
+// The 1 L cup's ends are checked against the step of the sheet the dialog opens on, both ends.
+void tst_ProblemSettingsDialog::endsAreCheckedAgainstTheSheetsStep()
+{
+    QFETCH(int, step);
+    QFETCH(int, lowerEnd);
+    QFETCH(int, upperEnd);
+    QFETCH(bool, refused);
+
+    const TSchoolKind& kind = *SchoolKindOf(TProblemKind::LitreMeasuringCup);
+    TSheetSettings settings = DefaultsOf(kind);
+    settings.Step = step;
+    settings.LowerEnd = kind.DefaultLowerEnd;
+    settings.UpperEnd = kind.DefaultUpperEnd;
+    TProblemSettingsDialog dialog(kind, settings);
+    qobject_cast<QSpinBox*>(BoxesOf(dialog, QStringLiteral("範囲の下限")).value(0))
+        ->setValue(lowerEnd);
+    qobject_cast<QSpinBox*>(BoxesOf(dialog, QStringLiteral("範囲の上限")).value(0))
+        ->setValue(upperEnd);
+
+    const auto* problem = dialog.findChild<QLabel*>(QStringLiteral("LabelProblem"));
+    QCOMPARE(problem->text().contains(QStringLiteral("倍数")), refused);
+    QCOMPARE(OkOf(dialog)->isEnabled(), !refused);
+    if (!refused) {
+        const TSheetSettings chosen = dialog.Settings();
+        QCOMPARE(chosen.Step, step);
+        QCOMPARE(chosen.LowerEnd, lowerEnd);
+        QCOMPARE(chosen.UpperEnd, upperEnd);
+    }
+}
+
+void tst_ProblemSettingsDialog::decimalBoxWritesAPointUnderAnyLocale_data()
+{
+    QTest::addColumn<QLocale>("system");
+    QTest::newRow("de_DE, a decimal comma") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("fr_FR, a decimal comma") << QLocale(QLocale::French, QLocale::France);
+    QTest::newRow("ar_EG, Arabic-Indic digits") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan);
+}
+
+// The sheet writes 1.5L whatever the system's locale; the box in L shows and reads its amounts
+// the same way, not "1,5 L".
+void tst_ProblemSettingsDialog::decimalBoxWritesAPointUnderAnyLocale()
+{
+    QFETCH(QLocale, system);
+
+    const QLocale before;
+    QLocale::setDefault(system);
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    const TSchoolKind& kind = *SchoolKindOf(TProblemKind::LitreMasuDecimal);
+    TProblemSettingsDialog dialog(kind, DefaultsOf(kind));
+    auto* lower = qobject_cast<QDoubleSpinBox*>(BoxesOf(dialog, QStringLiteral("範囲の下限")).value(0));
+    auto* upper = qobject_cast<QDoubleSpinBox*>(BoxesOf(dialog, QStringLiteral("範囲の上限")).value(0));
+    QVERIFY(lower && upper);
+    QCOMPARE(lower->text(), QStringLiteral("0.1 L"));
+    QCOMPARE(upper->text(), QStringLiteral("3.9 L"));
+
+    // Typed as the sheet writes it.
+    upper->selectAll();
+    QTest::keyClicks(upper, QStringLiteral("2.5"));
+    upper->interpretText();
+    QCOMPARE(upper->value(), 2.5);
+    QCOMPARE(upper->text(), QStringLiteral("2.5 L"));
+    QCOMPARE(dialog.Settings().UpperEnd, 25);
 }
 
 QTEST_MAIN(tst_ProblemSettingsDialog)

@@ -307,6 +307,9 @@ private slots:
     void answerListGivesEverySheetsAnswers();
     void fileDialogStartsInTheFolderOfTheLastPdf();
     void problemSettingsAreRememberedForTheNextRun();
+    void statusMessageGoesAfterAFewSeconds();
+    void blackAndWhiteTurnsASchoolSheetsWaterGrey();
+    void numberOfMarksTheDialogCannotNumberChangesNothing();
 
 private:
     QTemporaryDir FDir;
@@ -1884,6 +1887,75 @@ void tst_SheetCommands::problemSettingsAreRememberedForTheNextRun()
     QCOMPARE(remembered.LowerEnd, SchoolKindOf(TProblemKind::LitreMasu)->DefaultLowerEnd);
     QCOMPARE(remembered.UpperEnd, SchoolKindOf(TProblemKind::LitreMasu)->DefaultUpperEnd);
     QCOMPARE(remembered.NumberedMarks, false);
+}
+
+// A message of the status bar stays a few seconds, then goes: the status bar runs its timer,
+// and when it fires the message is gone.
+void tst_SheetCommands::statusMessageGoesAfterAFewSeconds()
+{
+    TShownWorksheet window(NoonClock);
+    QVERIFY(window.Exposed);
+    QStatusBar* status = window.Form->findChild<QStatusBar*>(QStringLiteral("StatusBar"));
+    QVERIFY(status);
+    const QString path = FDir.filePath(QStringLiteral("goes.pdf"));
+    {
+        TModalDialogs answering({ SaveAs(path, nullptr) });
+        window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
+        QTRY_COMPARE(answering.Seen.size(), 1);
+    }
+    QVERIFY(!status->currentMessage().isEmpty());
+    QTimer* clearing = nullptr;
+    for (QTimer* timer : status->findChildren<QTimer*>()) {
+        if (timer->isActive())
+            clearing = timer;
+    }
+    QVERIFY2(clearing, "the message has no time to go");
+    QVERIFY2(clearing->interval() >= 2000 && clearing->interval() <= 30000,
+        qPrintable(QString::number(clearing->interval())));
+    QVERIFY(QMetaObject::invokeMethod(clearing, "timeout", Qt::DirectConnection));
+    QCOMPARE(status->currentMessage(), QString());
+}
+
+// 白黒印刷向け on a school kind's sheet turns the water of its containers grey on the screen,
+// and back to cyan when it is unchecked.
+void tst_SheetCommands::blackAndWhiteTurnsASchoolSheetsWaterGrey()
+{
+    TShownWorksheet window(NoonClock);
+    QVERIFY(window.Exposed);
+    window.MenuCommand(QStringLiteral("1Lます（L・dL）(&L)"))->trigger();
+    const auto cyanShown = [&] {
+        int count = 0;
+        for (int i = 1; i <= 6; ++i) {
+            auto* cell = window.Form->findChild<QWidget*>(QStringLiteral("SchoolCell%1").arg(i));
+            if (cell && cell->isVisible())
+                count += CyanPixels(cell->grab().toImage());
+        }
+        return count;
+    };
+    QVERIFY(cyanShown() > 1000);
+    QAction* blackAndWhite = window.MenuCommand(QStringLiteral("白黒印刷向け(&B)"));
+    blackAndWhite->trigger();
+    QVERIFY(window.Form->BlackAndWhite());
+    QCOMPARE(cyanShown(), 0);
+    blackAndWhite->trigger();
+    QVERIFY(cyanShown() > 1000);
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+}
+
+// The number of a 1Lの計量カップ sheet with its marks' numbers off, which 問題の設定 cannot make,
+// opens nothing: the window says the number is wrong and shows what it showed.
+void tst_SheetCommands::numberOfMarksTheDialogCannotNumberChangesNothing()
+{
+    TShownWorksheet window(NoonClock);
+    QVERIFY(window.Exposed);
+    const TSheet before = window.Form->CurrentSheet();
+    try {
+        window.Form->OpenSheetNumber(QStringLiteral("2819-6BG0-0089"));
+        QFAIL("the number opened a sheet");
+    } catch (const EToolkitError& error) {
+        QCOMPARE(error.Message(), QStringLiteral("シート番号が正しくありません。"));
+    }
+    QCOMPARE(window.Form->CurrentSheet(), before);
 }
 
 QTEST_MAIN(tst_SheetCommands)
