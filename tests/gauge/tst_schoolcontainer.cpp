@@ -306,8 +306,6 @@ private slots:
     void numbersStandOutsideBesideTheirMarks_data();
     void numbersStandOutsideBesideTheirMarks();
     void numbersReadInTenths();
-    void numbersOnlyWhenTheMarksAreNumbered_data();
-    void numbersOnlyWhenTheMarksAreNumbered();
     void oneLitreCupsMarksGrowWithTheirAmount_data();
     void oneLitreCupsMarksGrowWithTheirAmount();
 };

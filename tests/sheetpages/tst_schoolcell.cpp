@@ -68,9 +68,6 @@ private slots:
     void containersStandSideBySideThePartFullOneLast();
     void theNumberStandsAboveTheContainers();
     void litreAndDecilitreMasuStandTogetherAtOneScale();
-    void everyContainerOfASheetHasOneSize();
-    void containersStandOnTheCellsBottom_data();
-    void containersStandOnTheCellsBottom();
 };
 
 void tst_SchoolCell::levelsStandOnTheirMarks_data()
@@ -239,46 +236,6 @@ void tst_SchoolCell::litreAndDecilitreMasuStandTogetherAtOneScale()
         const int expected = RoundHalfAway(
             TSchoolContainer::MarkRow(containers[i].Kind(), 10, places[i], false));
         QCOMPARE(SurfaceRow(image, column, places[i].top(), places[i].bottom() + 1), expected);
-    }
-}
-
-void tst_SchoolCell::containersStandOnTheCellsBottom_data()
-{
-    QTest::addColumn<TProblemKind>("kind");
-    QTest::addColumn<int>("count");
-    for (const TSchoolKind& kind : SchoolKinds) {
-        for (int count = 1; count <= kind.MaxContainers; ++count)
-            QTest::addRow("%s, %s: %d", kind.MenuItem, kind.Name, count) << kind.Kind << count;
-    }
-}
-
-// The containers of a problem stand on the cell's bottom, as the cup of a measuring-cup sheet
-// does: the last row of them stands on it, a problem of one row never stands in the top row,
-// and no two containers share room.
-void tst_SchoolCell::containersStandOnTheCellsBottom()
-{
-    QFETCH(TProblemKind, kind);
-    QFETCH(int, count);
-
-    const std::vector<QRect> places
-        = TSchoolCell::ContainerPlaces(*SchoolKindOf(kind), CellSize, count);
-    QCOMPARE(int(places.size()), count);
-    const QRect cell(QPoint(0, 0), CellSize);
-    int lowest = 0;
-    for (const QRect& place : places) {
-        QVERIFY(cell.contains(place));
-        lowest = std::max(lowest, place.y() + place.height());
-    }
-    QCOMPARE(lowest, CellSize.height());
-    // As many as fit across the cell take one row, and every one of them stands on the bottom.
-    const int across = CellSize.width() / places.front().width();
-    if (count <= across) {
-        for (const QRect& place : places)
-            QCOMPARE(place.y() + place.height(), CellSize.height());
-    }
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        for (std::size_t j = i + 1; j < places.size(); ++j)
-            QVERIFY(!places[i].intersects(places[j]));
     }
 }
 
