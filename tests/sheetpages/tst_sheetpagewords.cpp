@@ -47,14 +47,14 @@ QRectF Ink(const QRectF& box)
     return box.adjusted(0, box.height() * 0.15, 0, -box.height() * 0.15);
 }
 
-TSheet SchoolSheet(TProblemKind kind, bool numbered, int seed)
+TSheet SchoolSheet(TProblemKind kind, bool numbered, int seed, int lowerEnd = 0, int upperEnd = 0)
 {
     const TSchoolKind& school = *SchoolKindOf(kind);
     TSheet sheet;
     sheet.Settings.Kind = kind;
     sheet.Settings.Step = school.Steps[0];
-    sheet.Settings.LowerEnd = school.DefaultLowerEnd;
-    sheet.Settings.UpperEnd = school.DefaultUpperEnd;
+    sheet.Settings.LowerEnd = lowerEnd > 0 ? lowerEnd : school.DefaultLowerEnd;
+    sheet.Settings.UpperEnd = upperEnd > 0 ? upperEnd : school.DefaultUpperEnd;
     sheet.Settings.NumberedMarks = numbered;
     sheet.Seed = seed;
     sheet.Amounts = DrawAmounts(sheet.Settings, seed).Amounts;
@@ -88,36 +88,47 @@ void tst_SheetPageWords::markNumbersOfEveryContainerAreOnThePage_data()
 {
     QTest::addColumn<TProblemKind>("kind");
     QTest::addColumn<bool>("numbered");
-    QTest::addColumn<QStringList>("numbers"); // on each container, from its bottom up
+    // A range of one litre and a part: each problem shows a full container and the part-full
+    // one, which alone carries the numbers; at the size two containers a problem are drawn on
+    // A4 every second mark is numbered, the tenth among them.
+    QTest::addColumn<int>("lowerEnd");
+    QTest::addColumn<int>("upperEnd");
+    QTest::addColumn<QStringList>("numbers"); // on each part-full container, from its bottom up
 
     using K = TProblemKind;
-    QStringList oneToTen;
-    for (int n = 1; n <= 10; ++n)
-        oneToTen << QString::number(n);
+    QStringList evenToTen;
+    for (int n = 2; n <= 10; n += 2)
+        evenToTen << QString::number(n);
     QStringList hundreds;
     for (int n = 100; n <= 1000; n += 100)
         hundreds << QString::number(n);
-    QTest::newRow("1Lます: 1 to 10") << K::LitreMasu << true << oneToTen;
-    QTest::newRow("1Lます, numbers off") << K::LitreMasu << false << QStringList();
-    QTest::newRow("1dLます: 50 and 100") << K::DecilitreMasu << true << QStringList { "50", "100" };
-    QTest::newRow("1Lの計量カップ: 100 to 1000") << K::LitreMeasuringCup << true << hundreds;
-    QTest::newRow("1Lます・小数, numbers off") << K::LitreMasuDecimal << false << QStringList();
-    QTest::newRow("1Lます・小数, numbers on") << K::LitreMasuDecimal << true << oneToTen;
+    QStringList twenties;
+    for (int n = 20; n <= 100; n += 20)
+        twenties << QString::number(n);
+    QTest::newRow("1Lます: 2 to 10") << K::LitreMasu << true << 11 << 19 << evenToTen;
+    QTest::newRow("1Lます, numbers off") << K::LitreMasu << false << 11 << 19 << QStringList();
+    QTest::newRow("1dLます: 20 to 100") << K::DecilitreMasu << true << 11 << 19 << twenties;
+    QTest::newRow("1Lの計量カップ: 100 to 1000")
+        << K::LitreMeasuringCup << true << 100 << 900 << hundreds;
+    QTest::newRow("1Lます・小数, numbers off")
+        << K::LitreMasuDecimal << false << 11 << 19 << QStringList();
+    QTest::newRow("1Lます・小数, numbers on")
+        << K::LitreMasuDecimal << true << 11 << 19 << evenToTen;
 }
 
-// Every container of every problem carries its marks' numbers in the PDF file, as text, each
-// number once; they are readable on paper (at least 4 pt high) yet smaller than the answers'
+// The part-full container of every problem carries its marks' numbers in the PDF file, as text,
+// each number once; they are readable on paper (at least 4 pt high) yet smaller than the answers'
 // text, and no two of a container run into each other.
 void tst_SheetPageWords::markNumbersOfEveryContainerAreOnThePage()
 {
     QFETCH(TProblemKind, kind);
     QFETCH(bool, numbered);
+    QFETCH(int, lowerEnd);
+    QFETCH(int, upperEnd);
     QFETCH(QStringList, numbers);
 
-    const TSheet sheet = SchoolSheet(kind, numbered, 20'000);
-    int containers = 0;
-    for (const int amount : sheet.Amounts)
-        containers += int(ContainerFills(*SchoolKindOf(kind), amount).size());
+    const TSheet sheet = SchoolSheet(kind, numbered, 20'000, lowerEnd, upperEnd);
+    const int containers = SheetCups; // numbered: the part-full one of each problem
     const QList<TPdfPage> pages = Saved({ { sheet } });
     QCOMPARE(pages.size(), 1);
 

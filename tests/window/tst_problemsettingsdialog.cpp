@@ -425,8 +425,10 @@ void tst_ProblemSettingsDialog::endsAreCheckedAgainstTheSheetsStep_data()
     QTest::newRow("step 100, lower end 150 off the step") << 100 << 150 << 900 << true;
     QTest::newRow("step 50, 150 to 950") << 50 << 150 << 950 << false;
     QTest::newRow("step 50, upper end 970 off the step") << 50 << 150 << 970 << true;
-    QTest::newRow("step 10, 110 to 990") << 10 << 110 << 990 << false;
-    QTest::newRow("step 10, lower end 115 off the step") << 10 << 115 << 990 << true;
+    // A sheet opened from a number printed with the 10 mL step, which the dialog no longer
+    // offers: its ends must lie on a step it does offer.
+    QTest::newRow("step 10 of an earlier number, 110 to 990") << 10 << 110 << 990 << true;
+    QTest::newRow("step 10 of an earlier number, 100 to 900") << 10 << 100 << 900 << false;
 }
 
 // The 1 L cup's ends are checked against the step of the sheet the dialog opens on, both ends.
@@ -453,7 +455,7 @@ void tst_ProblemSettingsDialog::endsAreCheckedAgainstTheSheetsStep()
     QCOMPARE(OkOf(dialog)->isEnabled(), !refused);
     if (!refused) {
         const TSheetSettings chosen = dialog.Settings();
-        QCOMPARE(chosen.Step, step);
+        QCOMPARE(chosen.Step, step == 10 ? 100 : step); // the first step offered
         QCOMPARE(chosen.LowerEnd, lowerEnd);
         QCOMPARE(chosen.UpperEnd, upperEnd);
     }
