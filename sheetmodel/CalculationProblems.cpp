@@ -40,7 +40,7 @@ std::vector<TProblemClass> ClassesOf(const TDrillChoices& choices)
 TProblem ProblemOf(const TPairScale& scale, const TOperands& operands)
 {
     TProblem problem;
-    const QString sign = operands.Subtract ? QStringLiteral(" − ") : QStringLiteral(" ＋ ");
+    const QString sign = operands.Subtract ? QStringLiteral(" － ") : QStringLiteral(" ＋ ");
     problem.Text = Volume::Text(operands.First, scale.Pair) + sign
         + Volume::Text(operands.Second, scale.Pair) + QStringLiteral(" ＝ ");
     for (const QString& unit : Volume::UnitsOf(scale.Pair).Units)

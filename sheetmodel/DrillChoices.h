@@ -36,5 +36,5 @@ struct TDrillChoices
 // The names of the choices, in the order of their enumerations, as 問題の設定 and the summary
 // line write them.
 constexpr std::array<const char*, 3> UnitPairNames { "L・dL", "dL・mL", "L・mL" };
-constexpr std::array<const char*, 3> OperationNames { "＋と−", "＋", "−" };
+constexpr std::array<const char*, 3> OperationNames { "＋と－", "＋", "－" };
 constexpr std::array<const char*, 3> CarryingNames { "なし", "あり", "まぜる" };

@@ -13,6 +13,6 @@ QString SummaryLineOf(const TSheetSettings& settings);
 QString CupSummaryLine(const TSheetSettings& settings);
 // "問題:1Lます, 刻み:1dL, 範囲:1L1dL ～ 3L9dL, 単位:L・dL"
 QString SchoolSummaryLine(const TSheetSettings& settings);
-// "問題:かさの計算, 単位:L・dL, 計算:＋と−, くり上がり・くり下がり:なし": the choices its
+// "問題:かさの計算, 単位:L・dL, 計算:＋と－, くり上がり・くり下がり:なし": the choices its
 // row offers.
 QString DrillSummaryLine(const TSheetSettings& settings);

@@ -104,7 +104,7 @@ TProblem ProblemOf(const TStory& story, const TPairScale& scale, const TOperands
     problem.Text
         = QString::fromUtf8(story.Text).arg(first, second, QString::fromUtf8(scale.Question));
     problem.Answer = Volume::Text(operands.Result(), scale.Pair);
-    problem.Expression = first + (operands.Subtract ? QStringLiteral("−") : QStringLiteral("＋"))
+    problem.Expression = first + (operands.Subtract ? QStringLiteral("－") : QStringLiteral("＋"))
         + second + QStringLiteral("＝") + problem.Answer;
     problem.AnswerParts = QStringList { problem.Expression, problem.Answer };
     return problem;

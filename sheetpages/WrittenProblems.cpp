@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -28,19 +29,10 @@ const QStringList PlaceNames { QStringLiteral("L"), QStringLiteral("dL"), QStrin
 constexpr QSize PlaceCell(34, 22);
 constexpr int PlaceRows = 2;
 
-// The equations stand in two columns of six rows, the stories in one column of six.
-struct TGrid
-{
-    int Columns;
-    int Rows;
-};
-
-TGrid GridOf(TPageLayout layout)
-{
-    return layout == TPageLayout::WordProblems ? TGrid { 1, 6 } : TGrid { 2, 6 };
-}
-
 constexpr int SideMargin = 32;
+constexpr int StoryWorkWidth = 300; // the boxes of a story's しき and こたえ
+constexpr int StoryLabelWidth = 76;
+constexpr int SmallestStoryPixels = 26; // a long story is set smaller, down to this
 
 // The blanks and circles of a problem's text, in order, and the texts between them.
 struct TRun
@@ -63,6 +55,43 @@ std::vector<TRun> RunsOf(const QString& text)
     }
     runs.push_back({ piece, QChar() });
     return runs;
+}
+
+int BlankWidth(QChar blank)
+{
+    return blank == u'○' ? CircleDiameter : BlankSize.width();
+}
+
+// How wide 「1L3dL ＝ □dL」 is drawn, its blanks and their gaps included.
+int EquationWidth(const TProblem& problem)
+{
+    const QFontMetrics metrics(SheetFont(ProblemPixels));
+    int width = 0;
+    for (const TRun& run : RunsOf(problem.Text)) {
+        width += metrics.horizontalAdvance(run.Text);
+        if (!run.Blank.isNull())
+            width += Gap + BlankWidth(run.Blank);
+    }
+    return width;
+}
+
+// The equations stand in two columns of six rows, or in one of twelve where one of them is too
+// long for half the sheet; the stories stand in one column of six.
+struct TGrid
+{
+    int Columns;
+    int Rows;
+};
+
+TGrid GridOf(const std::vector<TProblem>& problems, TPageLayout layout, const QRect& area)
+{
+    const int count = std::max<int>(int(problems.size()), 1);
+    if (layout == TPageLayout::WordProblems)
+        return { 1, count };
+    const int halfWidth = (area.width() - 2 * SideMargin) / 2 - 2 * Gap - NumberWidth;
+    const bool fitHalf = std::all_of(problems.begin(), problems.end(),
+        [halfWidth](const TProblem& problem) { return EquationWidth(problem) <= halfWidth; });
+    return fitHalf ? TGrid { 2, (count + 1) / 2 } : TGrid { 1, count };
 }
 
 void SetRedPen(QPainter& painter)
@@ -110,7 +139,8 @@ int PaintEquation(QPainter& painter, const QRect& line, const TProblem& problem,
     painter.setPen(Qt::black);
     painter.setFont(SheetFont(ProblemPixels));
     const QFontMetrics metrics = painter.fontMetrics();
-    const int middle = line.center().y();
+    // QRect::center() rounds down a pixel short of the middle of an even height.
+    const int middle = line.top() + line.height() / 2;
     int x = line.left();
     int blank = 0;
     for (const TRun& run : RunsOf(problem.Text)) {
@@ -155,13 +185,22 @@ void PaintPlaceTable(QPainter& painter, const QPoint& topLeft)
 // right; the key writes the 式 and the answer in them.
 void PaintStory(QPainter& painter, const QRect& cell, const TProblem& problem, bool answerKey)
 {
-    constexpr int WorkWidth = 360;
-    constexpr int LabelWidth = 76;
+    constexpr int WorkWidth = StoryWorkWidth;
+    constexpr int LabelWidth = StoryLabelWidth;
     const QRect story(cell.left() + NumberWidth, cell.top(),
         cell.width() - NumberWidth - WorkWidth - Gap * 2, cell.height());
     painter.save();
     painter.setPen(Qt::black);
-    painter.setFont(SheetFont(StoryPixels));
+    // A story too long for its room at the usual size is set a little smaller.
+    int pixels = StoryPixels;
+    for (; pixels > SmallestStoryPixels; --pixels) {
+        const QRect needed = QFontMetrics(SheetFont(pixels))
+                                 .boundingRect(story,
+                                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, problem.Text);
+        if (needed.height() <= story.height())
+            break;
+    }
+    painter.setFont(SheetFont(pixels));
     painter.drawText(story, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, problem.Text);
 
     const int workLeft = cell.right() - WorkWidth;
@@ -218,12 +257,13 @@ void TWrittenProblems::Display(
 
 QRect TWrittenProblems::ProblemRect(int index) const
 {
-    return ProblemRect(FLook.Layout, rect(), index);
+    return ProblemRect(FProblems, FLook.Layout, rect(), index);
 }
 
-QRect TWrittenProblems::ProblemRect(TPageLayout layout, const QRect& area, int index)
+QRect TWrittenProblems::ProblemRect(
+    const std::vector<TProblem>& problems, TPageLayout layout, const QRect& area, int index)
 {
-    const TGrid grid = GridOf(layout);
+    const TGrid grid = GridOf(problems, layout, area);
     const int width = (area.width() - 2 * SideMargin) / grid.Columns;
     const int height = area.height() / grid.Rows;
     return QRect(area.left() + SideMargin + index % grid.Columns * width,
@@ -234,7 +274,7 @@ void TWrittenProblems::Paint(
     QPainter& painter, const QRect& area, const std::vector<TProblem>& problems, const TLook& look)
 {
     for (std::size_t i = 0; i < problems.size(); ++i) {
-        const QRect cell = ProblemRect(look.Layout, area, int(i));
+        const QRect cell = ProblemRect(problems, look.Layout, area, int(i));
         PaintNumber(painter, cell, int(i) + 1);
         if (look.Layout == TPageLayout::WordProblems) {
             PaintStory(painter, cell, problems[i], look.AnswerKey);

@@ -7,8 +7,9 @@
 #include <vector>
 
 // The problems of a kind whose problems are written, drawn on the sheet: twelve one-line
-// problems in two columns, or six short stories each with room for its しき and こたえ, every
-// problem numbered in reading order, (1) at the top left, then across. A blank is an open box
+// problems in two columns (in one where a problem is too long for half the sheet), or six short
+// stories each with room for its しき and こたえ, every problem numbered in reading order, (1) at
+// the top left, then across. A blank is an open box
 // wide enough for four digits (□), or a circle for a sign (○); the key writes its answer in red
 // in it. The screen, a page and the preview all draw through Paint.
 class TWrittenProblems : public QWidget
@@ -41,7 +42,9 @@ public:
     // Draws `problems` into `area`, which has the size of Area.
     static void Paint(QPainter& painter, const QRect& area, const std::vector<TProblem>& problems,
         const TLook& look);
-    static QRect ProblemRect(TPageLayout layout, const QRect& area, int index);
+    // Where problem `index` of `problems` stands in `area`.
+    static QRect ProblemRect(
+        const std::vector<TProblem>& problems, TPageLayout layout, const QRect& area, int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

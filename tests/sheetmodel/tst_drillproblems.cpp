@@ -363,7 +363,7 @@ void tst_DrillProblems::calculationAnswers_data()
 void tst_DrillProblems::calculationAnswers()
 {
     QFETCH(TSheetSettings, settings);
-    static const QRegularExpression shape(QStringLiteral("^(\\S+) (＋|−) (\\S+) ＝ (\\S+)$"));
+    static const QRegularExpression shape(QStringLiteral("^(\\S+) (＋|－) (\\S+) ＝ (\\S+)$"));
     const TDrillChoices& choices = settings.Choices;
     const TPairExpected pair = ExpectedOf(choices.Units);
     const QString blanks = QStringLiteral("□%1□%2").arg(pair.Units[0], pair.Units[1]);
@@ -476,7 +476,7 @@ void tst_DrillProblems::wordProblemAnswers_data()
 void tst_DrillProblems::wordProblemAnswers()
 {
     QFETCH(TSheetSettings, settings);
-    static const QRegularExpression expression(QStringLiteral("^(\\S+)(＋|−)(\\S+)＝(\\S+)$"));
+    static const QRegularExpression expression(QStringLiteral("^(\\S+)(＋|－)(\\S+)＝(\\S+)$"));
     static const QRegularExpression addingQuestion(
         QStringLiteral("あわせて|なりましたか|なりますか"));
     static const QRegularExpression takingQuestion(
@@ -507,7 +507,7 @@ void tst_DrillProblems::wordProblemAnswers()
 
             const QRegularExpressionMatch m = expression.match(problem.Expression);
             QVERIFY2(m.hasMatch(), qPrintable(about));
-            QCOMPARE(m.captured(2), adds ? QStringLiteral("＋") : QStringLiteral("−"));
+            QCOMPARE(m.captured(2), adds ? QStringLiteral("＋") : QStringLiteral("－"));
             const TReadAmount first = ReadAmount(m.captured(1));
             const TReadAmount second = ReadAmount(m.captured(3));
             QCOMPARE(first.Millilitres, told[0].Millilitres);

@@ -206,9 +206,8 @@ void tst_SheetPageWords::keyPartsStandApartBeforeTheirUnits()
         QVERIFY2(number, qPrintable(part->Text + QStringLiteral(" before ") + unit.Text));
         const double gap = unit.Box.left() - part->Box.right();
         QVERIFY2(gap >= 1 && gap <= unit.Box.height(),
-            qPrintable(QStringLiteral("%1 then %2: a gap of %3 pt")
-                           .arg(part->Text, unit.Text)
-                           .arg(gap)));
+            qPrintable(
+                QStringLiteral("%1 then %2: a gap of %3 pt").arg(part->Text, unit.Text).arg(gap)));
         found << part->Text + unit.Text;
     }
     // Every blank of the six shows each of its parts; a part written against its unit would
@@ -224,8 +223,7 @@ void tst_SheetPageWords::answerListPagesNameTheirSheets_data()
     QTest::newRow("25 sheets, one page") << 25 << QStringList { "1～25枚目" };
     QTest::newRow("26 sheets") << 26 << QStringList { "1～25枚目", "26～26枚目" };
     QTest::newRow("50 sheets") << 50 << QStringList { "1～25枚目", "26～50枚目" };
-    QTest::newRow("60 sheets")
-        << 60 << QStringList { "1～25枚目", "26～50枚目", "51～60枚目" };
+    QTest::newRow("60 sheets") << 60 << QStringList { "1～25枚目", "26～50枚目", "51～60枚目" };
 }
 
 // Each page of a class set's answer list is titled with the places of the sheets it lists.

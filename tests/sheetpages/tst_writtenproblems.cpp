@@ -87,10 +87,11 @@ void tst_WrittenProblems::eachProblemStandsInItsOwnPlace()
 {
     QFETCH(TProblemKind, kind);
     const TKindRow& row = KindRowOf(kind);
+    const std::vector<TProblem> problems = SheetTextsOf(SheetOf(kind)).Problems;
     const QRect area(QPoint(), TWrittenProblems::Area.size());
     QRect before;
     for (int i = 0; i < row.Problems; ++i) {
-        const QRect place = TWrittenProblems::ProblemRect(row.Layout, area, i);
+        const QRect place = TWrittenProblems::ProblemRect(problems, row.Layout, area, i);
         QVERIFY(area.contains(place));
         if (i > 0) {
             QVERIFY(!place.intersects(before));
@@ -116,9 +117,14 @@ void tst_WrittenProblems::theKeyWritesInEveryProblemAndNowhereElse()
     const QRect area(QPoint(), TWrittenProblems::Area.size());
     QCOMPARE(RedPixelsIn(pupils, area), 0);
     for (int i = 0; i < row.Problems; ++i) {
-        const QRect place = TWrittenProblems::ProblemRect(row.Layout, area, i);
+        const QRect place = TWrittenProblems::ProblemRect(texts.Problems, row.Layout, area, i);
         QVERIFY2(InkIn(pupils, place), qPrintable(QString::number(i + 1)));
         QVERIFY2(RedPixelsIn(key, place) > 20, qPrintable(QString::number(i + 1)));
+        // Nothing of a problem runs past its place: the gaps right of it and below it are blank.
+        const QRect right = QRect(place.right() + 1, place.top(), 8, place.height()) & area;
+        const QRect below = QRect(place.left(), place.bottom() + 1, place.width(), 8) & area;
+        QVERIFY2(!InkIn(key, right) && !InkIn(key, below),
+            qPrintable(QStringLiteral("problem %1 runs out of its place").arg(i + 1)));
     }
 }
 

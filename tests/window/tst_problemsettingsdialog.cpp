@@ -481,8 +481,10 @@ void tst_ProblemSettingsDialog::decimalBoxWritesAPointUnderAnyLocale()
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     const TSchoolKind& kind = *SchoolKindOf(TProblemKind::LitreMasuDecimal);
     TProblemSettingsDialog dialog(kind, DefaultsOf(kind));
-    auto* lower = qobject_cast<QDoubleSpinBox*>(BoxesOf(dialog, QStringLiteral("範囲の下限")).value(0));
-    auto* upper = qobject_cast<QDoubleSpinBox*>(BoxesOf(dialog, QStringLiteral("範囲の上限")).value(0));
+    auto* lower
+        = qobject_cast<QDoubleSpinBox*>(BoxesOf(dialog, QStringLiteral("範囲の下限")).value(0));
+    auto* upper
+        = qobject_cast<QDoubleSpinBox*>(BoxesOf(dialog, QStringLiteral("範囲の上限")).value(0));
     QVERIFY(lower && upper);
     QCOMPARE(lower->text(), QStringLiteral("0.1 L"));
     QCOMPARE(upper->text(), QStringLiteral("3.9 L"));

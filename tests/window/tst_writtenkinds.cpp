@@ -113,8 +113,8 @@ void tst_WrittenKinds::fromTheMenuToTheNumber_data()
         << TProblemKind::Calculation << QStringList { QStringLiteral("＋"), QStringLiteral("あり") }
         << QStringLiteral("計算:＋");
     QTest::newRow("文章題: taking away")
-        << TProblemKind::WordProblems << QStringList { QStringLiteral("−") }
-        << QStringLiteral("計算:−");
+        << TProblemKind::WordProblems << QStringList { QStringLiteral("－") }
+        << QStringLiteral("計算:－");
     QTest::newRow("かさくらべ: dL and mL")
         << TProblemKind::Comparison << QStringList { QStringLiteral("dL・mL") }
         << QStringLiteral("単位:dL・mL");
