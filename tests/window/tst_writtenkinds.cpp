@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,6 +62,27 @@ QString TextOfOnlyPage(const QString& pdf)
     for (const TPdfWord& word : pages.front().Words)
         text += word.Text;
     return text;
+}
+
+// How tall the ink of `word` stands on its page rendered at 300 dpi, in mm.
+double InkHeightMm(const QImage& page, const TPdfWord& word)
+{
+    constexpr double Dpi = 300;
+    const QRect box = QRectF(word.Box.topLeft() * Dpi / 72, word.Box.size() * Dpi / 72)
+                          .toAlignedRect()
+                          .intersected(page.rect());
+    int top = -1;
+    int bottom = -1;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (qGray(page.pixel(x, y)) < 160) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return top < 0 ? 0 : (bottom - top + 1) * 25.4 / Dpi;
 }
 
 QStringList WordsOfOnlyPage(const QString& pdf)
@@ -150,6 +172,31 @@ void tst_WrittenKinds::fromTheMenuToTheNumber()
     QCOMPARE(int(texts.Problems.size()), row.Problems);
     const QString number = window.Form->CurrentSheetNumber();
     QVERIFY(number.startsWith(u'3'));
+
+    // On A4 the amounts a pupil reads stand at least 5 mm tall, measured on the pupils' sheet
+    // saved and rendered at 300 dpi: every word of the problems that begins with an amount.
+    const QString pupils = FDir.filePath(QStringLiteral("pupils-%1.pdf").arg(int(kind)));
+    {
+        TModalDialogs answers({ SaveAs(pupils) });
+        window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
+        QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
+    }
+    const QImage page = RenderPdfPage(pupils, 1, 300);
+    QVERIFY(!page.isNull());
+    int measured = 0;
+    const TPdfPage pupilsPage = ReadPdfPages(pupils).value(0);
+    for (const TPdfWord& word : pupilsPage.Words) {
+        // The footer, for the teacher, lies below the problems.
+        const bool inProblems = word.Box.center().y() < pupilsPage.Size.height() * 0.93;
+        if (inProblems
+            && word.Text.contains(QRegularExpression(QStringLiteral("^[0-9.]+(L|dL|mL)")))) {
+            const double height = InkHeightMm(page, word);
+            QVERIFY2(height >= 5.0,
+                qPrintable(QStringLiteral("%1 is %2 mm tall").arg(word.Text).arg(height)));
+            ++measured;
+        }
+    }
+    QVERIFY(measured >= row.Problems);
 
     // The key, saved and printed: every answer and the number on the page.
     window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
