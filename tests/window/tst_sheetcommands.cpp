@@ -1169,6 +1169,7 @@ void tst_SheetCommands::schoolSheetsAreLegibleOnA4_data()
     widest.Step = 1;
     widest.LowerEnd = 23;
     widest.UpperEnd = 28;
+    widest.NumberedMarks = false;
     QTest::newRow("1Lますと1dLます, 2L3dL to 2L8dL: ten containers a row") << widest << true;
 }
 
@@ -1326,7 +1327,8 @@ void tst_SheetCommands::schoolSheetsAreLegibleOnA4()
         QVERIFY(smallestDigit < 1e9);
     qInfo("%s on A4 at 300 dpi: digits %.2f mm tall, marks %.2f mm apart, a container's body "
           "%.1f x %.1f mm, the narrowest %.1f mm wide",
-        QTest::currentDataTag(), smallestDigit < 1e9 ? smallestDigit : 0.0, smallestTicks,
+        QTest::currentDataTag(), smallestDigit < 1e9 ? smallestDigit : 0.0,
+        smallestTicks < 1e9 ? smallestTicks : 0.0,
         containerSize.width(), containerSize.height(), narrowest);
 }
 
