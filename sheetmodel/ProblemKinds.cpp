@@ -31,8 +31,7 @@ const std::array<TSchoolKind, 6> SchoolKinds { {
         TMarkReading::Units },
     { TProblemKind::DecilitreMasuDecimal, "1dLます・小数（dL）(&F)", "1dLます",
         TContainerKind::DecilitreMasu, 10, 4, 10, { 1, 0, 0 }, 11, 39, 1, 40, true, true, "dL",
-        Volume::TForm::DecilitresDecimal, TContainerKind::DecilitreMasu, 0,
-        TMarkReading::Tenths },
+        Volume::TForm::DecilitresDecimal, TContainerKind::DecilitreMasu, 0, TMarkReading::Tenths },
 } };
 
 const TSchoolKind* SchoolKindOf(TProblemKind kind)
@@ -141,7 +140,8 @@ QString ProblemDescription(const TSchoolKind& kind, int amount)
         std::size_t same = i;
         while (same < containers.size() && containers[same].Container == containers[i].Container)
             ++same;
-        counts << QStringLiteral("%1 %2こ").arg(ContainerName(containers[i].Container)).arg(same - i);
+        counts
+            << QStringLiteral("%1 %2こ").arg(ContainerName(containers[i].Container)).arg(same - i);
         i = same;
     }
     return counts.join(QStringLiteral("、"));

@@ -47,10 +47,10 @@ QSize TSchoolSheetLayout::RowSize(const TSchoolKind& kind, int amount, bool numb
 {
     QSize row(-ContainerGap, 0);
     for (const TContainerFill& container : ContainersOf(kind, amount)) {
-        const QSize natural
-            = TSchoolContainer::NaturalSize(container.Container, numberedMarks && !container.Full());
-        row = QSize(row.width() + ContainerGap + natural.width(),
-            std::max(row.height(), natural.height()));
+        const QSize natural = TSchoolContainer::NaturalSize(
+            container.Container, numberedMarks && !container.Full());
+        row = QSize(
+            row.width() + ContainerGap + natural.width(), std::max(row.height(), natural.height()));
     }
     return row;
 }

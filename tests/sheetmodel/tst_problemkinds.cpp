@@ -94,10 +94,10 @@ void tst_ProblemKinds::fullContainersThenOnePartlyFilled_data()
     QTest::newRow("4 L: the most, four full")
         << K::LitreMasu << 40 << QList<int> { 10, 10, 10, 10 } << litres.arg(4);
     QTest::newRow("1 dL: one to 1") << K::LitreMasu << 1 << QList<int> { 1 } << litres.arg(1);
-    QTest::newRow("3dL90mL")
-        << K::DecilitreMasu << 39 << QList<int> { 10, 10, 10, 9 } << decilitres.arg(4);
-    QTest::newRow("the 1 L cup holds it all")
-        << K::LitreMeasuringCup << 370 << QList<int> { 370 } << QStringLiteral("1Lの計量カップ 1こ");
+    QTest::newRow("3dL90mL") << K::DecilitreMasu << 39 << QList<int> { 10, 10, 10, 9 }
+                             << decilitres.arg(4);
+    QTest::newRow("the 1 L cup holds it all") << K::LitreMeasuringCup << 370 << QList<int> { 370 }
+                                              << QStringLiteral("1Lの計量カップ 1こ");
     QTest::newRow("1.8L") << K::LitreMasuDecimal << 18 << QList<int> { 10, 8 } << litres.arg(2);
     QTest::newRow("2L3dL: two 1Lます, then three 1dLます")
         << K::LitreAndDecilitreMasu << 23 << QList<int> { 10, 10, 1, 1, 1 }
@@ -149,7 +149,9 @@ void tst_ProblemKinds::countedContainersGiveTheAnswer()
                 QVERIFY(container.Full());
             // The larger ones stand first.
             QVERIFY(std::is_sorted(containers.begin(), containers.end(),
-                [](const TContainerFill& a, const TContainerFill& b) { return a.Holds > b.Holds; }));
+                [](const TContainerFill& a, const TContainerFill& b) {
+                    return a.Holds > b.Holds;
+                }));
             QCOMPARE(AnswerParts(school, amount),
                 (QStringList { QString::number(larger), QString::number(smaller) }));
         }
@@ -246,8 +248,8 @@ void tst_ProblemKinds::rangesThatCannotGiveSixAmountsAreRefused_data()
         << K::LitreAndDecilitreMasu << 1 << 10 << 28 << "";
     QTest::newRow("1L to 2L9dL: eleven containers for 2L9dL")
         << K::LitreAndDecilitreMasu << 1 << 10 << 29 << "10こより多い";
-    QTest::newRow("1dL to 3L, over 2L9dL") << K::LitreAndDecilitreMasu << 1 << 1 << 30
-                                           << "10こより多い";
+    QTest::newRow("1dL to 3L, over 2L9dL")
+        << K::LitreAndDecilitreMasu << 1 << 1 << 30 << "10こより多い";
     QTest::newRow("above 3 L in full containers")
         << K::LitreAndDecilitreMasu << 1 << 20 << 31 << "1dLから3Lまで";
     QTest::newRow("decimal dL to 4 dL") << K::DecilitreMasuDecimal << 1 << 1 << 40 << "";

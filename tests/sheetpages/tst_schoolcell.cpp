@@ -123,8 +123,8 @@ void tst_SchoolCell::levelsStandOnTheirMarks()
     for (std::size_t i = 0; i < containers.size(); ++i) {
         const QRect place = places[i];
         const int expected
-            = RoundHalfAway(TSchoolContainer::MarkRow(containers[i].Kind(), containers[i].Fill(), place,
-                                containers[i].NumberedMarks())
+            = RoundHalfAway(TSchoolContainer::MarkRow(containers[i].Kind(), containers[i].Fill(),
+                                place, containers[i].NumberedMarks())
                 * zoom);
         // A column inside the walls, clear of the marks and numbers on the left.
         const int column = int((place.left() + place.width() * 0.7) * zoom);
@@ -150,7 +150,8 @@ void tst_SchoolCell::containersStandSideBySideThePartFullOneLast_data()
     QTest::newRow("1Lます 7dL") << TProblemKind::LitreMasu << 7 << 1 << true;
     QTest::newRow("1dLます 2dL50mL") << TProblemKind::DecilitreMasu << 25 << 3 << true;
     QTest::newRow("1Lの計量カップ 370 mL") << TProblemKind::LitreMeasuringCup << 370 << 1 << true;
-    QTest::newRow("1Lますと1dLます 2L3dL") << TProblemKind::LitreAndDecilitreMasu << 23 << 5 << false;
+    QTest::newRow("1Lますと1dLます 2L3dL")
+        << TProblemKind::LitreAndDecilitreMasu << 23 << 5 << false;
     QTest::newRow("1Lますと1dLます 1L9dL, the most of the default range")
         << TProblemKind::LitreAndDecilitreMasu << 19 << 10 << false;
     QTest::newRow("1Lますと1dLます 2L8dL, the widest row")
@@ -250,8 +251,8 @@ void tst_SchoolCell::litreAndDecilitreMasuStandTogetherAtOneScale()
     painter.end();
     for (std::size_t i = 0; i < places.size(); ++i) {
         const int column = places[i].left() + places[i].width() * 0.6;
-        const int expected = RoundHalfAway(
-            TSchoolContainer::MarkRow(containers[i].Kind(), 10, places[i], false));
+        const int expected
+            = RoundHalfAway(TSchoolContainer::MarkRow(containers[i].Kind(), 10, places[i], false));
         QCOMPARE(SurfaceRow(image, column, places[i].top(), places[i].bottom() + 1), expected);
     }
 }

@@ -98,8 +98,8 @@ void tst_SchoolSheetLayout::problemsReadAcrossEachRow()
             continue;
         double width = -TSchoolSheetLayout::ContainerGap;
         for (const TContainerFill& container : containers) {
-            const QSize natural = TSchoolContainer::NaturalSize(
-                container.Container, numbered && !container.Full());
+            const QSize natural
+                = TSchoolContainer::NaturalSize(container.Container, numbered && !container.Full());
             width += natural.width() + TSchoolSheetLayout::ContainerGap;
             QVERIFY(natural.height() * layout.ContainerScale() <= area.height() + 0.5);
         }
@@ -160,7 +160,8 @@ void tst_SchoolSheetLayout::mostContainersOfARange_data()
         << TProblemKind::LitreAndDecilitreMasu << 9 << 9;
     QTest::newRow("1Lますと1dLます up to 1L2dL: nine, for the 9dL below it")
         << TProblemKind::LitreAndDecilitreMasu << 12 << 9;
-    QTest::newRow("1dLます・小数 up to 3.9dL: four") << TProblemKind::DecilitreMasuDecimal << 39 << 4;
+    QTest::newRow("1dLます・小数 up to 3.9dL: four")
+        << TProblemKind::DecilitreMasuDecimal << 39 << 4;
 }
 
 void tst_SchoolSheetLayout::mostContainersOfARange()

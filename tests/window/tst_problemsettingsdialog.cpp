@@ -107,7 +107,8 @@ void tst_ProblemSettingsDialog::endsInTheKindsOwnUnits_data()
     QTest::newRow("decimals: 0.1L to 3.9L")
         << K::LitreMasuDecimal << QStringList { "0.1 L" } << QStringList { "3.9 L" };
     QTest::newRow("1Lますと1dLます: 1L1dL to 2L5dL")
-        << K::LitreAndDecilitreMasu << QStringList { "1 L", "1 dL" } << QStringList { "2 L", "5 dL" };
+        << K::LitreAndDecilitreMasu << QStringList { "1 L", "1 dL" }
+        << QStringList { "2 L", "5 dL" };
     QTest::newRow("decimals in dL: 1.1dL to 3.9dL")
         << K::DecilitreMasuDecimal << QStringList { "1.1 dL" } << QStringList { "3.9 dL" };
 }

@@ -354,8 +354,8 @@ void tst_SheetCommands::menusHoldTheirCommandsAboveTheSheet()
     QCOMPARE(problems,
         (QStringList { "計量カップ（cc）(&K)|checked", "1Lます（L・dL）(&L)|",
             "1dLます（dL・mL）(&D)|", "1Lの計量カップ（mL）(&C)|", "1Lます・小数（L）(&S)|",
-            "単位の換算(&T)|", "かさの計算(&P)|", "文章題(&W)|", "かさくらべ(&H)|",
-            "問題の設定(&E)...|" }));
+            "1Lますと1dLます（L・dL）(&B)|", "1dLます・小数（dL）(&F)|", "単位の換算(&T)|",
+            "かさの計算(&P)|", "文章題(&W)|", "かさくらべ(&H)|", "問題の設定(&E)...|" }));
     const QList<QAction*> view = menus[2]->menu()->actions();
     QCOMPARE(view.size(), 2);
     QCOMPARE(view[0]->text(), QStringLiteral("答えを表示(&A)"));
@@ -1328,8 +1328,8 @@ void tst_SheetCommands::schoolSheetsAreLegibleOnA4()
     qInfo("%s on A4 at 300 dpi: digits %.2f mm tall, marks %.2f mm apart, a container's body "
           "%.1f x %.1f mm, the narrowest %.1f mm wide",
         QTest::currentDataTag(), smallestDigit < 1e9 ? smallestDigit : 0.0,
-        smallestTicks < 1e9 ? smallestTicks : 0.0,
-        containerSize.width(), containerSize.height(), narrowest);
+        smallestTicks < 1e9 ? smallestTicks : 0.0, containerSize.width(), containerSize.height(),
+        narrowest);
 }
 
 void tst_SheetCommands::openingANumberSetsBothEnds_data()
