@@ -11,11 +11,6 @@ class QPainter;
 class TCanvas;
 struct TContainerPlacement;
 
-// How the numbers beside a container's marks read: the fill's own unit times a factor ("2", "4"
-// for the 1Lます in dL, "20", "40" for the 1dLます in mL), or tenths of the whole container
-// ("0.5", "1"), as grade 3 reads a 1dLます in dL.
-enum class TMarkReading { Units, Tenths };
-
 // One container of a school problem, as a value: what it is, how full, whether its marks carry
 // numbers, how far apart its marks are. It draws itself into any rectangle on any painter.
 class TSchoolContainer

@@ -319,11 +319,49 @@ TKindRow ComparisonRow()
     return row;
 }
 
+TKindRow LitreAndDecilitreMasuRow()
+{
+    TKindRow row;
+    row.Kind = TProblemKind::LitreAndDecilitreMasu;
+    row.MenuItem = "1Lますと1dLます（L・dL）(&B)";
+    row.Name = "1Lますと1dLます";
+    row.Question = "水のかさは %1ですか。";
+    row.Problems = SheetCups;
+    row.Layout = TPageLayout::SchoolContainers;
+    row.School = &SchoolKinds[4];
+    row.NumberVersion = 2;
+    row.Draw = SchoolDraw;
+    row.Defaults = SchoolDefaults<TProblemKind::LitreAndDecilitreMasu>;
+    row.SettingsProblem = SchoolSettingsProblem<TProblemKind::LitreAndDecilitreMasu>;
+    row.ProblemsOf = SchoolProblems<TProblemKind::LitreAndDecilitreMasu>;
+    row.Summary = SchoolSummaryLine;
+    return row;
+}
+
+TKindRow DecilitreMasuDecimalRow()
+{
+    TKindRow row;
+    row.Kind = TProblemKind::DecilitreMasuDecimal;
+    row.MenuItem = "1dLます・小数（dL）(&F)";
+    row.Name = "1dLます";
+    row.Question = "水のかさは %1ですか。";
+    row.Problems = SheetCups;
+    row.Layout = TPageLayout::SchoolContainers;
+    row.School = &SchoolKinds[5];
+    row.NumberVersion = 2;
+    row.Draw = SchoolDraw;
+    row.Defaults = SchoolDefaults<TProblemKind::DecilitreMasuDecimal>;
+    row.SettingsProblem = SchoolSettingsProblem<TProblemKind::DecilitreMasuDecimal>;
+    row.ProblemsOf = SchoolProblems<TProblemKind::DecilitreMasuDecimal>;
+    row.Summary = SchoolSummaryLine;
+    return row;
+}
+
 } // namespace
 
-const std::array<TKindRow, 9> KindRows { CupRow(), LitreMasuRow(), DecilitreMasuRow(),
+const std::array<TKindRow, 11> KindRows { CupRow(), LitreMasuRow(), DecilitreMasuRow(),
     LitreMeasuringCupRow(), LitreMasuDecimalRow(), ConversionRow(), CalculationRow(),
-    WordProblemsRow(), ComparisonRow() };
+    WordProblemsRow(), ComparisonRow(), LitreAndDecilitreMasuRow(), DecilitreMasuDecimalRow() };
 
 const TKindRow& KindRowOf(TProblemKind kind)
 {

@@ -58,10 +58,10 @@ struct TKindRow
     QString (*Summary)(const TSheetSettings& settings) = nullptr;
 };
 
-// In the order of the menu 問題: the measuring cup in cc, the reading kinds, then the kinds whose
-// problems are written. A sheet number of version 3 names its kind by its row here: a new kind
-// is added at the end.
-extern const std::array<TKindRow, 9> KindRows;
+// The measuring cup in cc, the reading kinds, the kinds whose problems are written, then the
+// reading kinds added since; the menu 問題 gives the reading kinds first. A sheet number of
+// version 3 names its kind by its row here: a new kind is added at the end.
+extern const std::array<TKindRow, 11> KindRows;
 
 // The row of `kind`; every kind has one.
 const TKindRow& KindRowOf(TProblemKind kind);

@@ -48,10 +48,15 @@ std::vector<TSchoolContainer> TSchoolCell::Containers(
     const TSchoolKind& kind, int amount, const TSchoolCellLook& look)
 {
     std::vector<TSchoolContainer> containers;
-    for (int fill : ContainerFills(kind, amount)) {
-        const bool full = fill == kind.ContainerAmount;
-        containers.emplace_back(kind.Container, fill, look.NumberedMarks && !full, look.Water);
-        containers.back().SetMarkStep(look.MarkStep);
+    for (const TContainerFill& shown : ContainersOf(kind, amount)) {
+        // The gauge counts a fill in its own marks: a full 1dLます holds 10 of them.
+        const int fill = shown.Fill * TSchoolContainer::Capacity(shown.Container) / shown.Holds;
+        containers.emplace_back(
+            shown.Container, fill, look.NumberedMarks && !shown.Full(), look.Water);
+        containers.back().SetMarkReading(kind.MarkReading);
+        // The sheet's step counts the kind's amounts; a smaller container keeps its own marks.
+        if (shown.Container == kind.Container)
+            containers.back().SetMarkStep(look.MarkStep);
     }
     return containers;
 }

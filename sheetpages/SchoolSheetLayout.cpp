@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -36,8 +37,22 @@ TSchoolSheetLayout::TSchoolSheetLayout(
 
 int TSchoolSheetLayout::MostContainers(const TSchoolKind& kind, int upperEnd)
 {
-    const int whole = (upperEnd + kind.ContainerAmount - 1) / kind.ContainerAmount;
-    return std::clamp(whole, 1, kind.MaxContainers);
+    int most = 1;
+    for (int amount = kind.Minimum; amount <= std::min(upperEnd, kind.Maximum); ++amount)
+        most = std::max(most, int(ContainersOf(kind, amount).size()));
+    return std::min(most, kind.MaxContainers);
+}
+
+QSize TSchoolSheetLayout::RowSize(const TSchoolKind& kind, int amount, bool numberedMarks)
+{
+    QSize row(-ContainerGap, 0);
+    for (const TContainerFill& container : ContainersOf(kind, amount)) {
+        const QSize natural = TSchoolContainer::NaturalSize(
+            container.Container, numberedMarks && !container.Full());
+        row = QSize(
+            row.width() + ContainerGap + natural.width(), std::max(row.height(), natural.height()));
+    }
+    return row;
 }
 
 bool TSchoolSheetLayout::StepIsLegible(const TSchoolKind& kind, int step)
@@ -51,14 +66,19 @@ bool TSchoolSheetLayout::StepIsLegible(const TSchoolKind& kind, int step)
     return spacing >= MinMarkSpacing;
 }
 
-// The most containers side by side, the last with its numbers' column, at the largest scale
-// that fits `area`.
+// The widest row of at most the most containers that an amount within the kind's limits shows,
+// at the largest scale that fits `area`.
 double TSchoolSheetLayout::ScaleFor(QSize area) const
 {
-    const QSize body = TSchoolContainer::NaturalSize(FKind.Container, false);
-    const QSize numbered = TSchoolContainer::NaturalSize(FKind.Container, FNumberedMarks);
-    const double width = (FMostContainers - 1) * (body.width() + ContainerGap) + numbered.width();
-    return std::min(area.width() / width, double(area.height()) / numbered.height());
+    double scale = std::numeric_limits<double>::max();
+    for (int amount = FKind.Minimum; amount <= FKind.Maximum; ++amount) {
+        if (int(ContainersOf(FKind, amount).size()) > FMostContainers)
+            continue;
+        const QSize row = RowSize(FKind, amount, FNumberedMarks);
+        scale = std::min(
+            { scale, double(area.width()) / row.width(), double(area.height()) / row.height() });
+    }
+    return scale;
 }
 
 QRect TSchoolSheetLayout::ProblemPlace(int problem) const

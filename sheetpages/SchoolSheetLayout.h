@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 // Where the six problems of a school sheet stand, in the sheet's pixels: two columns of three
 // rows below the question and the window's button row, read across each row (problem 1 top
@@ -30,6 +31,9 @@ public:
     // The most containers an amount of the range up to `upperEnd` needs, within the kind's
     // limits.
     static int MostContainers(const TSchoolKind& kind, int upperEnd);
+    // The size of the containers that show `amount` side by side at scale 1, the part-full one
+    // with its numbers' column when the marks are numbered.
+    static QSize RowSize(const TSchoolKind& kind, int amount, bool numberedMarks);
 
     // Whether the marks `step` apart (in the kind's amount unit) stand at least MinMarkSpacing
     // apart on a sheet of the kind's most containers: the steps a teacher may choose.

@@ -152,6 +152,8 @@ void WriteWindow(TPictureWriter& writer)
         { TProblemKind::DecilitreMasu, QStringLiteral("decilitre-masu") },
         { TProblemKind::LitreMeasuringCup, QStringLiteral("litre-cup") },
         { TProblemKind::LitreMasuDecimal, QStringLiteral("litre-masu-decimal") },
+        { TProblemKind::LitreAndDecilitreMasu, QStringLiteral("litre-and-decilitre-masu") },
+        { TProblemKind::DecilitreMasuDecimal, QStringLiteral("decilitre-masu-decimal") },
         { TProblemKind::Conversion, QStringLiteral("conversion") },
         { TProblemKind::Calculation, QStringLiteral("calculation") },
         { TProblemKind::WordProblems, QStringLiteral("word-problems") },

@@ -88,13 +88,15 @@ void TFormZalvino::CreateMenus()
         kinds->addAction(item);
         FProblemKindActions.push_back(item);
     };
-    // The kinds that read containers, then after a line those whose problems are written.
-    bool writtenBefore = false;
-    for (const TKindRow& row : KindRows) {
-        if (WritesProblems(row.Layout) && !writtenBefore)
+    // The kinds that read containers, then after a line those whose problems are written,
+    // each in the order of KindRows.
+    for (bool written : { false, true }) {
+        if (written)
             problems->addSeparator();
-        writtenBefore = WritesProblems(row.Layout);
-        kindItem(row.Kind, QString::fromUtf8(row.MenuItem));
+        for (const TKindRow& row : KindRows) {
+            if (WritesProblems(row.Layout) == written)
+                kindItem(row.Kind, QString::fromUtf8(row.MenuItem));
+        }
     }
     FProblemKindActions.front()->setChecked(true);
     problems->addSeparator();

@@ -35,15 +35,16 @@ TAmountInput::TAmountInput(const TSchoolKind& kind, const QString& name, QWidget
     const QStringList& units = form.Units;
     const int most = kind.Maximum * kind.Unit; // in mL
     if (form.Decimal) {
-        auto* litres = new TLimitedSpinBox<QDoubleSpinBox>(this);
-        litres->setDecimals(1);
-        litres->setSingleStep(0.1);
-        litres->SetLimit(0, most / 1000.0, TypableBeyond(most / 1000) + 0.9);
-        litres->setSuffix(QStringLiteral(" L"));
-        litres->setAccessibleName(name + QStringLiteral(" (L)"));
-        connect(litres, &QDoubleSpinBox::valueChanged, this, &TAmountInput::Changed);
-        FBoxes.push_back(litres);
-        FLimits.push_back(QString::number(litres->Limit()) + QLatin1Char('L'));
+        const int perUnit = form.Millilitres.constFirst();
+        auto* decimal = new TLimitedSpinBox<QDoubleSpinBox>(this);
+        decimal->setDecimals(1);
+        decimal->setSingleStep(0.1);
+        decimal->SetLimit(0, double(most) / perUnit, TypableBeyond(most / perUnit) + 0.9);
+        decimal->setSuffix(QLatin1Char(' ') + units.constFirst());
+        decimal->setAccessibleName(QStringLiteral("%1 (%2)").arg(name, units.constFirst()));
+        connect(decimal, &QDoubleSpinBox::valueChanged, this, &TAmountInput::Changed);
+        FBoxes.push_back(decimal);
+        FLimits.push_back(QString::number(decimal->Limit()) + units.constFirst());
     } else {
         for (int i = 0; i < units.size(); ++i) {
             const int perUnit = form.Millilitres[i];
@@ -85,14 +86,15 @@ QString TAmountInput::BeyondLimit() const
 
 int TAmountInput::Amount() const
 {
-    if (auto* litres = qobject_cast<QDoubleSpinBox*>(FBoxes.front()))
-        return qRound(litres->value() * 1000 / FKind.Unit);
+    if (auto* decimal = qobject_cast<QDoubleSpinBox*>(FBoxes.front()))
+        return qRound(decimal->value() * Volume::UnitsOf(FKind.AnswerForm).Millilitres.constFirst()
+            / FKind.Unit);
     return Millilitres() / FKind.Unit;
 }
 
 bool TAmountInput::OnAnAmount() const
 {
-    // The box in L shows tenths only, each a whole amount.
+    // The box of a decimal shows tenths only, each a whole amount.
     if (qobject_cast<QDoubleSpinBox*>(FBoxes.front()))
         return true;
     return Millilitres() % FKind.Unit == 0;
@@ -110,11 +112,11 @@ int TAmountInput::Millilitres() const
 void TAmountInput::SetAmount(int amount)
 {
     const int millilitres = amount * FKind.Unit;
-    if (auto* litres = qobject_cast<QDoubleSpinBox*>(FBoxes.front())) {
-        litres->setValue(millilitres / 1000.0);
+    const Volume::TFormUnits form = Volume::UnitsOf(FKind.AnswerForm);
+    if (auto* decimal = qobject_cast<QDoubleSpinBox*>(FBoxes.front())) {
+        decimal->setValue(double(millilitres) / form.Millilitres.constFirst());
         return;
     }
-    const Volume::TFormUnits form = Volume::UnitsOf(FKind.AnswerForm);
     int left = millilitres;
     for (std::size_t i = 0; i < FBoxes.size(); ++i) {
         const int perUnit = form.Millilitres[int(i)];

@@ -14,11 +14,13 @@ struct TKindGroup
     const char* Group;
 };
 
-constexpr std::array<TKindGroup, 4> KindGroups { {
+constexpr std::array<TKindGroup, 6> KindGroups { {
     { TProblemKind::LitreMasu, "School/LitreMasu" },
     { TProblemKind::DecilitreMasu, "School/DecilitreMasu" },
     { TProblemKind::LitreMeasuringCup, "School/LitreMeasuringCup" },
     { TProblemKind::LitreMasuDecimal, "School/LitreMasuDecimal" },
+    { TProblemKind::LitreAndDecilitreMasu, "School/LitreAndDecilitreMasu" },
+    { TProblemKind::DecilitreMasuDecimal, "School/DecilitreMasuDecimal" },
 } };
 
 QString GroupOf(TProblemKind kind)

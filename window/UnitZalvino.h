@@ -220,7 +220,7 @@ private:
     QAction* FActionShowAnswers = nullptr;
     QAction* FActionBlackAndWhite = nullptr;
     QAction* FActionProblemSettings = nullptr;
-    std::vector<QAction*> FProblemKindActions; // in the order of KindRows
+    std::vector<QAction*> FProblemKindActions; // in the order of the menu
     // Every control that Tab can reach, in its order; a radio set stops at one of its buttons.
     std::vector<QWidget*> FTabOrder;
 

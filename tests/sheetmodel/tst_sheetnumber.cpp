@@ -799,7 +799,13 @@ void tst_SheetNumber::schoolKindsRoundTrip_data()
                 sheet.Settings.Kind = kind.Kind;
                 sheet.Settings.Step = step;
                 sheet.Settings.LowerEnd = kind.Minimum / step * step + step;
+                // As high as the range may go: a kind of full containers stops short of an
+                // amount that needs more containers than a problem shows.
                 sheet.Settings.UpperEnd = kind.Maximum / step * step;
+                while (!SchoolRangeProblem(kind, step, sheet.Settings.LowerEnd,
+                    sheet.Settings.UpperEnd)
+                            .isEmpty())
+                    sheet.Settings.UpperEnd -= step;
                 sheet.Settings.NumberedMarks = numbered;
                 sheet.Seed = seed = (seed + 9'876'543) % 86'400'000;
                 // Marks the dialog cannot number otherwise have no number (below).
@@ -814,6 +820,7 @@ void tst_SheetNumber::schoolKindsRoundTrip_data()
         usual.Settings.Step = kind.Steps[0];
         usual.Settings.LowerEnd = kind.DefaultLowerEnd;
         usual.Settings.UpperEnd = kind.DefaultUpperEnd;
+        usual.Settings.NumberedMarks = kind.MarksNumberedByDefault;
         usual.Seed = 86'399'999;
         QTest::addRow("%s, its defaults, the day's last millisecond", kind.MenuItem)
             << usual << true;
@@ -987,7 +994,10 @@ void tst_SheetNumber::marksTheDialogCannotNumberOpenNothing_data()
             if (step <= 0)
                 continue;
             const int lowest = (kind.Minimum + step - 1) / step * step;
-            const int highest = kind.Maximum / step * step;
+            // Short of an amount that needs more containers than a problem shows.
+            int highest = kind.Maximum / step * step;
+            while (!SchoolRangeProblem(kind, step, lowest, highest).isEmpty())
+                highest -= step;
             const QList<std::pair<int, int>> ranges { { lowest, highest },
                 { lowest, lowest + 5 * step }, { highest - 5 * step, highest } };
             for (const auto& [lowerEnd, upperEnd] : ranges) {

@@ -74,6 +74,19 @@ void tst_SheetTexts::schoolSheetsAskWhatTheirBlanksHold_data()
     QTest::newRow("decimals, whole litres as 2L")
         << K::LitreMasuDecimal << 1 << 39 << Amounts { 20, 1, 2, 3, 4, 5 }
         << "水のかさは 何Lですか。" << QStringList { "L" } << QStringList { "2" } << "2L";
+    QTest::newRow("1Lますと1dLます, 2L3dL")
+        << K::LitreAndDecilitreMasu << 11 << 25 << Amounts { 23, 11, 12, 13, 14, 15 }
+        << "水のかさは 何L何dLですか。" << QStringList { "L", "dL" } << QStringList { "2", "3" }
+        << "2L3dL";
+    QTest::newRow("1Lますと1dLます, a range under 1 L asks in dL alone")
+        << K::LitreAndDecilitreMasu << 1 << 9 << Amounts { 7, 1, 2, 3, 4, 5 }
+        << "水のかさは 何dLですか。" << QStringList { "dL" } << QStringList { "7" } << "7dL";
+    QTest::newRow("1dLます, decimals: 3.3dL")
+        << K::DecilitreMasuDecimal << 11 << 39 << Amounts { 33, 11, 12, 13, 14, 15 }
+        << "水のかさは 何dLですか。" << QStringList { "dL" } << QStringList { "3.3" } << "3.3dL";
+    QTest::newRow("1dLます, decimals: whole decilitres as 2dL")
+        << K::DecilitreMasuDecimal << 11 << 39 << Amounts { 20, 11, 12, 13, 14, 15 }
+        << "水のかさは 何dLですか。" << QStringList { "dL" } << QStringList { "2" } << "2dL";
 }
 
 void tst_SheetTexts::schoolSheetsAskWhatTheirBlanksHold()

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TProblemKind)
+Q_DECLARE_METATYPE(TMarkReading)
 
 namespace {
 
@@ -68,6 +69,9 @@ private slots:
     void containersStandSideBySideThePartFullOneLast();
     void theNumberStandsAboveTheContainers();
     void litreAndDecilitreMasuStandTogetherAtOneScale();
+    void countedContainersAgreeWithTheAnswer();
+    void marksReadAsTheKindReadsThem_data();
+    void marksReadAsTheKindReadsThem();
 };
 
 void tst_SchoolCell::levelsStandOnTheirMarks_data()
@@ -77,6 +81,13 @@ void tst_SchoolCell::levelsStandOnTheirMarks_data()
     QTest::addColumn<double>("zoom");
 
     for (const TSchoolKind& kind : SchoolKinds) {
+        // Full 1Lます and 1dLます: a few, the most in a row of the default range, the widest.
+        if (kind.RestAmount > 0) {
+            for (int amount : { 3, 10, 19, 23, 28 })
+                QTest::addRow("%s, %d, 300 dpi", kind.MenuItem, amount)
+                    << kind.Kind << amount << 300 / 96.0;
+            continue;
+        }
         // One container, two, three and four, the last one partly filled where it can be.
         for (int containers = 1; containers <= kind.MaxContainers; ++containers) {
             const int amount = std::min(kind.Maximum,
@@ -112,8 +123,8 @@ void tst_SchoolCell::levelsStandOnTheirMarks()
     for (std::size_t i = 0; i < containers.size(); ++i) {
         const QRect place = places[i];
         const int expected
-            = RoundHalfAway(TSchoolContainer::MarkRow(school.Container, containers[i].Fill(), place,
-                                containers[i].NumberedMarks())
+            = RoundHalfAway(TSchoolContainer::MarkRow(containers[i].Kind(), containers[i].Fill(),
+                                place, containers[i].NumberedMarks())
                 * zoom);
         // A column inside the walls, clear of the marks and numbers on the left.
         const int column = int((place.left() + place.width() * 0.7) * zoom);
@@ -139,6 +150,13 @@ void tst_SchoolCell::containersStandSideBySideThePartFullOneLast_data()
     QTest::newRow("1Lます 7dL") << TProblemKind::LitreMasu << 7 << 1 << true;
     QTest::newRow("1dLます 2dL50mL") << TProblemKind::DecilitreMasu << 25 << 3 << true;
     QTest::newRow("1Lの計量カップ 370 mL") << TProblemKind::LitreMeasuringCup << 370 << 1 << true;
+    QTest::newRow("1Lますと1dLます 2L3dL")
+        << TProblemKind::LitreAndDecilitreMasu << 23 << 5 << false;
+    QTest::newRow("1Lますと1dLます 1L9dL, the most of the default range")
+        << TProblemKind::LitreAndDecilitreMasu << 19 << 10 << false;
+    QTest::newRow("1Lますと1dLます 2L8dL, the widest row")
+        << TProblemKind::LitreAndDecilitreMasu << 28 << 10 << false;
+    QTest::newRow("1dLます・小数 3.3dL") << TProblemKind::DecilitreMasuDecimal << 33 << 4 << true;
 }
 
 // In one row on the cell's bottom, left to right and apart, all of one size; only the
@@ -157,12 +175,12 @@ void tst_SchoolCell::containersStandSideBySideThePartFullOneLast()
     const QRect area = AreaOf(sheetCell.Size);
     const std::vector<QRect> places
         = TSchoolCell::ContainerPlaces(shown, sheetCell.Look.Scale, area);
-    const QSize body = TSchoolContainer::NaturalSize(school.Container, false);
-    const QSize numbered = TSchoolContainer::NaturalSize(school.Container, true);
     for (std::size_t i = 0; i < shown.size(); ++i) {
+        const QSize body = TSchoolContainer::NaturalSize(shown[i].Kind(), false);
+        const QSize numbered = TSchoolContainer::NaturalSize(shown[i].Kind(), true);
         const bool last = i + 1 == shown.size();
         QCOMPARE(shown[i].NumberedMarks(), last && partFull);
-        QCOMPARE(shown[i].Fill() < school.ContainerAmount, last && partFull);
+        QCOMPARE(shown[i].Fill() < TSchoolContainer::Capacity(shown[i].Kind()), last && partFull);
         QVERIFY(area.contains(places[i]));
         QCOMPARE(places[i].bottom(), area.bottom());
         const QSize natural = shown[i].NumberedMarks() ? numbered : body;
@@ -233,10 +251,67 @@ void tst_SchoolCell::litreAndDecilitreMasuStandTogetherAtOneScale()
     painter.end();
     for (std::size_t i = 0; i < places.size(); ++i) {
         const int column = places[i].left() + places[i].width() * 0.6;
-        const int expected = RoundHalfAway(
-            TSchoolContainer::MarkRow(containers[i].Kind(), 10, places[i], false));
+        const int expected
+            = RoundHalfAway(TSchoolContainer::MarkRow(containers[i].Kind(), 10, places[i], false));
         QCOMPARE(SurfaceRow(image, column, places[i].top(), places[i].bottom() + 1), expected);
     }
+}
+
+// A pupil counts the containers drawn: as many full 1Lます as the answer's L and as many full
+// 1dLます as its dL, the boxes first, for every amount the kind can show.
+void tst_SchoolCell::countedContainersAgreeWithTheAnswer()
+{
+    const TSchoolKind& school = *SchoolKindOf(TProblemKind::LitreAndDecilitreMasu);
+    const TSchoolCellLook look = SheetCellOf(school).Look;
+    for (int amount = school.Minimum; amount <= school.Maximum; ++amount) {
+        int litres = 0;
+        int decilitres = 0;
+        bool boxesFirst = true;
+        for (const TSchoolContainer& container : TSchoolCell::Containers(school, amount, look)) {
+            QCOMPARE(container.Fill(), TSchoolContainer::Capacity(container.Kind()));
+            QVERIFY(!container.NumberedMarks());
+            if (container.Kind() == TContainerKind::LitreMasu) {
+                boxesFirst = boxesFirst && decilitres == 0;
+                ++litres;
+            } else {
+                QCOMPARE(container.Kind(), TContainerKind::DecilitreMasu);
+                ++decilitres;
+            }
+        }
+        QVERIFY(boxesFirst);
+        QCOMPARE(AnswerParts(school, amount),
+            (QStringList { QString::number(litres), QString::number(decilitres) }));
+    }
+}
+
+void tst_SchoolCell::marksReadAsTheKindReadsThem_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<int>("amount");
+    QTest::addColumn<TMarkReading>("reading");
+    QTest::addColumn<int>("fill"); // of the last container, in its own marks
+    QTest::newRow("1dLます in mL") << TProblemKind::DecilitreMasu << 33 << TMarkReading::Units << 3;
+    QTest::newRow("1dLます in tenths of a dL")
+        << TProblemKind::DecilitreMasuDecimal << 33 << TMarkReading::Tenths << 3;
+    QTest::newRow("1Lます in dL") << TProblemKind::LitreMasu << 17 << TMarkReading::Units << 7;
+}
+
+// The part-full container reads its marks as its kind's answers are written: 0.3 of a 1dLます
+// for 3.3dL, 30 mL for 3dL30mL.
+void tst_SchoolCell::marksReadAsTheKindReadsThem()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(int, amount);
+    QFETCH(TMarkReading, reading);
+    QFETCH(int, fill);
+    const TSchoolKind& school = *SchoolKindOf(kind);
+    TSchoolCellLook look = SheetCellOf(school).Look;
+    look.NumberedMarks = true;
+    const std::vector<TSchoolContainer> shown = TSchoolCell::Containers(school, amount, look);
+    QCOMPARE(shown.back().Fill(), fill);
+    QVERIFY(shown.back().NumberedMarks());
+    for (const TSchoolContainer& container : shown)
+        QCOMPARE(container.MarkReading(), reading);
 }
 
 QTEST_MAIN(tst_SchoolCell)

@@ -90,14 +90,22 @@ void tst_SchoolSheetLayout::problemsReadAcrossEachRow()
             QVERIFY(problem.top() > above.bottom());
         }
     }
-    const QSize body = TSchoolContainer::NaturalSize(school.Container, false);
-    const QSize last = TSchoolContainer::NaturalSize(school.Container, numbered);
-    const double width
-        = ((most - 1) * (body.width() + TSchoolSheetLayout::ContainerGap) + last.width())
-        * layout.ContainerScale();
+    // Every row of at most `most` containers, full 1Lます and 1dLます side by side too.
     const QRect area = layout.ContainerArea();
-    QVERIFY(width <= area.width() + 0.5);
-    QVERIFY(last.height() * layout.ContainerScale() <= area.height() + 0.5);
+    for (int amount = school.Minimum; amount <= school.Maximum; ++amount) {
+        const std::vector<TContainerFill> containers = ContainersOf(school, amount);
+        if (int(containers.size()) > most)
+            continue;
+        double width = -TSchoolSheetLayout::ContainerGap;
+        for (const TContainerFill& container : containers) {
+            const QSize natural
+                = TSchoolContainer::NaturalSize(container.Container, numbered && !container.Full());
+            width += natural.width() + TSchoolSheetLayout::ContainerGap;
+            QVERIFY(natural.height() * layout.ContainerScale() <= area.height() + 0.5);
+        }
+        QVERIFY2(width * layout.ContainerScale() <= area.width() + 0.5,
+            qPrintable(QString("%1 does not fit").arg(amount)));
+    }
     QVERIFY(area.top() >= TSchoolSheetLayout::NumberHeight);
 }
 
@@ -110,6 +118,9 @@ void tst_SchoolSheetLayout::containersAsLargeAsTheRangeAllows_data()
     QTest::newRow("1Lます, two: 1L1dL to 1L9dL") << TProblemKind::LitreMasu << 2 << 40.0;
     QTest::newRow("1Lます・小数, four") << TProblemKind::LitreMasuDecimal << 4 << 31.0;
     QTest::newRow("1Lます・小数, two") << TProblemKind::LitreMasuDecimal << 2 << 40.0;
+    // The 1Lます of a row of ten: a 1dLます beside it is still over 10 mm wide.
+    QTest::newRow("1Lますと1dLます, ten") << TProblemKind::LitreAndDecilitreMasu << 10 << 17.0;
+    QTest::newRow("1Lますと1dLます, five") << TProblemKind::LitreAndDecilitreMasu << 5 << 28.0;
 }
 
 // Wider than the containers of the sheets before, which stood two over two; fewer containers
@@ -143,6 +154,14 @@ void tst_SchoolSheetLayout::mostContainersOfARange_data()
     QTest::newRow("1dLます up to 2dL10mL: three") << TProblemKind::DecilitreMasu << 21 << 3;
     QTest::newRow("1Lの計量カップ up to 900 mL: one")
         << TProblemKind::LitreMeasuringCup << 900 << 1;
+    QTest::newRow("1Lますと1dLます up to 2L5dL: ten for 1L9dL")
+        << TProblemKind::LitreAndDecilitreMasu << 25 << 10;
+    QTest::newRow("1Lますと1dLます up to 9dL: nine 1dLます")
+        << TProblemKind::LitreAndDecilitreMasu << 9 << 9;
+    QTest::newRow("1Lますと1dLます up to 1L2dL: nine, for the 9dL below it")
+        << TProblemKind::LitreAndDecilitreMasu << 12 << 9;
+    QTest::newRow("1dLます・小数 up to 3.9dL: four")
+        << TProblemKind::DecilitreMasuDecimal << 39 << 4;
 }
 
 void tst_SchoolSheetLayout::mostContainersOfARange()
@@ -161,6 +180,8 @@ void tst_SchoolSheetLayout::onlyStepsWhoseMarksStandApart_data()
     QTest::newRow("1Lます, 1 dL") << TProblemKind::LitreMasu << 1 << true;
     QTest::newRow("1dLます, 10 mL") << TProblemKind::DecilitreMasu << 1 << true;
     QTest::newRow("1Lます・小数, 0.1 L") << TProblemKind::LitreMasuDecimal << 1 << true;
+    QTest::newRow("1Lますと1dLます, 1 dL") << TProblemKind::LitreAndDecilitreMasu << 1 << true;
+    QTest::newRow("1dLます・小数, 0.1 dL") << TProblemKind::DecilitreMasuDecimal << 1 << true;
     QTest::newRow("1Lの計量カップ, 100 mL") << TProblemKind::LitreMeasuringCup << 100 << true;
     QTest::newRow("1Lの計量カップ, 50 mL") << TProblemKind::LitreMeasuringCup << 50 << true;
     QTest::newRow("1Lの計量カップ, 10 mL") << TProblemKind::LitreMeasuringCup << 10 << false;

@@ -106,6 +106,11 @@ void tst_ProblemSettingsDialog::endsInTheKindsOwnUnits_data()
         << K::LitreMeasuringCup << QStringList { "100 mL" } << QStringList { "900 mL" };
     QTest::newRow("decimals: 0.1L to 3.9L")
         << K::LitreMasuDecimal << QStringList { "0.1 L" } << QStringList { "3.9 L" };
+    QTest::newRow("1Lますと1dLます: 1L1dL to 2L5dL")
+        << K::LitreAndDecilitreMasu << QStringList { "1 L", "1 dL" }
+        << QStringList { "2 L", "5 dL" };
+    QTest::newRow("decimals in dL: 1.1dL to 3.9dL")
+        << K::DecilitreMasuDecimal << QStringList { "1.1 dL" } << QStringList { "3.9 dL" };
 }
 
 // The defaults read back as they were given, and a change in a smaller unit's box changes the
@@ -230,6 +235,9 @@ void tst_ProblemSettingsDialog::eachBoxSaysItsLimit_data()
         << K::DecilitreMasu << QStringList { "4dLまで", "99mLまで" };
     QTest::newRow("1 L cup: 1000mL") << K::LitreMeasuringCup << QStringList { "1000mLまで" };
     QTest::newRow("decimals: 4L") << K::LitreMasuDecimal << QStringList { "4Lまで" };
+    QTest::newRow("1Lますと1dLます: 3L, 9dL")
+        << K::LitreAndDecilitreMasu << QStringList { "3Lまで", "9dLまで" };
+    QTest::newRow("decimals in dL: 4dL") << K::DecilitreMasuDecimal << QStringList { "4dLまで" };
 }
 
 // Beside each box, and in what a screen reader hears of it; its arrows stop there.
@@ -283,6 +291,8 @@ void tst_ProblemSettingsDialog::aValueTypedBeyondTheLimitIsSaid_data()
         << K::LitreMeasuringCup << upper << 0 << "1200" << 1200.0 << "範囲の上限 (mL)は1000mLまで";
     QTest::newRow("decimals, 4.5 L")
         << K::LitreMasuDecimal << upper << 0 << "4.5" << 4.5 << "範囲の上限 (L)は4Lまで";
+    QTest::newRow("decimals in dL, 4.5 dL")
+        << K::DecilitreMasuDecimal << upper << 0 << "4.5" << 4.5 << "範囲の上限 (dL)は4dLまで";
 }
 
 // Qt's own box drops a key that would leave its range: here the value stays in the box, the
@@ -316,6 +326,8 @@ void tst_ProblemSettingsDialog::messagesKeepTheirRoom_data()
     QTest::newRow("1dLます") << TProblemKind::DecilitreMasu;
     QTest::newRow("1 L cup") << TProblemKind::LitreMeasuringCup;
     QTest::newRow("decimals") << TProblemKind::LitreMasuDecimal;
+    QTest::newRow("1Lますと1dLます") << TProblemKind::LitreAndDecilitreMasu;
+    QTest::newRow("decimals in dL") << TProblemKind::DecilitreMasuDecimal;
 }
 
 // Every message the dialog says fits the room kept for it; no box moves or shrinks, and the

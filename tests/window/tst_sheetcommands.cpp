@@ -354,8 +354,8 @@ void tst_SheetCommands::menusHoldTheirCommandsAboveTheSheet()
     QCOMPARE(problems,
         (QStringList { "計量カップ（cc）(&K)|checked", "1Lます（L・dL）(&L)|",
             "1dLます（dL・mL）(&D)|", "1Lの計量カップ（mL）(&C)|", "1Lます・小数（L）(&S)|",
-            "単位の換算(&T)|", "かさの計算(&P)|", "文章題(&W)|", "かさくらべ(&H)|",
-            "問題の設定(&E)...|" }));
+            "1Lますと1dLます（L・dL）(&B)|", "1dLます・小数（dL）(&F)|", "単位の換算(&T)|",
+            "かさの計算(&P)|", "文章題(&W)|", "かさくらべ(&H)|", "問題の設定(&E)...|" }));
     const QList<QAction*> view = menus[2]->menu()->actions();
     QCOMPARE(view.size(), 2);
     QCOMPARE(view[0]->text(), QStringLiteral("答えを表示(&A)"));
@@ -1164,6 +1164,13 @@ void tst_SheetCommands::schoolSheetsAreLegibleOnA4_data()
     TSheetSettings tens = halves;
     tens.Step = 10;
     QTest::newRow("1Lの計量カップ by 10 mL, numbered before") << tens << false;
+    TSheetSettings widest;
+    widest.Kind = TProblemKind::LitreAndDecilitreMasu;
+    widest.Step = 1;
+    widest.LowerEnd = 23;
+    widest.UpperEnd = 28;
+    widest.NumberedMarks = false;
+    QTest::newRow("1Lますと1dLます, 2L3dL to 2L8dL: ten containers a row") << widest << true;
 }
 
 // A school sheet opened by its number and saved as a PDF file, read on its A4 page rendered at
@@ -1221,9 +1228,9 @@ void tst_SheetCommands::schoolSheetsAreLegibleOnA4()
     look.NumberedMarks = settings.NumberedMarks;
     look.MarkStep = settings.Step;
     look.Scale = sheetLayout.ContainerScale();
-    const QSize body = TSchoolContainer::NaturalSize(school.Container, false);
     double smallestDigit = 1e9;
     double smallestTicks = 1e9;
+    double narrowest = 1e9;
     QSizeF containerSize;
     for (int i = 0; i < SheetCups; ++i) {
         const QRect cell = sheetLayout.CellPlace(i);
@@ -1236,6 +1243,7 @@ void tst_SheetCommands::schoolSheetsAreLegibleOnA4()
         for (std::size_t c = 0; c < containers.size(); ++c) {
             const TSchoolContainer& container = containers[c];
             const QRect place = places[c];
+            const QSize body = TSchoolContainer::NaturalSize(container.Kind(), false);
             const double bodyLeft = place.right() + 1 - body.width() * look.Scale;
             // The body's ink: its walls (and handle), its size on paper.
             const QRect bodyInk = BoundsOf(page,
@@ -1249,18 +1257,22 @@ void tst_SheetCommands::schoolSheetsAreLegibleOnA4()
             if (containerSize.isEmpty()) {
                 containerSize = QSizeF(bodyInk.width(), bodyInk.height()) / PixelsPerMm;
             }
-            if (!container.NumberedMarks() && container.Fill() == school.ContainerAmount)
+            // Every container large enough to be told apart and counted.
+            narrowest = std::min(narrowest, bodyInk.width() / PixelsPerMm);
+            QVERIFY2(bodyInk.width() / PixelsPerMm >= 10,
+                qPrintable(QString("a container %1 mm wide").arg(bodyInk.width() / PixelsPerMm)));
+            const int capacity = TSchoolContainer::Capacity(container.Kind());
+            if (!container.NumberedMarks() && container.Fill() == capacity)
                 continue;
 
             // Down a line through every mark, a little in from the wall they start at.
             const std::vector<int> numbered = container.NumberedAmounts(place);
             const int step = container.MarkStep();
-            const int capacity = TSchoolContainer::Capacity(school.Container);
             const double x = bodyLeft + 12 * look.Scale;
             const double top = TSchoolContainer::MarkRow(
-                school.Container, capacity, place, container.NumberedMarks());
+                container.Kind(), capacity, place, container.NumberedMarks());
             const double bottom = TSchoolContainer::MarkRow(
-                school.Container, step, place, container.NumberedMarks());
+                container.Kind(), step, place, container.NumberedMarks());
             const double apart = (bottom - top) / (capacity / step - 1);
             const QPointF from = toPage.map(QPointF(x, top - apart / 2));
             const QPointF to = toPage.map(QPointF(x, bottom + apart / 2));
@@ -1276,7 +1288,7 @@ void tst_SheetCommands::schoolSheetsAreLegibleOnA4()
             QRect above;
             for (std::size_t n = 0; n < numbered.size(); ++n) {
                 const double row
-                    = TSchoolContainer::MarkRow(school.Container, numbered[n], place, true);
+                    = TSchoolContainer::MarkRow(container.Kind(), numbered[n], place, true);
                 // The rows between this number's mark and the next one's down.
                 const int every = numbered.size() > 1 ? numbered[0] - numbered[1] : capacity;
                 const double spacing = apart * every / step;
@@ -1314,9 +1326,10 @@ void tst_SheetCommands::schoolSheetsAreLegibleOnA4()
     if (settings.NumberedMarks && school.MarksCanBeNumbered)
         QVERIFY(smallestDigit < 1e9);
     qInfo("%s on A4 at 300 dpi: digits %.2f mm tall, marks %.2f mm apart, a container's body "
-          "%.1f x %.1f mm",
-        QTest::currentDataTag(), smallestDigit < 1e9 ? smallestDigit : 0.0, smallestTicks,
-        containerSize.width(), containerSize.height());
+          "%.1f x %.1f mm, the narrowest %.1f mm wide",
+        QTest::currentDataTag(), smallestDigit < 1e9 ? smallestDigit : 0.0,
+        smallestTicks < 1e9 ? smallestTicks : 0.0, containerSize.width(), containerSize.height(),
+        narrowest);
 }
 
 void tst_SheetCommands::openingANumberSetsBothEnds_data()
