@@ -183,6 +183,7 @@ TKindRow LitreMasuRow()
     row.SettingsProblem = SchoolSettingsProblem<TProblemKind::LitreMasu>;
     row.ProblemsOf = SchoolProblems<TProblemKind::LitreMasu>;
     row.Summary = SchoolSummaryLine;
+    row.SettingsGroup = "School/LitreMasu";
     return row;
 }
 
@@ -202,6 +203,7 @@ TKindRow DecilitreMasuRow()
     row.SettingsProblem = SchoolSettingsProblem<TProblemKind::DecilitreMasu>;
     row.ProblemsOf = SchoolProblems<TProblemKind::DecilitreMasu>;
     row.Summary = SchoolSummaryLine;
+    row.SettingsGroup = "School/DecilitreMasu";
     return row;
 }
 
@@ -221,6 +223,7 @@ TKindRow LitreMeasuringCupRow()
     row.SettingsProblem = SchoolSettingsProblem<TProblemKind::LitreMeasuringCup>;
     row.ProblemsOf = SchoolProblems<TProblemKind::LitreMeasuringCup>;
     row.Summary = SchoolSummaryLine;
+    row.SettingsGroup = "School/LitreMeasuringCup";
     return row;
 }
 
@@ -240,6 +243,7 @@ TKindRow LitreMasuDecimalRow()
     row.SettingsProblem = SchoolSettingsProblem<TProblemKind::LitreMasuDecimal>;
     row.ProblemsOf = SchoolProblems<TProblemKind::LitreMasuDecimal>;
     row.Summary = SchoolSummaryLine;
+    row.SettingsGroup = "School/LitreMasuDecimal";
     return row;
 }
 
@@ -335,6 +339,7 @@ TKindRow LitreAndDecilitreMasuRow()
     row.SettingsProblem = SchoolSettingsProblem<TProblemKind::LitreAndDecilitreMasu>;
     row.ProblemsOf = SchoolProblems<TProblemKind::LitreAndDecilitreMasu>;
     row.Summary = SchoolSummaryLine;
+    row.SettingsGroup = "School/LitreAndDecilitreMasu";
     return row;
 }
 
@@ -354,6 +359,7 @@ TKindRow DecilitreMasuDecimalRow()
     row.SettingsProblem = SchoolSettingsProblem<TProblemKind::DecilitreMasuDecimal>;
     row.ProblemsOf = SchoolProblems<TProblemKind::DecilitreMasuDecimal>;
     row.Summary = SchoolSummaryLine;
+    row.SettingsGroup = "School/DecilitreMasuDecimal";
     return row;
 }
 

@@ -56,6 +56,10 @@ struct TKindRow
     // The sheet's problems in the order of their numbers.
     std::vector<TProblem> (*ProblemsOf)(const TSheet& sheet) = nullptr;
     QString (*Summary)(const TSheetSettings& settings) = nullptr;
+    // Where the user's settings keep what 問題の設定 last took for the kind, between runs: a name
+    // of its own that stays when the menu or the order of the rows changes; none for a kind
+    // whose settings are not kept.
+    const char* SettingsGroup = nullptr;
 };
 
 // The measuring cup in cc, the reading kinds, the kinds whose problems are written, then the

@@ -1,35 +1,17 @@
 #include "RememberedSchoolSettings.h"
 
+#include "KindTable.h"
+
 #include <QSettings>
 #include <array>
 #include <optional>
 
 namespace {
 
-// The group each kind is kept under: a name of its own that stays when menus or the order of
-// the kinds change.
-struct TKindGroup
-{
-    TProblemKind Kind;
-    const char* Group;
-};
-
-constexpr std::array<TKindGroup, 6> KindGroups { {
-    { TProblemKind::LitreMasu, "School/LitreMasu" },
-    { TProblemKind::DecilitreMasu, "School/DecilitreMasu" },
-    { TProblemKind::LitreMeasuringCup, "School/LitreMeasuringCup" },
-    { TProblemKind::LitreMasuDecimal, "School/LitreMasuDecimal" },
-    { TProblemKind::LitreAndDecilitreMasu, "School/LitreAndDecilitreMasu" },
-    { TProblemKind::DecilitreMasuDecimal, "School/DecilitreMasuDecimal" },
-} };
-
 QString GroupOf(TProblemKind kind)
 {
-    for (const TKindGroup& row : KindGroups) {
-        if (row.Kind == kind)
-            return QLatin1String(row.Group);
-    }
-    return QString();
+    const char* group = KindRowOf(kind).SettingsGroup;
+    return group ? QLatin1String(group) : QString();
 }
 
 const QString StepKey = QStringLiteral("Step");
