@@ -276,9 +276,9 @@ public:
         }
         const qsizetype failedDraws = Errors.count(DrawError);
         qInfo("%d draws, %lld failed; %d prints, %lld printer errors; %d disabled steps clicked; "
-              "%d problem settings taken, %d refused",
+              "%d problem settings taken, %d refused (of written kinds %d and %d)",
             Draws, qlonglong(failedDraws), FPrints, qlonglong(Errors.size() - failedDraws),
-            FDisabledClicks, FSettingsTaken, FSettingsRefused);
+            FDisabledClicks, FSettingsTaken, FSettingsRefused, FWrittenTaken, FWrittenRefused);
         QStringList kinds;
         for (auto kind = FKinds.cbegin(); kind != FKinds.cend(); ++kind)
             kinds << QStringLiteral("%1 %2").arg(kind.key()).arg(kind.value());
@@ -320,7 +320,7 @@ private:
     // disabled while another kind is shown); a kind's 問題の設定 only while one of its family is
     // shown. A print is four times rarer than the rest, for it is slow; changing the step and
     // typing are twice as common.
-    enum class TWhere { Anywhere, OnPanel, OnSchoolKind, OnWrittenKind };
+    enum class TWhere { Anywhere, OnPanel, OnSchoolKind, OnWrittenKind, AfterWrittenSheets };
     struct TAction
     {
         const char* Name;
@@ -349,7 +349,9 @@ private:
             { "heading for a failing draw", 4, TWhere::OnPanel, &Teacher::HeadForAFailure },
             { "kind of problem", 3, TWhere::Anywhere, &Teacher::ChooseProblemKind },
             { "problem settings", 2, TWhere::OnSchoolKind, &Teacher::SetUpSchoolKind },
-            { "written problem settings", 2, TWhere::OnWrittenKind, &Teacher::SetUpWrittenKind },
+            { "written problem settings", 4, TWhere::OnWrittenKind, &Teacher::SetUpWrittenKind },
+            { "opening a written sheet's number", 1, TWhere::AfterWrittenSheets,
+                &Teacher::OpenWrittenNumber },
             { "answers", 2, TWhere::Anywhere, &Teacher::ToggleAnswers },
             { "black and white", 1, TWhere::Anywhere, &Teacher::ToggleBlackAndWhite },
         };
@@ -357,8 +359,11 @@ private:
         const bool cups = ShowsCups();
         const bool school = ShowsSchoolContainers(FShownKind);
         const bool written = WritesItsProblems(FShownKind);
-        const auto available = [panelOpen, cups, school, written](const TAction& action) {
+        const bool numbers = !FWrittenNumbers.empty();
+        const auto available = [panelOpen, cups, school, written, numbers](const TAction& action) {
             switch (action.Where) {
+            case TWhere::AfterWrittenSheets:
+                return numbers;
             case TWhere::OnPanel:
                 return panelOpen && cups;
             case TWhere::OnSchoolKind:
@@ -977,12 +982,62 @@ private:
                               : ": OK did not take the choices")));
         if (closedByOk) {
             ++FSettingsTaken;
+            ++FWrittenTaken;
             FKindSettings[RowIndexOf(FShownKind)] = chosen;
             QVERIFY2(Draws > FDrawsBefore, qPrintable(Where() + ": the new settings did not draw"));
         } else {
             ++FSettingsRefused;
+            ++FWrittenRefused;
             QVERIFY2(Draws == FDrawsBefore && Form->CurrentSheet() == FSheetBefore,
                 qPrintable(Where() + ": refused settings changed the sheet"));
+        }
+    }
+
+    // ファイル → シート番号から開く with the number of a written sheet seen earlier in the run,
+    // typed as it is printed or in lower case: that sheet comes back, its kind and settings
+    // those the teacher has for the kind from then on, whichever kind was shown.
+    void OpenWrittenNumber()
+    {
+        QString number = *std::next(FWrittenNumbers.begin(), Pick(int(FWrittenNumbers.size())));
+        const std::optional<TSheet> expected = SheetFromNumber(number);
+        if (Chance(30))
+            number = number.toLower();
+        FAction = QStringLiteral("ファイル → シート番号から開く %1").arg(number);
+        QVERIFY2(expected, qPrintable(Where() + ": a number seen on a sheet opens nothing"));
+        const bool leaving = ShowsCups();
+        const bool typing = Ui.SpinEditMin->hasFocus() || Ui.SpinEditMax->hasFocus();
+        const TPanel before = Panel();
+        TModalDialogs dialogs({ [&](QDialog& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("EditSheetNumber"));
+            QVERIFY2(edit, qPrintable(Where() + ": no box for the number"));
+            Click(edit, edit->rect().center());
+            QTest::keyClicks(edit, number);
+            QTest::keyClick(edit, Qt::Key_Return);
+            QVERIFY2(!dialog.isVisible(), qPrintable(Where() + ": the dialog refused the number"));
+        } });
+        QAction* command = MenuCommand(QStringLiteral("シート番号から開く(&O)..."));
+        QVERIFY2(command && command->isEnabled(), qPrintable(Where() + ": no such menu item"));
+        command->trigger();
+        QCoreApplication::processEvents();
+        if (!Form->isActiveWindow()) {
+            Form->activateWindow();
+            QVERIFY2(QTest::qWaitForWindowActive(Form.get()),
+                qPrintable(Where() + ": the window is not active again"));
+        }
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(dialogs.Seen == QStringList { "SheetNumberDialog" },
+            qPrintable(Where() + ": dialogs seen: " + dialogs.Seen.join(", ")));
+        FShownKind = expected->Settings.Kind;
+        FKindSettings[RowIndexOf(FShownKind)] = expected->Settings;
+        QVERIFY2(Form->CurrentSheet() == *expected,
+            qPrintable(Where() + ": the number opened another sheet"));
+        if (leaving) {
+            FLeftPanel = Panel();
+            FLeftAmounts = CupAmounts();
+            QVERIFY2(typing || *FLeftPanel == before,
+                qPrintable(Where() + ": leaving the cups changed the panel\n   before "
+                    + before.Describe() + "\n   after  " + FLeftPanel->Describe()));
         }
     }
 
@@ -1032,13 +1087,15 @@ private:
         QVERIFY2((ChoiceBox(dialog, QStringLiteral("換算の向き")) != nullptr) == directions,
             qPrintable(Where() + ": the directions are offered or not against the row"));
         for (std::size_t i = 0; directions && i < Directions.size(); ++i) {
-            auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("CheckBoxDirection%1").arg(i + 1));
+            auto* box
+                = dialog.findChild<QCheckBox*>(QStringLiteral("CheckBoxDirection%1").arg(i + 1));
             QVERIFY2(box && box->text() == QString::fromUtf8(Directions[i].Caption)
                     && box->isChecked() == bool(shown.Choices.Directions & (1u << i)),
-                qPrintable(Where() + QStringLiteral(": direction %1 opens as \"%2\" %3")
-                                         .arg(i + 1)
-                                         .arg(box ? box->text() : QString())
-                                         .arg(box && box->isChecked() ? "ticked" : "unticked")));
+                qPrintable(Where()
+                    + QStringLiteral(": direction %1 opens as \"%2\" %3")
+                          .arg(i + 1)
+                          .arg(box ? box->text() : QString())
+                          .arg(box && box->isChecked() ? "ticked" : "unticked")));
             if (box->isChecked() != bool(chosen.Choices.Directions & (1u << i)))
                 Click(box, QPoint(8, box->height() / 2));
         }
@@ -1077,13 +1134,12 @@ private:
             int(shown.Choices.Units), int(chosen.Choices.Units));
         if (QTest::currentTestFailed())
             return;
-        AnswerChoice(dialog, row.Offers & OffersOperations, QStringLiteral("計算"),
-            OperationNames, int(shown.Choices.Operations), int(chosen.Choices.Operations));
+        AnswerChoice(dialog, row.Offers & OffersOperations, QStringLiteral("計算"), OperationNames,
+            int(shown.Choices.Operations), int(chosen.Choices.Operations));
         if (QTest::currentTestFailed())
             return;
-        AnswerChoice(dialog, row.Offers & OffersCarrying,
-            QStringLiteral("くり上がり・くり下がり"), CarryingNames, int(shown.Choices.Carrying),
-            int(chosen.Choices.Carrying));
+        AnswerChoice(dialog, row.Offers & OffersCarrying, QStringLiteral("くり上がり・くり下がり"),
+            CarryingNames, int(shown.Choices.Carrying), int(chosen.Choices.Carrying));
     }
 
     void ToggleAnswers()
@@ -1291,7 +1347,9 @@ private:
         const std::vector<TProblem>& problems = shown->Problems();
         QVERIFY2(int(problems.size()) == row.Problems,
             qPrintable(Where()
-                + QStringLiteral(": %1 problems shown of %2").arg(problems.size()).arg(row.Problems)));
+                + QStringLiteral(": %1 problems shown of %2")
+                      .arg(problems.size())
+                      .arg(row.Problems)));
         std::set<QString> texts;
         for (const TProblem& problem : problems) {
             QVERIFY2(!problem.Text.isEmpty() && !problem.Answer.isEmpty()
@@ -1318,8 +1376,8 @@ private:
                 && reopened[i].Expression == problems[i].Expression
                 && reopened[i].Answer == problems[i].Answer;
         }
-        QVERIFY2(same,
-            qPrintable(Where() + ": the number " + number + " opens other problems"));
+        QVERIFY2(same, qPrintable(Where() + ": the number " + number + " opens other problems"));
+        FWrittenNumbers.insert(number);
         CheckLeftCups();
     }
 
@@ -1330,7 +1388,7 @@ private:
         std::optional<TSheetSettings>& expected = FKindSettings[RowIndexOf(FShownKind)];
         if (!expected) {
             expected = WritesItsProblems(FShownKind) ? KindRowOf(FShownKind).Defaults()
-                                                      : Form->CurrentSheet().Settings;
+                                                     : Form->CurrentSheet().Settings;
         }
         return *expected;
     }
@@ -1483,10 +1541,13 @@ private:
     std::array<std::optional<TSheetSettings>, KindRows.size()> FKindSettings;
     std::optional<TPanel> FLeftPanel; // as the teacher left it for another kind
     QList<int> FLeftAmounts; // the cups', kept for the way back
+    std::set<QString> FWrittenNumbers; // of the written sheets shown
     bool FAnswersShown = false;
     bool FWaterGrey = false;
     int FSettingsTaken = 0;
     int FSettingsRefused = 0;
+    int FWrittenTaken = 0;
+    int FWrittenRefused = 0;
     QString FPdfPath;
     int FIndex = 0;
     QString FAction;
