@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FormPrint.h"
+#include "KindTable.h"
 #include "MeasuringCup.h"
 #include "ModalDialogs.h"
 #include "Printer.h"
@@ -12,12 +13,15 @@
 #include "SchoolSheetLayout.h"
 #include "SettingsTables.h"
 #include "SheetNumber.h"
+#include "SheetTexts.h"
 #include "ShownWorksheet.h"
 #include "SpinEdit.h"
 #include "SummaryLine.h"
 #include "UnitZalvino.h"
 #include "Water.h"
+#include "WrittenProblems.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -144,11 +148,85 @@ struct TPanel
     }
 };
 
-// The menu item of each kind of problem, the measuring cup in cc first.
+// The menu item of each kind of problem.
 QString MenuItemOf(TProblemKind kind)
 {
-    const TSchoolKind* school = SchoolKindOf(kind);
-    return school ? QString::fromUtf8(school->MenuItem) : QStringLiteral("計量カップ（cc）(&K)");
+    return QString::fromUtf8(KindRowOf(kind).MenuItem);
+}
+
+bool ShowsSchoolContainers(TProblemKind kind)
+{
+    return KindRowOf(kind).School != nullptr;
+}
+
+bool WritesItsProblems(TProblemKind kind)
+{
+    return WritesProblems(KindRowOf(kind).Layout);
+}
+
+// The directions of a conversion as the teacher sees them, in the order of their check boxes,
+// with the amounts each can ask about, worked out here from what a pupil writes: an amount of
+// two units needs both parts ("1L3dL", not "2L" or "3dL"), a decimal of litres a tenth ("1.5L",
+// not "2L"), an amount of whole litres whole litres ("3L ＝ □mL").
+enum class TAsked { Any, TwoUnits, Tenths };
+struct TDirection
+{
+    const char* Caption;
+    int Step; // mL between two amounts it can ask about
+    TAsked Asked;
+};
+constexpr std::array<TDirection, 11> Directions { {
+    { "L と dL → dL", 100, TAsked::TwoUnits },
+    { "dL → L と dL", 100, TAsked::TwoUnits },
+    { "L → mL", 1000, TAsked::Any },
+    { "dL → mL", 100, TAsked::Any },
+    { "mL → dL", 100, TAsked::Any },
+    { "mL → L と dL", 100, TAsked::TwoUnits },
+    { "L と dL → mL", 100, TAsked::TwoUnits },
+    { "L（小数）→ dL", 100, TAsked::Tenths },
+    { "dL → L（小数）", 100, TAsked::Tenths },
+    { "L と mL → mL", 50, TAsked::TwoUnits },
+    { "mL → L と mL", 50, TAsked::TwoUnits },
+} };
+constexpr int ConversionProblemsOnASheet = 12;
+
+// How many different amounts from `lower` to `upper` mL a direction can ask about.
+int AmountsAsked(const TDirection& direction, int lower, int upper)
+{
+    int count = 0;
+    for (int amount = direction.Step; amount <= upper; amount += direction.Step) {
+        const bool wholeLitres = amount % 1000 == 0;
+        const bool asked = direction.Asked == TAsked::Any
+            || (direction.Asked == TAsked::TwoUnits && amount > 1000 && !wholeLitres)
+            || (direction.Asked == TAsked::Tenths && !wholeLitres);
+        count += amount >= lower && asked ? 1 : 0;
+    }
+    return count;
+}
+
+// Whether written problems of these choices fill a sheet. A conversion deals its twelve
+// problems to the ticked directions in turn, the first ones taking one more when twelve does not
+// share out evenly, each problem of a direction with an amount of its own; every other choice of
+// the other kinds gives a sheet.
+bool CanGiveASheet(const TSheetSettings& settings)
+{
+    if (!(KindRowOf(settings).Offers & OffersDirections))
+        return true;
+    std::vector<const TDirection*> ticked;
+    for (std::size_t i = 0; i < Directions.size(); ++i) {
+        if (settings.Choices.Directions & (1u << i))
+            ticked.push_back(&Directions[i]);
+    }
+    if (ticked.empty() || settings.LowerEnd > settings.UpperEnd)
+        return false;
+    const int n = int(ticked.size());
+    for (int i = 0; i < n; ++i) {
+        const int needed
+            = ConversionProblemsOnASheet / n + (i < ConversionProblemsOnASheet % n ? 1 : 0);
+        if (AmountsAsked(*ticked[std::size_t(i)], settings.LowerEnd, settings.UpperEnd) < needed)
+            return false;
+    }
+    return true;
 }
 
 // How many mL each unit of an answer holds.
@@ -198,9 +276,9 @@ public:
         }
         const qsizetype failedDraws = Errors.count(DrawError);
         qInfo("%d draws, %lld failed; %d prints, %lld printer errors; %d disabled steps clicked; "
-              "%d problem settings taken, %d refused",
+              "%d problem settings taken, %d refused (of written kinds %d and %d)",
             Draws, qlonglong(failedDraws), FPrints, qlonglong(Errors.size() - failedDraws),
-            FDisabledClicks, FSettingsTaken, FSettingsRefused);
+            FDisabledClicks, FSettingsTaken, FSettingsRefused, FWrittenTaken, FWrittenRefused);
         QStringList kinds;
         for (auto kind = FKinds.cbegin(); kind != FKinds.cend(); ++kind)
             kinds << QStringLiteral("%1 %2").arg(kind.key()).arg(kind.value());
@@ -239,10 +317,10 @@ private:
 
     // One kind of action and how often the teacher takes it against the others. The settings
     // panel's actions are taken only while it is open and shows the cups (its cup settings are
-    // disabled while a school kind is shown); the school kind's settings only while one is
+    // disabled while another kind is shown); a kind's 問題の設定 only while one of its family is
     // shown. A print is four times rarer than the rest, for it is slow; changing the step and
     // typing are twice as common.
-    enum class TWhere { Anywhere, OnPanel, OnSchoolKind };
+    enum class TWhere { Anywhere, OnPanel, OnSchoolKind, OnWrittenKind, AfterWrittenSheets };
     struct TAction
     {
         const char* Name;
@@ -271,17 +349,27 @@ private:
             { "heading for a failing draw", 4, TWhere::OnPanel, &Teacher::HeadForAFailure },
             { "kind of problem", 3, TWhere::Anywhere, &Teacher::ChooseProblemKind },
             { "problem settings", 2, TWhere::OnSchoolKind, &Teacher::SetUpSchoolKind },
+            { "written problem settings", 4, TWhere::OnWrittenKind, &Teacher::SetUpWrittenKind },
+            { "opening a written sheet's number", 1, TWhere::AfterWrittenSheets,
+                &Teacher::OpenWrittenNumber },
             { "answers", 2, TWhere::Anywhere, &Teacher::ToggleAnswers },
             { "black and white", 1, TWhere::Anywhere, &Teacher::ToggleBlackAndWhite },
         };
         const bool panelOpen = !Ui.GroupBoxStart->isHidden();
         const bool cups = ShowsCups();
-        const auto available = [panelOpen, cups](const TAction& action) {
+        const bool school = ShowsSchoolContainers(FShownKind);
+        const bool written = WritesItsProblems(FShownKind);
+        const bool numbers = !FWrittenNumbers.empty();
+        const auto available = [panelOpen, cups, school, written, numbers](const TAction& action) {
             switch (action.Where) {
+            case TWhere::AfterWrittenSheets:
+                return numbers;
             case TWhere::OnPanel:
                 return panelOpen && cups;
             case TWhere::OnSchoolKind:
-                return !cups;
+                return school;
+            case TWhere::OnWrittenKind:
+                return written;
             default:
                 return true;
             }
@@ -597,12 +685,13 @@ private:
         }
     }
 
-    // The kinds of problem, from the menu 問題: the cups as often as the four school kinds
+    // The kinds of problem, from the menu 問題: the cups as often as the eight other kinds
     // together. Every choice draws, the kind shown too.
     void ChooseProblemKind()
     {
-        const TProblemKind kind
-            = Chance(50) ? TProblemKind::MeasuringCupCc : SchoolKinds[std::size_t(Pick(4))].Kind;
+        const TProblemKind kind = Chance(50)
+            ? TProblemKind::MeasuringCupCc
+            : KindRows[std::size_t(1 + Pick(int(KindRows.size()) - 1))].Kind;
         const QString item = MenuItemOf(kind);
         FAction = QStringLiteral("問題 → %1").arg(item);
         const bool leaving = ShowsCups() && kind != TProblemKind::MeasuringCupCc;
@@ -618,6 +707,7 @@ private:
         if (leaving) {
             // A range end being typed is taken as typed; anything else stays as it was.
             FLeftPanel = Panel();
+            FLeftAmounts = CupAmounts();
             QVERIFY2(typing || *FLeftPanel == before,
                 qPrintable(Where() + ": leaving the cups changed the panel\n   before "
                     + before.Describe() + "\n   after  " + FLeftPanel->Describe()));
@@ -635,7 +725,7 @@ private:
     void SetUpSchoolKind()
     {
         const TSchoolKind& kind = *SchoolKindOf(FShownKind);
-        TSheetSettings chosen = ExpectedSchoolSettings();
+        TSheetSettings chosen = ExpectedSettings();
         std::vector<int> steps;
         for (int step : kind.Steps) {
             if (step != 0 && TSchoolSheetLayout::StepIsLegible(kind, step))
@@ -702,7 +792,7 @@ private:
                               : ": OK did not take the choices")));
         if (closedByOk) {
             ++FSettingsTaken;
-            FSchoolSettings[ShownSchoolIndex()] = chosen;
+            FKindSettings[RowIndexOf(FShownKind)] = chosen;
             QVERIFY2(Draws > FDrawsBefore, qPrintable(Where() + ": the new settings did not draw"));
         } else {
             ++FSettingsRefused;
@@ -762,7 +852,7 @@ private:
     // The dialog opens with the kind's settings as they are; the teacher sets `chosen`.
     void AnswerSettings(QDialog& dialog, const TSchoolKind& kind, const TSheetSettings& chosen)
     {
-        const TSheetSettings shown = ExpectedSchoolSettings();
+        const TSheetSettings shown = ExpectedSettings();
         const QList<QAbstractSpinBox*> lower = EndBoxes(dialog, QStringLiteral("範囲の下限"));
         const QList<QAbstractSpinBox*> upper = EndBoxes(dialog, QStringLiteral("範囲の上限"));
         const qsizetype parts = AnswerUnits(kind).size();
@@ -786,6 +876,270 @@ private:
             Click(marks, marks->rect().center());
         SetEndAmount(kind, lower, chosen.LowerEnd);
         SetEndAmount(kind, upper, chosen.UpperEnd);
+    }
+
+    // 問題の設定 of the written kind shown: random choices among what its row offers, taken with
+    // OK or left with キャンセル. OK closes the dialog exactly when the choices give a sheet, as
+    // CanGiveASheet judges them; refused choices change nothing.
+    void SetUpWrittenKind()
+    {
+        const TKindRow& row = KindRowOf(FShownKind);
+        const TSheetSettings shown = ExpectedSettings();
+        TSheetSettings chosen = shown;
+        TDrillChoices& choices = chosen.Choices;
+        QStringList said;
+        if (row.Offers & OffersDirections) {
+            switch (Pick(5)) {
+            case 0:
+                choices.Directions = 0;
+                break;
+            case 1:
+                break;
+            default:
+                choices.Directions = 0;
+                for (std::size_t i = 0; i < Directions.size(); ++i)
+                    choices.Directions |= Chance(30) ? 1u << i : 0;
+                break;
+            }
+            said << QStringLiteral("directions %1").arg(choices.Directions, 0, 2);
+        }
+        if (row.Offers & OffersRange) {
+            // In whole decilitres, as the boxes take them: sometimes reversed, sometimes too
+            // narrow for the directions ticked.
+            int lower = 1 + Pick(100);
+            int upper = 1 + Pick(100);
+            if (lower > upper && Chance(70))
+                std::swap(lower, upper);
+            if (Chance(20))
+                upper = std::min(100, lower + Pick(4));
+            chosen.LowerEnd = lower * 100;
+            chosen.UpperEnd = upper * 100;
+            said << QStringLiteral("range %1 … %2 dL").arg(lower).arg(upper);
+        }
+        if ((row.Offers & OffersPlaceTable) && Chance(30))
+            choices.PlaceTable = !choices.PlaceTable;
+        if (row.Offers & OffersPlaceTable)
+            said << (choices.PlaceTable ? QStringLiteral("place table")
+                                        : QStringLiteral("no place table"));
+        if ((row.Offers & OffersUnits) && Chance(50))
+            choices.Units = TUnitPair(Pick(int(UnitPairNames.size())));
+        if ((row.Offers & OffersOperations) && Chance(50))
+            choices.Operations = TOperations(Pick(int(OperationNames.size())));
+        if ((row.Offers & OffersCarrying) && Chance(50))
+            choices.Carrying = TCarrying(Pick(int(CarryingNames.size())));
+        if (row.Offers & OffersUnits)
+            said << QString::fromUtf8(UnitPairNames[std::size_t(choices.Units)]);
+        if (row.Offers & OffersOperations)
+            said << QString::fromUtf8(OperationNames[std::size_t(choices.Operations)]);
+        if (row.Offers & OffersCarrying)
+            said << QString::fromUtf8(CarryingNames[std::size_t(choices.Carrying)]);
+        const bool takeable = CanGiveASheet(chosen);
+        const bool pressOk = Chance(75);
+        FAction = QStringLiteral("問題の設定 of %1: %2, %3")
+                      .arg(QString::fromUtf8(row.Name), said.join(QStringLiteral(", ")),
+                          pressOk ? (takeable ? "OK" : "OK refused") : "キャンセル");
+
+        bool answered = false;
+        bool closedByOk = false;
+        TModalDialogs dialogs({ [&](QDialog& dialog) {
+            answered = true;
+            AnswerDrillSettings(dialog, row, shown, chosen);
+            if (QTest::currentTestFailed())
+                return;
+            // The dialog's own word on the choices, checked against the judgement above.
+            const auto* problem = dialog.findChild<QLabel*>(QStringLiteral("LabelProblem"));
+            QPushButton* ok = DialogButton(dialog, QStringLiteral("OK"));
+            QVERIFY2(problem && ok && problem->text().isEmpty() == takeable
+                    && problem->text() == row.SettingsProblem(chosen)
+                    && ok->isEnabled() == takeable,
+                qPrintable(Where() + ": the dialog says \"" + (problem ? problem->text() : "")
+                    + (ok && ok->isEnabled() ? "\" and offers OK" : "\" and offers no OK")));
+            if (pressOk) {
+                Click(ok, ok->rect().center());
+                closedByOk = !dialog.isVisible();
+            }
+            if (dialog.isVisible()) {
+                QPushButton* cancel = DialogButton(dialog, QStringLiteral("キャンセル"));
+                Click(cancel, cancel->rect().center());
+            }
+        } });
+        QAction* command = MenuCommand(QStringLiteral("問題の設定(&E)..."));
+        QVERIFY2(command && command->isEnabled(), qPrintable(Where() + ": 問題の設定 is disabled"));
+        command->trigger();
+        QCoreApplication::processEvents();
+        if (!Form->isActiveWindow()) {
+            Form->activateWindow();
+            QVERIFY2(QTest::qWaitForWindowActive(Form.get()),
+                qPrintable(Where() + ": the window is not active again"));
+        }
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(answered && dialogs.Seen == QStringList { "DrillSettingsDialog" },
+            qPrintable(Where() + ": dialogs seen: " + dialogs.Seen.join(", ")));
+        QVERIFY2(closedByOk == (pressOk && takeable),
+            qPrintable(Where()
+                + (closedByOk ? ": OK took choices that give no sheet"
+                              : ": OK did not take the choices")));
+        if (closedByOk) {
+            ++FSettingsTaken;
+            ++FWrittenTaken;
+            FKindSettings[RowIndexOf(FShownKind)] = chosen;
+            QVERIFY2(Draws > FDrawsBefore, qPrintable(Where() + ": the new settings did not draw"));
+        } else {
+            ++FSettingsRefused;
+            ++FWrittenRefused;
+            QVERIFY2(Draws == FDrawsBefore && Form->CurrentSheet() == FSheetBefore,
+                qPrintable(Where() + ": refused settings changed the sheet"));
+        }
+    }
+
+    // ファイル → シート番号から開く with the number of a written sheet seen earlier in the run,
+    // typed as it is printed or in lower case: that sheet comes back, its kind and settings
+    // those the teacher has for the kind from then on, whichever kind was shown.
+    void OpenWrittenNumber()
+    {
+        QString number = *std::next(FWrittenNumbers.begin(), Pick(int(FWrittenNumbers.size())));
+        const std::optional<TSheet> expected = SheetFromNumber(number);
+        if (Chance(30))
+            number = number.toLower();
+        FAction = QStringLiteral("ファイル → シート番号から開く %1").arg(number);
+        QVERIFY2(expected, qPrintable(Where() + ": a number seen on a sheet opens nothing"));
+        const bool leaving = ShowsCups();
+        const bool typing = Ui.SpinEditMin->hasFocus() || Ui.SpinEditMax->hasFocus();
+        const TPanel before = Panel();
+        TModalDialogs dialogs({ [&](QDialog& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("EditSheetNumber"));
+            QVERIFY2(edit, qPrintable(Where() + ": no box for the number"));
+            Click(edit, edit->rect().center());
+            QTest::keyClicks(edit, number);
+            QTest::keyClick(edit, Qt::Key_Return);
+            QVERIFY2(!dialog.isVisible(), qPrintable(Where() + ": the dialog refused the number"));
+        } });
+        QAction* command = MenuCommand(QStringLiteral("シート番号から開く(&O)..."));
+        QVERIFY2(command && command->isEnabled(), qPrintable(Where() + ": no such menu item"));
+        command->trigger();
+        QCoreApplication::processEvents();
+        if (!Form->isActiveWindow()) {
+            Form->activateWindow();
+            QVERIFY2(QTest::qWaitForWindowActive(Form.get()),
+                qPrintable(Where() + ": the window is not active again"));
+        }
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(dialogs.Seen == QStringList { "SheetNumberDialog" },
+            qPrintable(Where() + ": dialogs seen: " + dialogs.Seen.join(", ")));
+        FShownKind = expected->Settings.Kind;
+        FKindSettings[RowIndexOf(FShownKind)] = expected->Settings;
+        QVERIFY2(Form->CurrentSheet() == *expected,
+            qPrintable(Where() + ": the number opened another sheet"));
+        if (leaving) {
+            FLeftPanel = Panel();
+            FLeftAmounts = CupAmounts();
+            QVERIFY2(typing || *FLeftPanel == before,
+                qPrintable(Where() + ": leaving the cups changed the panel\n   before "
+                    + before.Describe() + "\n   after  " + FLeftPanel->Describe()));
+        }
+    }
+
+    // The group box of `title` (its caption without the access key) in the dialog, or null.
+    static QGroupBox* ChoiceBox(const QDialog& dialog, const QString& title)
+    {
+        for (QGroupBox* box : dialog.findChildren<QGroupBox*>()) {
+            if (box->accessibleName() == title)
+                return box;
+        }
+        return nullptr;
+    }
+
+    // One radio group of the dialog: it is there exactly when the row offers it, with the items
+    // of `names` and `shown` checked; the teacher clicks `chosen`.
+    template <std::size_t N>
+    void AnswerChoice(const QDialog& dialog, bool offered, const QString& title,
+        const std::array<const char*, N>& names, int shown, int chosen)
+    {
+        QGroupBox* box = ChoiceBox(dialog, title);
+        QVERIFY2((box != nullptr) == offered,
+            qPrintable(Where() + ": the dialog " + (offered ? "lacks " : "offers ") + title));
+        if (!box)
+            return;
+        const QList<QRadioButton*> items = box->findChildren<QRadioButton*>();
+        QVERIFY2(items.size() == qsizetype(N),
+            qPrintable(Where() + QStringLiteral(": %1 items of %2").arg(items.size()).arg(title)));
+        for (int i = 0; i < int(N); ++i) {
+            QRadioButton* item = items[i];
+            QVERIFY2(item->text() == QString::fromUtf8(names[std::size_t(i)])
+                    && item->isChecked() == (i == shown),
+                qPrintable(Where() + ": " + title + " opens at \"" + item->text() + "\" "
+                    + (item->isChecked() ? "checked" : "unchecked")));
+        }
+        if (!items[chosen]->isChecked())
+            Click(items[chosen], items[chosen]->rect().center());
+    }
+
+    // The dialog opens with the kind's settings as they are and offers what its row offers; the
+    // teacher sets `chosen` with clicks, and the range in its boxes.
+    void AnswerDrillSettings(QDialog& dialog, const TKindRow& row, const TSheetSettings& shown,
+        const TSheetSettings& chosen)
+    {
+        QVERIFY2(dialog.objectName() == QLatin1String("DrillSettingsDialog"),
+            qPrintable(Where() + ": not the settings of a written kind: " + dialog.objectName()));
+        const bool directions = row.Offers & OffersDirections;
+        QVERIFY2((ChoiceBox(dialog, QStringLiteral("換算の向き")) != nullptr) == directions,
+            qPrintable(Where() + ": the directions are offered or not against the row"));
+        for (std::size_t i = 0; directions && i < Directions.size(); ++i) {
+            auto* box
+                = dialog.findChild<QCheckBox*>(QStringLiteral("CheckBoxDirection%1").arg(i + 1));
+            QVERIFY2(box && box->text() == QString::fromUtf8(Directions[i].Caption)
+                    && box->isChecked() == bool(shown.Choices.Directions & (1u << i)),
+                qPrintable(Where()
+                    + QStringLiteral(": direction %1 opens as \"%2\" %3")
+                          .arg(i + 1)
+                          .arg(box ? box->text() : QString())
+                          .arg(box && box->isChecked() ? "ticked" : "unticked")));
+            if (box->isChecked() != bool(chosen.Choices.Directions & (1u << i)))
+                Click(box, QPoint(8, box->height() / 2));
+        }
+        const QList<QAbstractSpinBox*> lower = EndBoxes(dialog, QStringLiteral("範囲の下限"));
+        const QList<QAbstractSpinBox*> upper = EndBoxes(dialog, QStringLiteral("範囲の上限"));
+        const bool range = row.Offers & OffersRange;
+        QVERIFY2(lower.size() == (range ? 1 : 0) && upper.size() == (range ? 1 : 0),
+            qPrintable(Where() + ": the range is offered or not against the row"));
+        if (range) {
+            auto* from = qobject_cast<QSpinBox*>(lower.front());
+            auto* to = qobject_cast<QSpinBox*>(upper.front());
+            // From 1 dL to 10 L, in whole decilitres.
+            QVERIFY2(from && to && from->minimum() == 1 && from->maximum() == 100
+                    && to->minimum() == 1 && to->maximum() == 100
+                    && from->value() * 100 == shown.LowerEnd && to->value() * 100 == shown.UpperEnd,
+                qPrintable(Where()
+                    + QStringLiteral(": the range opens at %1 … %2 dL instead of %3 … %4 mL")
+                          .arg(from ? from->value() : -1)
+                          .arg(to ? to->value() : -1)
+                          .arg(shown.LowerEnd)
+                          .arg(shown.UpperEnd)));
+            from->setValue(chosen.LowerEnd / 100);
+            to->setValue(chosen.UpperEnd / 100);
+        }
+        QCheckBox* placeTable = nullptr;
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+            if (!box->objectName().startsWith(QLatin1String("CheckBoxDirection")))
+                placeTable = box;
+        }
+        QVERIFY2((placeTable != nullptr) == bool(row.Offers & OffersPlaceTable)
+                && (!placeTable || placeTable->isChecked() == shown.Choices.PlaceTable),
+            qPrintable(Where() + ": the place table is offered or shown against the row"));
+        if (placeTable && placeTable->isChecked() != chosen.Choices.PlaceTable)
+            Click(placeTable, QPoint(8, placeTable->height() / 2));
+        AnswerChoice(dialog, row.Offers & OffersUnits, QStringLiteral("単位"), UnitPairNames,
+            int(shown.Choices.Units), int(chosen.Choices.Units));
+        if (QTest::currentTestFailed())
+            return;
+        AnswerChoice(dialog, row.Offers & OffersOperations, QStringLiteral("計算"), OperationNames,
+            int(shown.Choices.Operations), int(chosen.Choices.Operations));
+        if (QTest::currentTestFailed())
+            return;
+        AnswerChoice(dialog, row.Offers & OffersCarrying, QStringLiteral("くり上がり・くり下がり"),
+            CarryingNames, int(shown.Choices.Carrying), int(chosen.Choices.Carrying));
     }
 
     void ToggleAnswers()
@@ -832,7 +1186,10 @@ private:
         if (QTest::currentTestFailed())
             return;
         if (!ShowsCups()) {
-            CheckSchoolKind();
+            if (WritesItsProblems(FShownKind))
+                CheckWrittenKind();
+            else
+                CheckSchoolKind();
             if (QTest::currentTestFailed())
                 return;
             CheckNumberOpensTheSheet();
@@ -885,10 +1242,13 @@ private:
                 qPrintable(Where() + ": " + settings->objectName()
                     + (cups ? " is disabled with the cups" : " is enabled with a school kind")));
         }
+        const bool school = ShowsSchoolContainers(FShownKind);
+        const bool written = WritesItsProblems(FShownKind);
         for (int i = 0; i < SheetCups; ++i) {
             const QWidget* cell
                 = Form->findChild<QWidget*>(QStringLiteral("SchoolCell%1").arg(i + 1));
-            QVERIFY2(cell && cell->isHidden() == cups && Ui.MeasuringCup[i]->isHidden() == !cups,
+            QVERIFY2(cell && cell->isHidden() == !school && Ui.MeasuringCup[i]->isHidden() == !cups
+                    && Ui.LabelAnswer[i]->isHidden() == written,
                 qPrintable(
                     Where() + QStringLiteral(": place %1 shows the wrong problem").arg(i + 1)));
             if (cups) {
@@ -912,7 +1272,7 @@ private:
     {
         const TSchoolKind& kind = *SchoolKindOf(FShownKind);
         const TSheet& sheet = Form->CurrentSheet();
-        const TSheetSettings expected = ExpectedSchoolSettings();
+        const TSheetSettings expected = ExpectedSettings();
         const TSheetSettings& settings = sheet.Settings;
         QVERIFY2(settings.Step == expected.Step && settings.LowerEnd == expected.LowerEnd
                 && settings.UpperEnd == expected.UpperEnd
@@ -956,22 +1316,89 @@ private:
             QVERIFY2(answer->text() == BlankCaption(units),
                 qPrintable(Where() + ": answer blank \"" + answer->text() + "\""));
         }
-        QVERIFY2(FLeftPanel && Panel() == *FLeftPanel,
-            qPrintable(Where() + ": the disabled panel changed"));
+        CheckLeftCups();
     }
 
-    // The kind's settings as the teacher took them last; as first shown before that.
-    TSheetSettings ExpectedSchoolSettings()
+    // While another kind is shown, the disabled panel and the hidden cups keep what the teacher
+    // left, for the way back.
+    void CheckLeftCups()
     {
-        std::optional<TSheetSettings>& expected = FSchoolSettings[ShownSchoolIndex()];
-        if (!expected)
-            expected = Form->CurrentSheet().Settings;
+        QVERIFY2(FLeftPanel && Panel() == *FLeftPanel,
+            qPrintable(Where() + ": the disabled panel changed"));
+        QVERIFY2(CupAmounts() == FLeftAmounts,
+            qPrintable(Where() + ": the hidden cups' amounts changed"));
+    }
+
+    // A kind whose problems are written: its settings as the teacher last took them, its
+    // problems written in place of the containers, all different, as the key or not, and its
+    // number opening the same problems.
+    void CheckWrittenKind()
+    {
+        const TKindRow& row = KindRowOf(FShownKind);
+        const TSheet& sheet = Form->CurrentSheet();
+        const TSheetSettings expected = ExpectedSettings();
+        QVERIFY2(sheet.Settings == expected,
+            qPrintable(Where() + ": " + QString::fromUtf8(row.Name) + " shows \""
+                + SummaryLineOf(sheet.Settings) + "\", expected \"" + SummaryLineOf(expected)
+                + "\""));
+        const auto* shown = Form->findChild<TWrittenProblems*>();
+        QVERIFY2(shown && !shown->isHidden(),
+            qPrintable(Where() + ": the written problems are not shown"));
+        const std::vector<TProblem>& problems = shown->Problems();
+        QVERIFY2(int(problems.size()) == row.Problems,
+            qPrintable(Where()
+                + QStringLiteral(": %1 problems shown of %2")
+                      .arg(problems.size())
+                      .arg(row.Problems)));
+        std::set<QString> texts;
+        for (const TProblem& problem : problems) {
+            QVERIFY2(!problem.Text.isEmpty() && !problem.Answer.isEmpty()
+                    && texts.insert(problem.Text).second,
+                qPrintable(Where() + ": problem \"" + problem.Text + "\" (answer \""
+                    + problem.Answer + "\") is empty or shown twice"));
+        }
+        QVERIFY2(shown->AnswerKey() == FAnswersShown,
+            qPrintable(Where()
+                + (FAnswersShown ? ": the problems show no key" : ": the problems show the key")));
+        const QString line = Ui.LabelHyoudai1->text();
+        QVERIFY2(line == SummaryLineOf(sheet.Settings) && !line.contains(QStringLiteral("cc")),
+            qPrintable(Where() + ": summary line " + line));
+        const QString number = Form->CurrentSheetNumber();
+        QVERIFY2(sheet.HasNumber && number.startsWith(u'3'),
+            qPrintable(Where() + ": the sheet's number is \"" + number + "\""));
+        const std::optional<TSheet> opened = SheetFromNumber(number);
+        QVERIFY2(opened, qPrintable(Where() + ": the number " + number + " opens nothing"));
+        const std::vector<TProblem> reopened = SheetTextsOf(*opened).Problems;
+        bool same = reopened.size() == problems.size();
+        for (std::size_t i = 0; same && i < problems.size(); ++i) {
+            same = reopened[i].Text == problems[i].Text
+                && reopened[i].AnswerParts == problems[i].AnswerParts
+                && reopened[i].Expression == problems[i].Expression
+                && reopened[i].Answer == problems[i].Answer;
+        }
+        QVERIFY2(same, qPrintable(Where() + ": the number " + number + " opens other problems"));
+        FWrittenNumbers.insert(number);
+        CheckLeftCups();
+    }
+
+    // The kind's settings as the teacher took them last. Before that, a school kind's as first
+    // shown (they are remembered from earlier runs); a written kind's are its defaults.
+    TSheetSettings ExpectedSettings()
+    {
+        std::optional<TSheetSettings>& expected = FKindSettings[RowIndexOf(FShownKind)];
+        if (!expected) {
+            expected = WritesItsProblems(FShownKind) ? KindRowOf(FShownKind).Defaults()
+                                                     : Form->CurrentSheet().Settings;
+        }
         return *expected;
     }
 
-    std::size_t ShownSchoolIndex() const
+    QList<int> CupAmounts() const
     {
-        return std::size_t(SchoolKindOf(FShownKind) - SchoolKinds.data());
+        QList<int> amounts;
+        for (TMeasuringCup* cup : Ui.MeasuringCup)
+            amounts << cup->Value();
+        return amounts;
     }
 
     TPanel Panel() const
@@ -1110,12 +1537,17 @@ private:
     TSnapshot FBefore; // the window before the action under way
     TSheet FSheetBefore;
     TProblemKind FShownKind = TProblemKind::MeasuringCupCc; // as last chosen
-    std::array<std::optional<TSheetSettings>, SchoolKinds.size()> FSchoolSettings;
-    std::optional<TPanel> FLeftPanel; // as the teacher left it for a school kind
+    // Each kind's settings as the teacher last took them, by its row (the cups' are the panel's).
+    std::array<std::optional<TSheetSettings>, KindRows.size()> FKindSettings;
+    std::optional<TPanel> FLeftPanel; // as the teacher left it for another kind
+    QList<int> FLeftAmounts; // the cups', kept for the way back
+    std::set<QString> FWrittenNumbers; // of the written sheets shown
     bool FAnswersShown = false;
     bool FWaterGrey = false;
     int FSettingsTaken = 0;
     int FSettingsRefused = 0;
+    int FWrittenTaken = 0;
+    int FWrittenRefused = 0;
     QString FPdfPath;
     int FIndex = 0;
     QString FAction;
