@@ -824,8 +824,10 @@ private:
     // The amount the boxes of one end show, in the kind's amount units.
     static int EndAmount(const TSchoolKind& kind, const QList<QAbstractSpinBox*>& boxes)
     {
-        if (auto* litres = qobject_cast<QDoubleSpinBox*>(boxes.value(0)))
-            return qRound(litres->value() * 1000 / kind.Unit);
+        // A decimal box counts in its unit: L, or dL for the 1dLます read in tenths.
+        const int decimalUnit = Volume::UnitsOf(kind.AnswerForm).Millilitres.constFirst();
+        if (auto* decimal = qobject_cast<QDoubleSpinBox*>(boxes.value(0)))
+            return qRound(decimal->value() * decimalUnit / kind.Unit);
         const QStringList units = AnswerUnits(kind);
         int millilitres = 0;
         for (int i = 0; i < boxes.size(); ++i)
@@ -837,8 +839,9 @@ private:
         const TSchoolKind& kind, const QList<QAbstractSpinBox*>& boxes, int amount)
     {
         const int millilitres = amount * kind.Unit;
-        if (auto* litres = qobject_cast<QDoubleSpinBox*>(boxes.value(0))) {
-            litres->setValue(millilitres / 1000.0);
+        const int decimalUnit = Volume::UnitsOf(kind.AnswerForm).Millilitres.constFirst();
+        if (auto* decimal = qobject_cast<QDoubleSpinBox*>(boxes.value(0))) {
+            decimal->setValue(double(millilitres) / decimalUnit);
             return;
         }
         const QStringList units = AnswerUnits(kind);
