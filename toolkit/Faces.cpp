@@ -1,25 +1,26 @@
 #include "Faces.h"
 
-#include <QFontDatabase>
+#include "InstalledFaces.h"
+
 #include <QHash>
 
 namespace {
 
-// The faces of `families` that are installed, in their order; looked up by name once per list
-// and run. Asking the font database for each name instead would resolve it through the system's
-// aliases, which is slow for a name that is not installed; a face known only by an alias is
-// left out here and so keeps Qt's fallbacks, which is safe.
+// The faces of `families` that are installed, in their order, each under the name the font
+// database lists it by (its Japanese name on a Japanese desktop); looked up once per list and
+// run. Asking the font database to resolve each name instead would go through the system's
+// aliases, which is slow for a name that is not installed and takes a substitute for the face.
 QStringList Installed(const QStringList& families)
 {
     static QHash<QString, QStringList> known; // fonts are only ever set up on the GUI thread
     const QString key = families.join(QLatin1Char('\n'));
     auto found = known.constFind(key);
     if (found == known.constEnd()) {
-        const QStringList all = QFontDatabase::families();
         QStringList installed;
         for (const QString& family : families) {
-            if (all.contains(family))
-                installed << family;
+            const QString listed = ListedFamily(family);
+            if (!listed.isEmpty() && !installed.contains(listed))
+                installed << listed;
         }
         found = known.insert(key, installed);
     }

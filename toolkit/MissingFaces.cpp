@@ -1,6 +1,8 @@
 #include "MissingFaces.h"
 
-#include <QFontDatabase>
+#include "Errors.h"
+#include "InstalledFaces.h"
+
 #include <algorithm>
 
 namespace {
@@ -16,7 +18,8 @@ struct TFaceNeed
 
 const TFaceNeed FaceNeeds[] = {
     { "IPAゴシック",
-        { QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic") },
+        { QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+            QStringLiteral("IPAGothic") },
         "fonts-ipafont-gothic" },
     { "梅Pゴシック",
         { QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
@@ -28,11 +31,10 @@ const TFaceNeed FaceNeeds[] = {
 
 TMissingFaces MissingFaces()
 {
-    const QStringList installed = QFontDatabase::families();
     TMissingFaces missing;
     for (const TFaceNeed& need : FaceNeeds) {
         const bool found = std::any_of(need.Families.begin(), need.Families.end(),
-            [&](const QString& family) { return installed.contains(family); });
+            [](const QString& family) { return !ListedFamily(family).isEmpty(); });
         if (!found) {
             missing.Faces << QString::fromUtf8(need.Shown);
             missing.Packages << QString::fromLatin1(need.Package);
@@ -52,4 +54,16 @@ QString MissingFacesMessage()
                           "次のパッケージをインストールしてから、もう一度起動してください: %2\n"
                           "sudo apt-get install %2")
         .arg(missing.Faces.join(u'、'), packages);
+}
+
+void RequireFaces()
+{
+    const TMissingFaces missing = MissingFaces();
+    if (missing.Faces.isEmpty())
+        return;
+    throw EToolkitError(
+        QStringLiteral("日本語の書体（%1）が見つからないため、シートを作れません。"
+                       "このまま作ると、日本語の文字がすべて□になります。\n"
+                       "次のパッケージをインストールしてから、もう一度起動してください: %2")
+            .arg(missing.Faces.join(u'、'), missing.Packages.join(u' ')));
 }

@@ -18,3 +18,7 @@ TMissingFaces MissingFaces();
 // What the teacher is told at start when faces are missing: which ones, what becomes of the
 // sheet, and the command that installs them. Empty when none is missing.
 QString MissingFacesMessage();
+
+// Throws EToolkitError when faces are missing: a page made without them would show a box for
+// every Japanese character, so nothing is printed or saved, and the teacher is told why.
+void RequireFaces();

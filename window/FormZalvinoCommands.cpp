@@ -11,6 +11,7 @@
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FormPrint.h"
+#include "MissingFaces.h"
 #include "PdfFileDialog.h"
 #include "PrintPreview.h"
 #include "Printer.h"
@@ -301,6 +302,7 @@ QString TFormZalvino::AskForPdfFile(const QString& fileName)
 
 void TFormZalvino::MenuSavePdfClick(QObject*)
 {
+    RequireFaces();
     QString name;
     if (!ShowsCupsInCc()) {
         name = QString::fromUtf8(KindRowOf(FSheet.Settings).Name);
@@ -325,6 +327,7 @@ void TFormZalvino::MenuSavePdfClick(QObject*)
 
 void TFormZalvino::MenuPrintPreviewClick(QObject*)
 {
+    RequireFaces();
     Printer().SetOrientation(QPageLayout::Landscape);
     const QString printer = ExecutePrintPreview(
         Printer(), QStringLiteral("PrintPreviewDialog"),
@@ -343,6 +346,7 @@ bool TFormZalvino::SettingsCanDraw() const
 
 void TFormZalvino::MenuClassSetClick(QObject*)
 {
+    RequireFaces();
     FinishRangeTyping();
     TClassSetDialog dialog(SettingsCanDraw(), FSheet.Settings, this);
     if (dialog.exec() != QDialog::Accepted)

@@ -4,6 +4,7 @@
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FormPrint.h"
+#include "MissingFaces.h"
 #include "Printer.h"
 #include "PrinterSetupDialog.h"
 #include "ProgramSettings.h"
@@ -150,6 +151,7 @@ void TFormZalvino::EscapeKeyPress(QObject* Sender)
 
 void TFormZalvino::ButtonPrintOutClick(QObject*)
 {
+    RequireFaces();
     WithSheetAlone([this] {
         Printer().SetOrientation(QPageLayout::Landscape);
         Printer().SetTitle(windowTitle());

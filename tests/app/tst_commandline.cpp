@@ -1,8 +1,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The program's command line, run as a terminal runs it: --help and --version answer and end,
@@ -214,13 +214,17 @@ void tst_CommandLine::opensTheWindow()
     process.setProcessEnvironment(onX11WithoutDisplay ? NoDisplay() : Offscreen());
     process.start(QStringLiteral(ZALVINO_PROGRAM), arguments);
     QVERIFY(process.waitForStarted());
-    QVERIFY2(!process.waitForFinished(3000),
-        qPrintable(QStringLiteral("ended with %1: %2")
-                       .arg(process.exitCode())
-                       .arg(QString::fromLocal8Bit(process.readAllStandardError()))));
+    const bool ended = process.waitForFinished(3000);
+    QString told = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(
+        !ended, qPrintable(QStringLiteral("ended with %1: %2").arg(process.exitCode()).arg(told)));
     process.terminate();
     QVERIFY(process.waitForFinished());
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    // The faces are installed here (in whatever language the desktop names them): the start says
+    // nothing of them.
+    told += QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(!told.contains(QStringLiteral("書体")), qPrintable(told));
 }
 
 // With a fontconfig file that lists only DejaVu, the Japanese faces are gone for the program: it
