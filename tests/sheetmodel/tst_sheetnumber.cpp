@@ -955,6 +955,10 @@ void tst_SheetNumber::writtenKindSettingsTheDialogCannotMakeOpenNothing_data()
         << with(K::Conversion, [](TSheetSettings& s) { s.Choices.Directions = 0; });
     QTest::newRow("単位の換算 with a unit pair")
         << with(K::Conversion, [](TSheetSettings& s) { s.Choices.Units = TUnitPair::LitresMillilitres; });
+    QTest::newRow("単位の換算 carrying")
+        << with(K::Conversion, [](TSheetSettings& s) { s.Choices.Carrying = TCarrying::With; });
+    QTest::newRow("単位の換算 adding") << with(
+        K::Conversion, [](TSheetSettings& s) { s.Choices.Operations = TOperations::Addition; });
     QTest::newRow("単位の換算 from 1L1dL to 1L2dL")
         << with(K::Conversion, [](TSheetSettings& s) { s.LowerEnd = 1100; s.UpperEnd = 1200; });
 }
