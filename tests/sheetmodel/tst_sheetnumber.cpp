@@ -291,6 +291,8 @@ private slots:
     void schoolKindsRoundTrip_data();
     void schoolKindsRoundTrip();
     void schoolSettingsTheDialogRefusesOpenNothing();
+    void schoolSheetsWithChoicesOfWrittenKindsHaveNoNumber_data();
+    void schoolSheetsWithChoicesOfWrittenKindsHaveNoNumber();
     void writtenKindsRoundTrip_data();
     void writtenKindsRoundTrip();
     void writtenKindSettingsTheDialogCannotMakeOpenNothing_data();
@@ -884,6 +886,44 @@ void tst_SheetNumber::schoolSettingsTheDialogRefusesOpenNothing()
         other.Settings.NumberedMarks = !kind.MarksNumberedByDefault;
         QVERIFY2(SheetNumber(other).isEmpty(), kind.MenuItem);
     }
+}
+
+void tst_SheetNumber::schoolSheetsWithChoicesOfWrittenKindsHaveNoNumber_data()
+{
+    QTest::addColumn<TSheetSettings>("settings");
+    const auto with = [](const TSchoolKind& kind, auto change) {
+        TSheetSettings settings = KindRowOf(kind.Kind).Defaults();
+        change(settings.Choices);
+        return settings;
+    };
+    for (const TSchoolKind& kind : SchoolKinds) {
+        QTest::addRow("%s with the place table", kind.MenuItem)
+            << with(kind, [](TDrillChoices& c) { c.PlaceTable = true; });
+        QTest::addRow("%s with a conversion direction", kind.MenuItem)
+            << with(kind, [](TDrillChoices& c) { c.Directions = 1; });
+    }
+    const TSchoolKind& masu = *SchoolKindOf(TProblemKind::LitreMasu);
+    QTest::newRow("1Lます in dL・mL")
+        << with(masu, [](TDrillChoices& c) { c.Units = TUnitPair::DecilitresMillilitres; });
+    QTest::newRow("1Lます adding")
+        << with(masu, [](TDrillChoices& c) { c.Operations = TOperations::Addition; });
+    QTest::newRow("1Lます carrying")
+        << with(masu, [](TDrillChoices& c) { c.Carrying = TCarrying::With; });
+}
+
+// The choices of the written kinds are no part of a school sheet, nor of its number: a school
+// sheet that has any has no number, since its number would open the sheet without them.
+void tst_SheetNumber::schoolSheetsWithChoicesOfWrittenKindsHaveNoNumber()
+{
+    QFETCH(TSheetSettings, settings);
+    TSheet sheet;
+    sheet.Settings = KindRowOf(settings).Defaults();
+    sheet.Seed = 1000;
+    QVERIFY(!SheetNumber(sheet).isEmpty());
+    sheet.Settings = settings;
+    QVERIFY(!PanelCanShow(settings));
+    QCOMPARE(SheetNumber(sheet), QString());
+    QVERIFY(!KindRowOf(settings).SettingsProblem(settings).isEmpty());
 }
 
 void tst_SheetNumber::writtenKindsRoundTrip_data()
