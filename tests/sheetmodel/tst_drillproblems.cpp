@@ -325,6 +325,14 @@ void tst_DrillProblems::conversionAnswers_data()
     narrow.LowerEnd = 1100;
     narrow.UpperEnd = 2300;
     QTest::newRow("L と dL → dL, 1L1dL to 2L3dL") << narrow;
+    // The whole litres of L → mL start at 2 L: 1 L lies below the range.
+    TSheetSettings litresFromOneAndAHalf = defaults;
+    litresFromOneAndAHalf.Choices.Directions = 1u << 2 | 1u;
+    litresFromOneAndAHalf.LowerEnd = 1500;
+    litresFromOneAndAHalf.UpperEnd = ConversionMost;
+    QTest::addRow(
+        "%s and %s, 1L5dL to 10L", ConversionDirections[2].Caption, ConversionDirections[0].Caption)
+        << litresFromOneAndAHalf;
 }
 
 // Both sides of 「1L3dL ＝ □dL」 with the key's numbers in the blanks hold the same, an amount of
