@@ -576,6 +576,11 @@ void tst_DrillProblems::refusedSettingsGiveNoProblems_data()
     TSheetSettings noDirection = ConversionDefaults();
     noDirection.Choices.Directions = 0;
     QTest::newRow("単位の換算, no direction") << noDirection;
+    TSheetSettings beyondTheTable = ConversionDefaults();
+    beyondTheTable.Choices.Directions = 1u << ConversionDirections.size();
+    QTest::newRow("単位の換算, only a direction beyond the table") << beyondTheTable;
+    beyondTheTable.Choices.Directions |= ConversionDefaults().Choices.Directions;
+    QTest::newRow("単位の換算, grade 2's directions and one beyond the table") << beyondTheTable;
     TSheetSettings litresAlone = ConversionDefaults();
     litresAlone.Choices.Directions = 1u << 2;
     litresAlone.UpperEnd = ConversionMost;
