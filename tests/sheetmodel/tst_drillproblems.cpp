@@ -380,7 +380,8 @@ void tst_DrillProblems::calculationAnswers()
         const QString sheetFault = FaultOfSheet(settings, seed, problems);
         QVERIFY2(sheetFault.isEmpty(), qPrintable(sheetFault));
         int additions = 0;
-        int carries = 0;
+        // Problems of each operation (＋, －) that carry and that do not.
+        int carrying[2][2] = {};
         for (const TProblem& problem : problems) {
             const QString about = QStringLiteral("seed %1: ").arg(seed) + Described(problem);
             const QRegularExpressionMatch m = shape.match(problem.Text);
@@ -416,14 +417,28 @@ void tst_DrillProblems::calculationAnswers()
             if (choices.Operations == TOperations::Subtraction)
                 QVERIFY2(!adds, qPrintable(about));
             additions += adds ? 1 : 0;
-            carries += carry ? 1 : 0;
+            ++carrying[adds ? 0 : 1][carry ? 1 : 0];
         }
         if (choices.Operations == TOperations::Both)
             QVERIFY2(additions > 0 && additions < int(problems.size()),
                 qPrintable(QString::number(seed)));
-        if (choices.Carrying == TCarrying::Mixed)
-            QVERIFY2(
-                carries > 0 && carries < int(problems.size()), qPrintable(QString::number(seed)));
+        // Mixed carrying mixes within each operation of the sheet: some sums carry and some do
+        // not, and so do the differences.
+        if (choices.Carrying == TCarrying::Mixed) {
+            for (int operation : { 0, 1 }) {
+                const int carried = carrying[operation][1];
+                const int plain = carrying[operation][0];
+                if (carried + plain == 0)
+                    continue;
+                QVERIFY2(carried > 0 && plain > 0,
+                    qPrintable(
+                        QStringLiteral("seed %1: %2 %3 carrying, %4 not")
+                            .arg(seed)
+                            .arg(operation == 0 ? QStringLiteral("＋") : QStringLiteral("－"))
+                            .arg(carried)
+                            .arg(plain)));
+            }
+        }
     }
 }
 
