@@ -403,6 +403,19 @@ void tst_SheetNumber::sheetsWithoutANumber_data()
     QTest::newRow("seed -1") << StartUpSheet(-1);
     QTest::newRow("seed 86,400,000, the next midnight") << StartUpSheet(86'400'000);
     QTest::newRow("seed qint32 max") << StartUpSheet(Max);
+    // The same edges for the kinds numbered in versions 2 and 3.
+    for (const TKindRow& row : KindRows) {
+        if (row.NumberVersion == 1)
+            continue;
+        for (int seed : { -1, 86'400'000 }) {
+            TSheet sheet;
+            sheet.Settings = row.Defaults();
+            sheet.Seed = seed;
+            sheet.Amounts = DrawAmounts(sheet.Settings, 0).Amounts;
+            QTest::addRow("%s, version %d, seed %d", row.MenuItem, row.NumberVersion, seed)
+                << sheet;
+        }
+    }
 }
 
 void tst_SheetNumber::sheetsWithoutANumber()
@@ -689,6 +702,11 @@ void tst_SheetNumber::refused_data()
     TNumberCodes seed;
     seed.Seed = 86'400'000;
     QTest::newRow("seed 86,400,000, the next midnight") << WithCheck(PayloadOf(seed));
+    const TSheetSettings masu = KindRowOf(TProblemKind::LitreMasu).Defaults();
+    QTest::newRow("1Lます, version 2, seed 86,400,000") << CraftedSchoolNumber(masu, 86'400'000);
+    const TSheetSettings calculation = KindRowOf(TProblemKind::Calculation).Defaults();
+    QTest::newRow("かさの計算, version 3, seed 86,400,000")
+        << CraftedVersion3(calculation, 86'400'000);
     TNumberCodes step;
     step.Step = 7;
     QTest::newRow("step code 7, which no step has") << WithCheck(PayloadOf(step));
