@@ -361,6 +361,8 @@ void TestSchoolContainer::marksFollowTheStep_data()
     QTest::newRow("10 mL: a hundred") << 10 << 100;
     QTest::newRow("30 mL does not divide a litre: the finest") << 30 << 100;
     QTest::newRow("0: the finest") << 0 << 100;
+    QTest::newRow("5 mL divides a litre but lies below the finest: the finest") << 5 << 100;
+    QTest::newRow("1 mL: the finest") << 1 << 100;
 }
 
 // The jug drawn twice its size, where even its finest marks stand apart: as many marks down its

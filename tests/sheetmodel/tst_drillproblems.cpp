@@ -325,6 +325,14 @@ void tst_DrillProblems::conversionAnswers_data()
     narrow.LowerEnd = 1100;
     narrow.UpperEnd = 2300;
     QTest::newRow("L と dL → dL, 1L1dL to 2L3dL") << narrow;
+    // The whole litres of L → mL start at 2 L: 1 L lies below the range.
+    TSheetSettings litresFromOneAndAHalf = defaults;
+    litresFromOneAndAHalf.Choices.Directions = 1u << 2 | 1u;
+    litresFromOneAndAHalf.LowerEnd = 1500;
+    litresFromOneAndAHalf.UpperEnd = ConversionMost;
+    QTest::addRow(
+        "%s and %s, 1L5dL to 10L", ConversionDirections[2].Caption, ConversionDirections[0].Caption)
+        << litresFromOneAndAHalf;
 }
 
 // Both sides of 「1L3dL ＝ □dL」 with the key's numbers in the blanks hold the same, an amount of
@@ -372,7 +380,8 @@ void tst_DrillProblems::calculationAnswers()
         const QString sheetFault = FaultOfSheet(settings, seed, problems);
         QVERIFY2(sheetFault.isEmpty(), qPrintable(sheetFault));
         int additions = 0;
-        int carries = 0;
+        // Problems of each operation (＋, －) that carry and that do not.
+        int carrying[2][2] = {};
         for (const TProblem& problem : problems) {
             const QString about = QStringLiteral("seed %1: ").arg(seed) + Described(problem);
             const QRegularExpressionMatch m = shape.match(problem.Text);
@@ -408,14 +417,28 @@ void tst_DrillProblems::calculationAnswers()
             if (choices.Operations == TOperations::Subtraction)
                 QVERIFY2(!adds, qPrintable(about));
             additions += adds ? 1 : 0;
-            carries += carry ? 1 : 0;
+            ++carrying[adds ? 0 : 1][carry ? 1 : 0];
         }
         if (choices.Operations == TOperations::Both)
             QVERIFY2(additions > 0 && additions < int(problems.size()),
                 qPrintable(QString::number(seed)));
-        if (choices.Carrying == TCarrying::Mixed)
-            QVERIFY2(
-                carries > 0 && carries < int(problems.size()), qPrintable(QString::number(seed)));
+        // Mixed carrying mixes within each operation of the sheet: some sums carry and some do
+        // not, and so do the differences.
+        if (choices.Carrying == TCarrying::Mixed) {
+            for (int operation : { 0, 1 }) {
+                const int carried = carrying[operation][1];
+                const int plain = carrying[operation][0];
+                if (carried + plain == 0)
+                    continue;
+                QVERIFY2(carried > 0 && plain > 0,
+                    qPrintable(
+                        QStringLiteral("seed %1: %2 %3 carrying, %4 not")
+                            .arg(seed)
+                            .arg(operation == 0 ? QStringLiteral("＋") : QStringLiteral("－"))
+                            .arg(carried)
+                            .arg(plain)));
+            }
+        }
     }
 }
 
@@ -568,6 +591,11 @@ void tst_DrillProblems::refusedSettingsGiveNoProblems_data()
     TSheetSettings noDirection = ConversionDefaults();
     noDirection.Choices.Directions = 0;
     QTest::newRow("単位の換算, no direction") << noDirection;
+    TSheetSettings beyondTheTable = ConversionDefaults();
+    beyondTheTable.Choices.Directions = 1u << ConversionDirections.size();
+    QTest::newRow("単位の換算, only a direction beyond the table") << beyondTheTable;
+    beyondTheTable.Choices.Directions |= ConversionDefaults().Choices.Directions;
+    QTest::newRow("単位の換算, grade 2's directions and one beyond the table") << beyondTheTable;
     TSheetSettings litresAlone = ConversionDefaults();
     litresAlone.Choices.Directions = 1u << 2;
     litresAlone.UpperEnd = ConversionMost;

@@ -291,6 +291,8 @@ private slots:
     void schoolKindsRoundTrip_data();
     void schoolKindsRoundTrip();
     void schoolSettingsTheDialogRefusesOpenNothing();
+    void schoolSheetsWithChoicesOfWrittenKindsHaveNoNumber_data();
+    void schoolSheetsWithChoicesOfWrittenKindsHaveNoNumber();
     void writtenKindsRoundTrip_data();
     void writtenKindsRoundTrip();
     void writtenKindSettingsTheDialogCannotMakeOpenNothing_data();
@@ -401,6 +403,19 @@ void tst_SheetNumber::sheetsWithoutANumber_data()
     QTest::newRow("seed -1") << StartUpSheet(-1);
     QTest::newRow("seed 86,400,000, the next midnight") << StartUpSheet(86'400'000);
     QTest::newRow("seed qint32 max") << StartUpSheet(Max);
+    // The same edges for the kinds numbered in versions 2 and 3.
+    for (const TKindRow& row : KindRows) {
+        if (row.NumberVersion == 1)
+            continue;
+        for (int seed : { -1, 86'400'000 }) {
+            TSheet sheet;
+            sheet.Settings = row.Defaults();
+            sheet.Seed = seed;
+            sheet.Amounts = DrawAmounts(sheet.Settings, 0).Amounts;
+            QTest::addRow("%s, version %d, seed %d", row.MenuItem, row.NumberVersion, seed)
+                << sheet;
+        }
+    }
 }
 
 void tst_SheetNumber::sheetsWithoutANumber()
@@ -687,6 +702,11 @@ void tst_SheetNumber::refused_data()
     TNumberCodes seed;
     seed.Seed = 86'400'000;
     QTest::newRow("seed 86,400,000, the next midnight") << WithCheck(PayloadOf(seed));
+    const TSheetSettings masu = KindRowOf(TProblemKind::LitreMasu).Defaults();
+    QTest::newRow("1Lます, version 2, seed 86,400,000") << CraftedSchoolNumber(masu, 86'400'000);
+    const TSheetSettings calculation = KindRowOf(TProblemKind::Calculation).Defaults();
+    QTest::newRow("かさの計算, version 3, seed 86,400,000")
+        << CraftedVersion3(calculation, 86'400'000);
     TNumberCodes step;
     step.Step = 7;
     QTest::newRow("step code 7, which no step has") << WithCheck(PayloadOf(step));
@@ -886,6 +906,44 @@ void tst_SheetNumber::schoolSettingsTheDialogRefusesOpenNothing()
     }
 }
 
+void tst_SheetNumber::schoolSheetsWithChoicesOfWrittenKindsHaveNoNumber_data()
+{
+    QTest::addColumn<TSheetSettings>("settings");
+    const auto with = [](const TSchoolKind& kind, auto change) {
+        TSheetSettings settings = KindRowOf(kind.Kind).Defaults();
+        change(settings.Choices);
+        return settings;
+    };
+    for (const TSchoolKind& kind : SchoolKinds) {
+        QTest::addRow("%s with the place table", kind.MenuItem)
+            << with(kind, [](TDrillChoices& c) { c.PlaceTable = true; });
+        QTest::addRow("%s with a conversion direction", kind.MenuItem)
+            << with(kind, [](TDrillChoices& c) { c.Directions = 1; });
+    }
+    const TSchoolKind& masu = *SchoolKindOf(TProblemKind::LitreMasu);
+    QTest::newRow("1Lます in dL・mL")
+        << with(masu, [](TDrillChoices& c) { c.Units = TUnitPair::DecilitresMillilitres; });
+    QTest::newRow("1Lます adding")
+        << with(masu, [](TDrillChoices& c) { c.Operations = TOperations::Addition; });
+    QTest::newRow("1Lます carrying")
+        << with(masu, [](TDrillChoices& c) { c.Carrying = TCarrying::With; });
+}
+
+// The choices of the written kinds are no part of a school sheet, nor of its number: a school
+// sheet that has any has no number, since its number would open the sheet without them.
+void tst_SheetNumber::schoolSheetsWithChoicesOfWrittenKindsHaveNoNumber()
+{
+    QFETCH(TSheetSettings, settings);
+    TSheet sheet;
+    sheet.Settings = KindRowOf(settings).Defaults();
+    sheet.Seed = 1000;
+    QVERIFY(!SheetNumber(sheet).isEmpty());
+    sheet.Settings = settings;
+    QVERIFY(!PanelCanShow(settings));
+    QCOMPARE(SheetNumber(sheet), QString());
+    QVERIFY(!KindRowOf(settings).SettingsProblem(settings).isEmpty());
+}
+
 void tst_SheetNumber::writtenKindsRoundTrip_data()
 {
     QTest::addColumn<TSheet>("sheet");
@@ -955,6 +1013,10 @@ void tst_SheetNumber::writtenKindSettingsTheDialogCannotMakeOpenNothing_data()
         << with(K::Conversion, [](TSheetSettings& s) { s.Choices.Directions = 0; });
     QTest::newRow("単位の換算 with a unit pair")
         << with(K::Conversion, [](TSheetSettings& s) { s.Choices.Units = TUnitPair::LitresMillilitres; });
+    QTest::newRow("単位の換算 carrying")
+        << with(K::Conversion, [](TSheetSettings& s) { s.Choices.Carrying = TCarrying::With; });
+    QTest::newRow("単位の換算 adding") << with(
+        K::Conversion, [](TSheetSettings& s) { s.Choices.Operations = TOperations::Addition; });
     QTest::newRow("単位の換算 from 1L1dL to 1L2dL")
         << with(K::Conversion, [](TSheetSettings& s) { s.LowerEnd = 1100; s.UpperEnd = 1200; });
 }

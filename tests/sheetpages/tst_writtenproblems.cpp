@@ -70,6 +70,8 @@ private slots:
     void aScreenReaderHearsEachProblemByItsNumber_data() { kinds_data(); }
     void aScreenReaderHearsEachProblemByItsNumber();
     void theSheetViewShowsTheQuestionOfItsKind();
+    void theSheetViewRedrawsAChangeOfLookAlone_data();
+    void theSheetViewRedrawsAChangeOfLookAlone();
 };
 
 void tst_WrittenProblems::kinds_data()
@@ -178,6 +180,47 @@ void tst_WrittenProblems::theSheetViewShowsTheQuestionOfItsKind()
     QVERIFY(!reading->isHidden());
     QCOMPARE(reading->pos(), QPoint(96, 6));
     QVERIFY(view.findChild<TWrittenProblems*>()->isHidden());
+}
+
+void tst_WrittenProblems::theSheetViewRedrawsAChangeOfLookAlone_data()
+{
+    QTest::addColumn<bool>("keyBefore");
+    QTest::addColumn<bool>("tableBefore");
+    QTest::addColumn<bool>("keyAfter");
+    QTest::addColumn<bool>("tableAfter");
+    QTest::newRow("the place table ticked") << false << false << false << true;
+    QTest::newRow("the place table unticked") << false << true << false << false;
+    QTest::newRow("the place table ticked on the key") << true << false << true << true;
+    QTest::newRow("the key turned on") << false << true << true << true;
+    QTest::newRow("the key turned off") << true << false << false << false;
+}
+
+// The same problems shown again with another look, the place table or the key alone changed,
+// are drawn in the new look, as a page drawn afresh draws them.
+void tst_WrittenProblems::theSheetViewRedrawsAChangeOfLookAlone()
+{
+    QFETCH(bool, keyBefore);
+    QFETCH(bool, tableBefore);
+    QFETCH(bool, keyAfter);
+    QFETCH(bool, tableAfter);
+    TSheet sheet = SheetOf(TProblemKind::Conversion);
+    TSheetView view;
+    sheet.Settings.Choices.PlaceTable = tableBefore;
+    view.Display(sheet, keyBefore);
+    sheet.Settings.Choices.PlaceTable = tableAfter;
+    view.Display(sheet, keyAfter);
+
+    auto* problems = view.findChild<TWrittenProblems*>();
+    QVERIFY(problems);
+    QImage shown(problems->size(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    problems->render(&shown);
+    const std::vector<TProblem> texts = SheetTextsOf(sheet).Problems;
+    const TPageLayout layout = KindRowOf(sheet.Settings).Layout;
+    const QImage before = Drawn(texts, { layout, keyBefore, tableBefore });
+    const QImage after = Drawn(texts, { layout, keyAfter, tableAfter });
+    QVERIFY(before != after);
+    QVERIFY(shown == after);
 }
 
 QTEST_MAIN(tst_WrittenProblems)
