@@ -13,10 +13,10 @@ constexpr int ProblemsOnASheet = 6;
 // used or poured out, and how much more one holds than another.
 enum class TSituation { Together, PouredIn, Left, Difference };
 
-// A container the stories name, with what it plausibly holds, in mL: a cup or a glass a few dL,
-// a 水とう up to about 1 L, a PET bottle up to 2 L, a kettle or a thermos pot up to 3 L, a bucket
-// and a water tank a litre at least. The large kettle and pot are those of a school kitchen, and
-// everyone's 水とう a class's together.
+// A container the stories name, with what it plausibly holds, in mL: a 水とう up to about 1 L, a
+// PET bottle up to 2 L, a kettle or a thermos pot up to 3 L, a bucket and a water tank a litre at
+// least. The large kettle and pot are those of a school kitchen, and everyone's 水とう a class's
+// together.
 struct TContainer
 {
     const char* Name;
@@ -25,7 +25,6 @@ struct TContainer
 };
 
 enum class TContainerId {
-    Cup,
     Flask,
     PetBottle,
     Bottle,
@@ -40,8 +39,7 @@ enum class TContainerId {
     ClassFlasks,
 };
 
-constexpr std::array<TContainer, 13> Containers { {
-    { "コップ", 50, 300 },
+constexpr std::array<TContainer, 12> Containers { {
     { "水とう", 100, 1000 },
     { "ペットボトル", 100, 2000 },
     { "びん", 100, 2000 },

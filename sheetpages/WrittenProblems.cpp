@@ -222,12 +222,8 @@ TStoryLayout StoryLayoutIn(const QRect& place, const QString& story)
     return LayOutStory(story, place.size(), StoryPixels, SmallestStoryPixels);
 }
 
-// The story in its lines, its number beside the first.
-void PaintStoryText(QPainter& painter, const QRect& place, int number, const QString& story)
+void PaintStoryText(QPainter& painter, const QRect& place, const TStoryLayout& layout)
 {
-    const TStoryLayout layout = StoryLayoutIn(place, story);
-    PaintNumber(painter, QRect(place.left() - NumberWidth, place.top(), NumberWidth, 0), number,
-        layout.LineSpacing);
     painter.save();
     painter.setPen(Qt::black);
     painter.setFont(SheetFont(layout.Pixels));
@@ -257,13 +253,15 @@ void PaintStoryBox(QPainter& painter, const QRect& label, const QString& caption
     painter.restore();
 }
 
-// A story in its lines, then a box for the しき and one for the こたえ under it; the key writes
-// the 式 and the answer in them.
+// A story in its lines, its number beside the first, then a box for the しき and one for the
+// こたえ under it; the key writes the 式 and the answer in them.
 void PaintStory(
     QPainter& painter, const QRect& cell, int number, const TProblem& problem, bool answerKey)
 {
     const TStoryPlaces places = StoryPlacesIn(cell);
-    PaintStoryText(painter, places.Text, number, problem.Text);
+    const TStoryLayout layout = StoryLayoutIn(places.Text, problem.Text);
+    PaintNumber(painter, cell, number, layout.LineSpacing);
+    PaintStoryText(painter, places.Text, layout);
     PaintStoryBox(painter, places.ExpressionLabel, QStringLiteral("しき"), places.Expression,
         answerKey ? problem.Expression : QString());
     PaintStoryBox(painter, places.AnswerLabel, QStringLiteral("こたえ"), places.Answer,

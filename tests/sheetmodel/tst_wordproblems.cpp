@@ -13,10 +13,10 @@ namespace {
 
 constexpr int Seeds = 3000;
 
-// What a container can hold, in mL, as a teacher judges a story: a cup or a glass a few dL, a
-// 水とう about 1 L, a PET bottle or a bottle 2 L, a kettle or a pot 2 to 3 L, a pan up to 5 L, a
-// bucket 10 L; a bucket, a water tank or a class's 水とう that holds less than a litre, or a
-// school kitchen's large kettle or pan that holds less, is not worth its name.
+// What a container can hold, in mL, as a teacher judges a story: a 水とう about 1 L, a PET bottle
+// or a bottle 2 L, a kettle or a pot 2 to 3 L, a pan up to 5 L, a bucket 10 L; a bucket, a water
+// tank or a class's 水とう that holds less than a litre, or a school kitchen's large kettle or pan
+// that holds less, is not worth its name.
 struct TCapacity
 {
     const char* Name;
@@ -25,7 +25,6 @@ struct TCapacity
 };
 
 const TCapacity Capacities[] {
-    { "コップ", 1, 300 },
     { "水とう", 1, 1000 },
     { "ペットボトル", 1, 2000 },
     { "びん", 1, 2000 },
