@@ -44,7 +44,7 @@ TSheet StorySheet(TUnitPair units, int seed)
     return sheet;
 }
 
-// Every story of many sheets of a unit pair, with both operations: every pattern comes up.
+// Every story of many sheets of a unit pair, with both operations.
 QStringList StoriesOf(TUnitPair units)
 {
     QStringList stories;
@@ -53,6 +53,27 @@ QStringList StoriesOf(TUnitPair units)
             stories << problem.Text;
     }
     return stories;
+}
+
+// How many patterns of story the sheets of StoriesOf tell: their stories with the amounts and
+// containers left out.
+int PatternsOf(TUnitPair units)
+{
+    QSet<QString> patterns;
+    for (int seed = 0; seed < SeedsPerPair; ++seed) {
+        const std::vector<TProblem> problems = WordProblemsOf(StorySettings(units), seed * 14'401);
+        const std::vector<std::vector<TStoryContainer>> containers
+            = WordProblemContainers(StorySettings(units), seed * 14'401);
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            QString pattern = problems[i].Text;
+            for (const TStoryContainer& container : containers[i])
+                pattern.replace(container.Name, QStringLiteral("@"));
+            pattern.replace(
+                QRegularExpression(QStringLiteral("(?:\\d+(?:mL|dL|L))+")), QStringLiteral("#"));
+            patterns.insert(pattern);
+        }
+    }
+    return int(patterns.size());
 }
 
 bool BreaksAfter(QChar c)
@@ -238,6 +259,7 @@ void tst_StoryLines::storiesBreakOnlyBetweenWords()
 {
     QFETCH(TUnitPair, units);
     QFETCH(int, width);
+    QCOMPARE(PatternsOf(units), 12);
     const QFontMetrics metrics(SheetFont(StoryPixels));
     int broken = 0;
     for (const QString& story : StoriesOf(units)) {
