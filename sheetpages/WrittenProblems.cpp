@@ -1,6 +1,7 @@
 #include "WrittenProblems.h"
 
 #include "SheetFont.h"
+#include "StoryLines.h"
 #include "WrittenProblemsAccessible.h"
 
 #include <QAccessible>
@@ -15,7 +16,6 @@ constexpr int NumberPixels = 24;
 constexpr int ProblemPixels = 30;
 constexpr int StoryPixels = 28;
 constexpr int KeyPixels = 28;
-constexpr int ExpressionPixels = 22;
 constexpr int NumberWidth = 64;
 constexpr QSize BlankSize(88, 44);
 constexpr int CircleDiameter = 44;
@@ -30,9 +30,16 @@ constexpr QSize PlaceCell(34, 22);
 constexpr int PlaceRows = 2;
 
 constexpr int SideMargin = 32;
-constexpr int StoryWorkWidth = 300; // the boxes of a story's しき and こたえ
-constexpr int StoryLabelWidth = 76;
-constexpr int SmallestStoryPixels = 26; // a long story is set smaller, down to this
+// A story stands in two lines across its row, over a row of its boxes: the しき box wide enough
+// for a pupil's 「2L850mL＋5L600mL＝8L450mL」 (over 100 mm on A4, inside a printer's margins),
+// then the こたえ box. The key writes both at the size of the story, which is the pupils'.
+constexpr int StoryBoxHeight = 36;
+constexpr int StoryBoxesGap = 2; // between the story's last line and its boxes
+constexpr int AnswerBoxWidth = 200;
+constexpr int ExpressionLabelWidth = 56;
+constexpr int AnswerLabelWidth = 80;
+constexpr int AnswerGap = 24; // between the しき box and the こたえ label
+constexpr int SmallestStoryPixels = 12; // a story too long for its lines is set smaller, to this
 
 // The blanks and circles of a problem's text, in order, and the texts between them.
 struct TRun
@@ -99,12 +106,14 @@ void SetRedPen(QPainter& painter)
     painter.setPen(Qt::red);
 }
 
-void PaintNumber(QPainter& painter, const QRect& cell, int number)
+// The number at the top left of `cell`, in the middle of the problem's first line.
+void PaintNumber(
+    QPainter& painter, const QRect& cell, int number, int lineHeight = BlankSize.height())
 {
     painter.save();
     painter.setPen(Qt::black);
     painter.setFont(SheetFont(NumberPixels));
-    painter.drawText(QRect(cell.left(), cell.top(), NumberWidth, BlankSize.height()),
+    painter.drawText(QRect(cell.left(), cell.top(), NumberWidth, lineHeight),
         Qt::AlignLeft | Qt::AlignVCenter, ProblemNumberText(number));
     painter.restore();
 }
@@ -181,48 +190,82 @@ void PaintPlaceTable(QPainter& painter, const QPoint& topLeft)
     painter.restore();
 }
 
-// A story wrapped in its part of the row, then a box for the しき and one for the こたえ on the
-// right; the key writes the 式 and the answer in them.
-void PaintStory(QPainter& painter, const QRect& cell, const TProblem& problem, bool answerKey)
+// Where a story's text and its two boxes stand in its cell.
+struct TStoryPlaces
 {
-    constexpr int WorkWidth = StoryWorkWidth;
-    constexpr int LabelWidth = StoryLabelWidth;
-    const QRect story(cell.left() + NumberWidth, cell.top(),
-        cell.width() - NumberWidth - WorkWidth - Gap * 2, cell.height());
+    QRect Text;
+    QRect ExpressionLabel;
+    QRect Expression;
+    QRect AnswerLabel;
+    QRect Answer;
+};
+
+TStoryPlaces StoryPlacesIn(const QRect& cell)
+{
+    TStoryPlaces places;
+    const int left = cell.left() + NumberWidth;
+    const int boxesTop = cell.bottom() + 1 - StoryBoxHeight;
+    places.Text
+        = QRect(left, cell.top(), cell.right() + 1 - left, boxesTop - StoryBoxesGap - cell.top());
+    const int answerLeft = cell.right() + 1 - AnswerBoxWidth;
+    const int answerLabelLeft = answerLeft - AnswerLabelWidth;
+    places.ExpressionLabel = QRect(left, boxesTop, ExpressionLabelWidth, StoryBoxHeight);
+    places.Expression = QRect(left + ExpressionLabelWidth, boxesTop,
+        answerLabelLeft - AnswerGap - left - ExpressionLabelWidth, StoryBoxHeight);
+    places.AnswerLabel = QRect(answerLabelLeft, boxesTop, AnswerLabelWidth, StoryBoxHeight);
+    places.Answer = QRect(answerLeft, boxesTop, AnswerBoxWidth, StoryBoxHeight);
+    return places;
+}
+
+TStoryLayout StoryLayoutIn(const QRect& place, const QString& story)
+{
+    return LayOutStory(story, place.size(), StoryPixels, SmallestStoryPixels);
+}
+
+void PaintStoryText(QPainter& painter, const QRect& place, const TStoryLayout& layout)
+{
     painter.save();
     painter.setPen(Qt::black);
-    // A story too long for its room at the usual size is set a little smaller.
-    int pixels = StoryPixels;
-    for (; pixels > SmallestStoryPixels; --pixels) {
-        const QRect needed = QFontMetrics(SheetFont(pixels))
-                                 .boundingRect(story,
-                                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, problem.Text);
-        if (needed.height() <= story.height())
-            break;
-    }
-    painter.setFont(SheetFont(pixels));
-    painter.drawText(story, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, problem.Text);
+    painter.setFont(SheetFont(layout.Pixels));
+    const int ascent = painter.fontMetrics().ascent();
+    for (int i = 0; i < int(layout.Lines.size()); ++i)
+        painter.drawText(
+            QPoint(place.left(), place.top() + i * layout.LineSpacing + ascent), layout.Lines[i]);
+    painter.restore();
+}
 
-    const int workLeft = cell.right() - WorkWidth;
-    const QStringList labels { QStringLiteral("しき"), QStringLiteral("こたえ") };
-    const QStringList answers { problem.Expression, problem.Answer };
-    for (int i = 0; i < labels.size(); ++i) {
-        const QRect row(
-            workLeft, cell.top() + i * (BlankSize.height() + Gap), WorkWidth, BlankSize.height());
-        painter.setPen(Qt::black);
-        painter.setFont(SheetFont(NumberPixels));
-        painter.drawText(QRect(row.left(), row.top(), LabelWidth, row.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, labels[i]);
-        const QRect box = row.adjusted(LabelWidth, 0, 0, 0);
-        painter.setPen(QPen(Qt::black, BlankPen));
-        painter.drawRect(box.adjusted(1, 1, -1, -1));
-        if (answerKey) {
-            SetRedPen(painter);
-            painter.setFont(SheetFont(i == 0 ? ExpressionPixels : KeyPixels));
-            painter.drawText(box, Qt::AlignCenter, answers[i]);
-        }
+// A labelled box, and on the key what goes in it, in red.
+void PaintStoryBox(QPainter& painter, const QRect& label, const QString& caption, const QRect& box,
+    const QString& answer)
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setFont(SheetFont(NumberPixels));
+    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, caption);
+    painter.setPen(QPen(Qt::black, BlankPen));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(1, 1, -1, -1));
+    if (!answer.isEmpty()) {
+        SetRedPen(painter);
+        painter.setFont(SheetFont(KeyPixels));
+        painter.drawText(box, Qt::AlignCenter, answer);
     }
     painter.restore();
+}
+
+// A story in its lines, its number beside the first, then a box for the しき and one for the
+// こたえ under it; the key writes the 式 and the answer in them.
+void PaintStory(
+    QPainter& painter, const QRect& cell, int number, const TProblem& problem, bool answerKey)
+{
+    const TStoryPlaces places = StoryPlacesIn(cell);
+    const TStoryLayout layout = StoryLayoutIn(places.Text, problem.Text);
+    PaintNumber(painter, cell, number, layout.LineSpacing);
+    PaintStoryText(painter, places.Text, layout);
+    PaintStoryBox(painter, places.ExpressionLabel, QStringLiteral("しき"), places.Expression,
+        answerKey ? problem.Expression : QString());
+    PaintStoryBox(painter, places.AnswerLabel, QStringLiteral("こたえ"), places.Answer,
+        answerKey ? problem.Answer : QString());
 }
 
 } // namespace
@@ -270,16 +313,23 @@ QRect TWrittenProblems::ProblemRect(
         area.top() + index / grid.Columns * height, width - Gap * 2, height - Gap);
 }
 
+TStoryLayout TWrittenProblems::StoryLayout(
+    const std::vector<TProblem>& problems, const QRect& area, int index)
+{
+    const QRect cell = ProblemRect(problems, TPageLayout::WordProblems, area, index);
+    return StoryLayoutIn(StoryPlacesIn(cell).Text, problems[std::size_t(index)].Text);
+}
+
 void TWrittenProblems::Paint(
     QPainter& painter, const QRect& area, const std::vector<TProblem>& problems, const TLook& look)
 {
     for (std::size_t i = 0; i < problems.size(); ++i) {
         const QRect cell = ProblemRect(problems, look.Layout, area, int(i));
-        PaintNumber(painter, cell, int(i) + 1);
         if (look.Layout == TPageLayout::WordProblems) {
-            PaintStory(painter, cell, problems[i], look.AnswerKey);
+            PaintStory(painter, cell, int(i) + 1, problems[i], look.AnswerKey);
             continue;
         }
+        PaintNumber(painter, cell, int(i) + 1);
         const QRect line(
             cell.left() + NumberWidth, cell.top(), cell.width() - NumberWidth, BlankSize.height());
         PaintEquation(painter, line, problems[i], look.AnswerKey);

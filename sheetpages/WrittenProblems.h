@@ -2,6 +2,7 @@
 
 #include "KindTable.h"
 #include "Problem.h"
+#include "StoryLines.h"
 
 #include <QWidget>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     // Where problem `index` of `problems` stands in `area`.
     static QRect ProblemRect(
         const std::vector<TProblem>& problems, TPageLayout layout, const QRect& area, int index);
+    // How story `index` of `problems` is set in its lines in `area`.
+    static TStoryLayout StoryLayout(
+        const std::vector<TProblem>& problems, const QRect& area, int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -17,6 +17,7 @@
 #include "SchoolSheetLayout.h"
 #include "ShownWorksheet.h"
 #include "UnitZalvino.h"
+#include "WrittenProblems.h"
 
 #include <QAction>
 #include <QApplication>
@@ -222,6 +223,7 @@ private slots:
     void portraitChosenInSetupStillPrintsLandscape();
     void printedScaleIsEven();
     void printedSchoolLevelsStandOnTheirMarks();
+    void printedStoriesGiveTheSumTenCentimetres();
     void blackAndWhitePrintShowsEveryMarkThroughTheWater_data();
     void blackAndWhitePrintShowsEveryMarkThroughTheWater();
     void previewPrintsOnThePaperChosenAndKeepsIt();
@@ -707,6 +709,104 @@ private slots:
     void printerSetupStopsAndChangesNothing();
 };
 
+// A 文章題 sheet printed through the print server, rendered at 300 dpi: across each story's
+// place, the widest empty stretch between two marks is the inside of its しき box, over 100 mm;
+// printed as the key, the 式 stands in it in red, over 5 mm tall.
+void tst_PrintSheet::printedStoriesGiveTheSumTenCentimetres()
+{
+    const QString unavailable = CupsPdfUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+
+    Sheet sheet;
+    QVERIFY(sheet.Exposed);
+    sheet.MenuCommand(QStringLiteral("文章題(&W)"))->trigger();
+    auto* stories = sheet.Form->findChild<TWrittenProblems*>();
+    QVERIFY(stories && stories->isVisible());
+    TPrintedPage pupils;
+    PrintByButton(sheet, pupils, nullptr, 300);
+    if (QTest::currentTestFailed())
+        return;
+    sheet.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
+    TPrintedPage key;
+    PrintByButton(sheet, key, nullptr, 300);
+    if (QTest::currentTestFailed())
+        return;
+    const auto millimetres = [](double pixels) { return pixels * 25.4 / 300; };
+    const TPixelTest isRed
+        = [](QRgb pixel) { return qRed(pixel) > 180 && qGreen(pixel) < 120 && qBlue(pixel) < 120; };
+    for (int i = 0; i < int(stories->Problems().size()); ++i) {
+        const QRect place = stories->ProblemRect(i).translated(
+            stories->mapTo(sheet.Form->ClientArea(), QPoint(0, 0)));
+        // Each row's widest empty stretch between two marks; a text's row may have one too,
+        // but only the box's holds it on every row of the box's height.
+        struct TStretch
+        {
+            int Row = 0;
+            double Left = 0; // sheet pixels
+            int Length = 0; // page pixels
+        };
+        std::vector<TStretch> stretches;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            const QPointF from = pupils.Mapping.PagePoint(QPointF(place.left(), y + 0.5));
+            const QPointF to = pupils.Mapping.PagePoint(QPointF(place.right(), y + 0.5));
+            const QList<TPixelRun> runs = RunsAlong(pupils.Image, from, to, IsInk);
+            const double perPixel = QLineF(from, to).length() / place.width();
+            TStretch widest { y, 0, 0 };
+            for (int run = 1; run < runs.size(); ++run) {
+                const int end = runs[run - 1].Start + runs[run - 1].Length;
+                if (runs[run].Start - end > widest.Length)
+                    widest = { y, place.left() + end / perPixel, runs[run].Start - end };
+            }
+            stretches.push_back(widest);
+        }
+        constexpr int BoxRows = 20; // sheet rows, well inside the box's height
+        int widest = 0;
+        std::size_t box = 0;
+        for (std::size_t first = 0; first + BoxRows <= stretches.size(); ++first) {
+            int least = stretches[first].Length;
+            bool same = true;
+            for (std::size_t row = first; row < first + BoxRows; ++row) {
+                least = std::min(least, stretches[row].Length);
+                same = same && std::abs(stretches[row].Left - stretches[first].Left) < 2;
+            }
+            if (same && least > widest) {
+                widest = least;
+                box = first;
+            }
+        }
+        // The box's inside: every row around those that holds the same stretch.
+        const auto sameStretch = [&](std::size_t row) {
+            return std::abs(stretches[row].Left - stretches[box].Left) < 2
+                && stretches[row].Length >= widest - 4;
+        };
+        std::size_t top = box;
+        while (top > 0 && sameStretch(top - 1))
+            --top;
+        std::size_t bottom = box;
+        while (bottom + 1 < stretches.size() && sameStretch(bottom + 1))
+            ++bottom;
+        const double pagePerSheet = QLineF(pupils.Mapping.PagePoint(place.topLeft()),
+                                        pupils.Mapping.PagePoint(place.topRight()))
+                                        .length()
+            / place.width();
+        const QRectF inside(
+            stretches[box].Left, stretches[top].Row, widest / pagePerSheet, int(bottom - top) + 1);
+        QVERIFY2(millimetres(widest) >= 100,
+            qPrintable(QStringLiteral("story %1: the しき box is %2 mm inside")
+                           .arg(i + 1)
+                           .arg(millimetres(widest))));
+        const QRect red = BoundsOf(
+            key.Image, key.Mapping.PageRect(inside.toAlignedRect()).toAlignedRect(), isRed);
+        QVERIFY2(
+            !red.isEmpty(), qPrintable(QStringLiteral("story %1: no 式 in the box").arg(i + 1)));
+        QVERIFY2(millimetres(std::min(red.width(), red.height())) >= 5,
+            qPrintable(QStringLiteral("story %1: the 式 is %2 mm tall")
+                           .arg(i + 1)
+                           .arg(millimetres(std::min(red.width(), red.height())))));
+    }
+}
+
 // A sheet of 1Lます printed through the print server: in every container of every problem the
 // liquid's surface lies on its mark's row, within a pixel of 300 dpi.
 void tst_PrintSheet::printedSchoolLevelsStandOnTheirMarks()
@@ -874,8 +974,9 @@ void PrintBy(Sheet& sheet, TPrintPath path)
     });
     answers.start();
     // Through the menu, which tells an error as the window does.
-    sheet.MenuCommand(path == TPrintPath::Preview ? QStringLiteral("印刷プレビュー(&V)...")
-                                                  : QStringLiteral("クラス分を作成(&K)..."))
+    sheet
+        .MenuCommand(path == TPrintPath::Preview ? QStringLiteral("印刷プレビュー(&V)...")
+                                                 : QStringLiteral("クラス分を作成(&K)..."))
         ->trigger();
 }
 
