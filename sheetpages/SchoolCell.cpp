@@ -1,5 +1,6 @@
 #include "SchoolCell.h"
 
+#include "Problem.h"
 #include "SchoolSheetLayout.h"
 #include "SheetFont.h"
 
@@ -99,7 +100,7 @@ void TSchoolCell::paintEvent(QPaintEvent*)
         painter.setFont(SheetFont(NumberPixels));
         painter.setPen(Qt::black);
         painter.drawText(QRect(0, top, width(), TSchoolSheetLayout::NumberHeight),
-            Qt::AlignLeft | Qt::AlignTop, QString(QChar(0x2460 + FNumber - 1)));
+            Qt::AlignLeft | Qt::AlignTop, CircledNumberText(FNumber));
         painter.restore();
     }
     for (std::size_t i = 0; i < containers.size(); ++i)
