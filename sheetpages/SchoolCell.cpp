@@ -68,13 +68,15 @@ std::vector<QRect> TSchoolCell::ContainerPlaces(
     std::vector<QRect> places;
     double left = area.left();
     for (const TSchoolContainer& container : containers) {
+        if (!places.empty())
+            left += TSchoolSheetLayout::GapBefore(container.NumberedMarks()) * scale;
         const QSize natural
             = TSchoolContainer::NaturalSize(container.Kind(), container.NumberedMarks());
         const QSize size(
             int(std::lround(natural.width() * scale)), int(std::lround(natural.height() * scale)));
         places.emplace_back(
             QPoint(int(std::lround(left)), area.bottom() + 1 - size.height()), size);
-        left += (natural.width() + TSchoolSheetLayout::ContainerGap) * scale;
+        left += natural.width() * scale;
     }
     return places;
 }
