@@ -309,7 +309,7 @@ void TSheetView::paintEvent(QPaintEvent*)
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     for (const QRect& frame : FProblemFrames)
-        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        painter.drawRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 void TSheetView::SetProblemFrames(std::vector<QRect> frames)
