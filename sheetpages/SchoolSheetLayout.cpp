@@ -31,7 +31,7 @@ QSize WidestBlank(const TSchoolKind& kind)
 {
     const QFontMetrics metrics(SheetFont(24, true));
     const QString caption = BlankCaption(Volume::UnitsOf(kind.AnswerForm).Units);
-    return QSize(metrics.horizontalAdvance(caption) + 2, TSchoolSheetLayout::BlankSize.height());
+    return QSize(metrics.horizontalAdvance(caption) + 2, TSchoolSheetLayout::BlankHeight);
 }
 
 } // namespace

@@ -17,9 +17,9 @@
 class TSchoolSheetLayout
 {
 public:
-    // Room kept under a problem's number, and the size kept for an answer blank.
+    // Room kept under a problem's number, and the height kept for an answer blank.
     static constexpr int NumberHeight = 26;
-    static constexpr QSize BlankSize { 156, 30 };
+    static constexpr int BlankHeight = 30;
     // Between two containers of a problem, at scale 1. A container whose marks are numbered
     // keeps less room before it: the numbers' column already stands clear of the one before.
     static constexpr int ContainerGap = 4;
@@ -54,7 +54,8 @@ public:
     double ContainerScale() const { return FScale; }
     bool BlankBeside() const { return FBlankBeside; }
 
-    // The size of the kind's widest answer blank, its caption as the sheet writes it.
+    // The size kept for an answer blank: as wide as the kind's widest caption in the sheet's
+    // face.
     QSize BlankSizeOf() const { return FBlank; }
 
     // Problem `problem` (0 … 5, in reading order): its frame, the cell inside it that draws its
