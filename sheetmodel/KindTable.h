@@ -42,6 +42,9 @@ struct TKindRow
     // 何 before each unit of the sheet's blank: 「何L何dL」.
     const char* Question = "";
     int Problems = 0; // on one sheet
+    // How its sheet numbers a problem, and so how the answer list heads its answers: "(3)" or
+    // "③".
+    QString (*NumberText)(int number) = ProblemNumberText;
     TPageLayout Layout = TPageLayout::MeasuringCups;
     // The containers of a reading kind of the school sheets; none for the others.
     const TSchoolKind* School = nullptr;

@@ -5,6 +5,11 @@ QString ProblemNumberText(int number)
     return QStringLiteral("(%1)").arg(number);
 }
 
+QString CircledNumberText(int number)
+{
+    return QString(QChar(0x2460 + number - 1));
+}
+
 QString SpokenName(const TProblem& problem, int number)
 {
     return ProblemNumberText(number) + u' ' + problem.Text;

@@ -25,8 +25,10 @@ struct TProblem
     int Place = 0;
 };
 
-// The number of a problem as the sheet prints it: "(3)".
+// The number of a problem as a sheet of written problems prints it: "(3)".
 QString ProblemNumberText(int number);
+// The number of a problem as a sheet of containers prints it, 1 … 20: "③".
+QString CircledNumberText(int number);
 
 // What a screen reader hears of problem `number` (from 1): its number and text.
 QString SpokenName(const TProblem& problem, int number);

@@ -6,7 +6,7 @@
 
 namespace {
 
-// 「水のかさは 何L何dLですか。」 for a sheet whose blanks ask for L and dL.
+// 「水のかさは 何L何dL ですか。」 for a sheet whose blanks ask for L and dL.
 QString QuestionOf(const TKindRow& row, const std::vector<TProblem>& problems)
 {
     QString question = QString::fromUtf8(row.Question);

@@ -1,5 +1,6 @@
 #include "SchoolCell.h"
 
+#include "Problem.h"
 #include "SchoolSheetLayout.h"
 #include "SheetFont.h"
 
@@ -67,13 +68,15 @@ std::vector<QRect> TSchoolCell::ContainerPlaces(
     std::vector<QRect> places;
     double left = area.left();
     for (const TSchoolContainer& container : containers) {
+        if (!places.empty())
+            left += TSchoolSheetLayout::GapBefore(container.NumberedMarks()) * scale;
         const QSize natural
             = TSchoolContainer::NaturalSize(container.Kind(), container.NumberedMarks());
         const QSize size(
             int(std::lround(natural.width() * scale)), int(std::lround(natural.height() * scale)));
         places.emplace_back(
             QPoint(int(std::lround(left)), area.bottom() + 1 - size.height()), size);
-        left += (natural.width() + TSchoolSheetLayout::ContainerGap) * scale;
+        left += natural.width() * scale;
     }
     return places;
 }
@@ -99,7 +102,7 @@ void TSchoolCell::paintEvent(QPaintEvent*)
         painter.setFont(SheetFont(NumberPixels));
         painter.setPen(Qt::black);
         painter.drawText(QRect(0, top, width(), TSchoolSheetLayout::NumberHeight),
-            Qt::AlignLeft | Qt::AlignTop, QString(QChar(0x2460 + FNumber - 1)));
+            Qt::AlignLeft | Qt::AlignTop, CircledNumberText(FNumber));
         painter.restore();
     }
     for (std::size_t i = 0; i < containers.size(); ++i)

@@ -1,6 +1,10 @@
 #include "SchoolSheetLayout.h"
 
 #include "SchoolContainer.h"
+#include "SheetFont.h"
+#include "Volume.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
@@ -10,14 +14,25 @@ namespace {
 
 // The problems' part of the sheet: below the button row (its bottom at 68) and above the footer
 // (at 720), with a margin at the sides.
-constexpr QRect ProblemsArea(QPoint(10, 72), QPoint(1017, 713));
+constexpr QRect ProblemsArea(QPoint(4, 72), QPoint(1023, 713));
 constexpr int Columns = 2;
 constexpr int Rows = 3;
-constexpr int Gutter = 16;
-constexpr QSize ProblemSize(
-    (ProblemsArea.width() - Gutter) / Columns, ProblemsArea.height() / Rows);
+constexpr int FrameGap = TSchoolSheetLayout::FrameGap;
+constexpr int Padding = TSchoolSheetLayout::FramePadding;
+constexpr QSize ProblemSize((ProblemsArea.width() - FrameGap * (Columns - 1)) / Columns,
+    (ProblemsArea.height() - FrameGap * (Rows - 1)) / Rows);
+// What a frame holds.
+constexpr QSize InsideSize(ProblemSize.width() - 2 * Padding, ProblemSize.height() - 2 * Padding);
 // Between the containers and a blank beside them, and above a blank under them.
-constexpr int BlankGap = 12;
+constexpr int BlankGap = 8;
+
+// The blank with every unit of the kind's answers, as wide as the sheet writes it.
+QSize WidestBlank(const TSchoolKind& kind)
+{
+    const QFontMetrics metrics(SheetFont(24, true));
+    const QString caption = BlankCaption(Volume::UnitsOf(kind.AnswerForm).Units);
+    return QSize(metrics.horizontalAdvance(caption) + 2, TSchoolSheetLayout::BlankHeight);
+}
 
 } // namespace
 
@@ -26,11 +41,12 @@ TSchoolSheetLayout::TSchoolSheetLayout(
     : FKind(kind)
     , FMostContainers(std::max(1, mostContainers))
     , FNumberedMarks(numberedMarks)
+    , FBlank(WidestBlank(kind))
 {
-    const double under = ScaleFor(QSize(ProblemSize.width(),
-        ProblemSize.height() - NumberHeight - BlankSize.height() - BlankGap / 2));
-    const double beside = ScaleFor(QSize(
-        ProblemSize.width() - BlankSize.width() - BlankGap, ProblemSize.height() - NumberHeight));
+    const double under = ScaleFor(QSize(
+        InsideSize.width(), InsideSize.height() - NumberHeight - FBlank.height() - BlankGap / 2));
+    const double beside = ScaleFor(
+        QSize(InsideSize.width() - FBlank.width() - BlankGap, InsideSize.height() - NumberHeight));
     FBlankBeside = beside > under;
     FScale = std::max(under, beside);
 }
@@ -45,12 +61,12 @@ int TSchoolSheetLayout::MostContainers(const TSchoolKind& kind, int upperEnd)
 
 QSize TSchoolSheetLayout::RowSize(const TSchoolKind& kind, int amount, bool numberedMarks)
 {
-    QSize row(-ContainerGap, 0);
+    QSize row(0, 0);
     for (const TContainerFill& container : ContainersOf(kind, amount)) {
-        const QSize natural = TSchoolContainer::NaturalSize(
-            container.Container, numberedMarks && !container.Full());
-        row = QSize(
-            row.width() + ContainerGap + natural.width(), std::max(row.height(), natural.height()));
+        const bool numbered = numberedMarks && !container.Full();
+        const QSize natural = TSchoolContainer::NaturalSize(container.Container, numbered);
+        const int gap = row.width() == 0 ? 0 : GapBefore(numbered);
+        row = QSize(row.width() + gap + natural.width(), std::max(row.height(), natural.height()));
     }
     return row;
 }
@@ -86,27 +102,29 @@ QRect TSchoolSheetLayout::ProblemPlace(int problem) const
     const int column = problem % Columns;
     const int row = problem / Columns;
     return QRect(ProblemsArea.topLeft()
-            + QPoint(column * (ProblemSize.width() + Gutter), row * ProblemSize.height()),
+            + QPoint(
+                column * (ProblemSize.width() + FrameGap), row * (ProblemSize.height() + FrameGap)),
         ProblemSize);
 }
 
 QRect TSchoolSheetLayout::CellPlace(int problem) const
 {
-    const QRect whole = ProblemPlace(problem);
+    const QRect inside = ProblemPlace(problem).adjusted(Padding, Padding, -Padding, -Padding);
     if (FBlankBeside)
-        return whole.adjusted(0, 0, -(BlankSize.width() + BlankGap), 0);
-    return whole.adjusted(0, 0, 0, -(BlankSize.height() + BlankGap / 2));
+        return inside.adjusted(0, 0, -(FBlank.width() + BlankGap), 0);
+    return inside.adjusted(0, 0, 0, -(FBlank.height() + BlankGap / 2));
 }
 
-// Beside the containers the blank stands on the problem's bottom; under them, in from the left
-// as far as the number is wide.
-QPoint TSchoolSheetLayout::BlankPlace(int problem) const
+// Beside the containers the blank stands just after the last of them, on their bottom; under
+// them, in from the left as far as the number is wide.
+QPoint TSchoolSheetLayout::BlankPlace(int problem, int amount) const
 {
-    const QRect whole = ProblemPlace(problem);
-    if (FBlankBeside)
-        return QPoint(
-            whole.right() + 1 - BlankSize.width(), whole.bottom() + 1 - BlankSize.height());
-    return QPoint(whole.left() + NumberHeight, whole.bottom() + 1 - BlankSize.height());
+    const QRect cell = CellPlace(problem);
+    if (FBlankBeside) {
+        const int row = int(std::lround(RowSize(FKind, amount, FNumberedMarks).width() * FScale));
+        return QPoint(cell.left() + row + BlankGap, cell.bottom() + 1 - FBlank.height());
+    }
+    return QPoint(cell.left() + NumberHeight, cell.bottom() + 1 + BlankGap / 2);
 }
 
 QRect TSchoolSheetLayout::ContainerArea() const

@@ -8,18 +8,29 @@
 
 // Where the six problems of a school sheet stand, in the sheet's pixels: two columns of three
 // rows below the question and the window's button row, read across each row (problem 1 top
-// left, problem 2 top right). Each problem is a wide row: its number at the top left, its
-// containers side by side, the part-full one last, and its answer blank under them, or beside
-// them where that lets the containers be drawn larger. Every container of a sheet is drawn at
-// one scale, the largest at which the most containers a problem of the sheet can need fit.
+// left, problem 2 top right), each in a frame of its own, so that the containers of two
+// problems are never read as one row. Inside its frame a problem is a wide row: its number at
+// the top left, its containers side by side, the part-full one last, and its answer blank just
+// under them, or just after them where that lets the containers be drawn larger. Every container
+// of a sheet is drawn at one scale, the largest at which the most containers a problem of the
+// sheet can need fit.
 class TSchoolSheetLayout
 {
 public:
-    // Room kept under a problem's number, and the size kept for an answer blank.
+    // Room kept under a problem's number, and the height kept for an answer blank.
     static constexpr int NumberHeight = 26;
-    static constexpr QSize BlankSize { 156, 30 };
-    // Between two containers of a problem, at scale 1.
-    static constexpr int ContainerGap = 6;
+    static constexpr int BlankHeight = 30;
+    // Between two containers of a problem, at scale 1. A container whose marks are numbered
+    // keeps less room before it: the numbers' column already stands clear of the one before.
+    static constexpr int ContainerGap = 4;
+    static constexpr int NumberedContainerGap = 1;
+    static int GapBefore(bool numberedMarks)
+    {
+        return numberedMarks ? NumberedContainerGap : ContainerGap;
+    }
+    // Between a problem's frame and what it holds, and between the frames of two problems.
+    static constexpr int FramePadding = 4;
+    static constexpr int FrameGap = 8;
     // The least distance of two marks on the sheet: 4 pixels are more than a millimetre on an
     // A4 page with margins of up to 12 mm above and below.
     static constexpr double MinMarkSpacing = 4;
@@ -43,11 +54,15 @@ public:
     double ContainerScale() const { return FScale; }
     bool BlankBeside() const { return FBlankBeside; }
 
-    // Problem `problem` (0 … 5, in reading order): the whole of it, the cell that draws its
-    // number and containers, and the top left of its answer blank.
+    // The size kept for an answer blank: as wide as the kind's widest caption in the sheet's
+    // face.
+    QSize BlankSizeOf() const { return FBlank; }
+
+    // Problem `problem` (0 … 5, in reading order): its frame, the cell inside it that draws its
+    // number and containers, and the top left of its answer blank when it shows `amount`.
     QRect ProblemPlace(int problem) const;
     QRect CellPlace(int problem) const;
-    QPoint BlankPlace(int problem) const;
+    QPoint BlankPlace(int problem, int amount) const;
     // Where the containers stand within a cell: under the number, standing on the bottom.
     QRect ContainerArea() const;
 
@@ -57,6 +72,7 @@ private:
     const TSchoolKind& FKind;
     int FMostContainers;
     bool FNumberedMarks;
+    QSize FBlank;
     bool FBlankBeside = false;
     double FScale = 1;
 };

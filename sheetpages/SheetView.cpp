@@ -11,6 +11,7 @@
 #include "WrittenProblems.h"
 
 #include <QLabel>
+#include <QPainter>
 
 namespace {
 
@@ -299,6 +300,26 @@ void TSheetView::HideWrittenProblems()
         FWrittenProblems->hide();
 }
 
+// The frames of a school sheet's problems, under everything the sheet's labels and cells draw.
+void TSheetView::paintEvent(QPaintEvent*)
+{
+    if (FProblemFrames.empty())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    for (const QRect& frame : FProblemFrames)
+        painter.drawRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void TSheetView::SetProblemFrames(std::vector<QRect> frames)
+{
+    if (frames == FProblemFrames)
+        return;
+    FProblemFrames = std::move(frames);
+    update();
+}
+
 void TSheetView::ShowAnswerBlanks(const QString& caption)
 {
     HideWrittenProblems();
@@ -322,6 +343,7 @@ const TProblem* TSheetView::ProblemAt(int place) const
 // they showed.
 void TSheetView::ShowWrittenProblems(const TSheet& sheet)
 {
+    SetProblemFrames({});
     for (int i = 0; i < SheetCups; ++i) {
         FCups[i]->hide();
         FSchoolCells[i]->hide();
@@ -352,13 +374,16 @@ void TSheetView::ShowSchoolCells(const TSchoolKind& school, const TSheet& sheet)
     look.Water = WaterColor(FBlackAndWhite);
     look.MarkStep = sheet.Settings.Step;
     look.Scale = layout.ContainerScale();
+    std::vector<QRect> frames;
     for (int i = 0; i < SheetCups; ++i) {
         FCups[i]->hide();
         FSchoolCells[i]->setGeometry(layout.CellPlace(i));
         FSchoolCells[i]->SetProblem(school, sheet.Amounts[i], look);
         FSchoolCells[i]->show();
-        FAnswerLabels[i]->move(layout.BlankPlace(i));
+        FAnswerLabels[i]->move(layout.BlankPlace(i, sheet.Amounts[i]));
+        frames.push_back(layout.ProblemPlace(i));
     }
+    SetProblemFrames(std::move(frames));
 }
 
 // The capacity comes before the amount, so that each cup limits a new amount to its capacity.
@@ -368,6 +393,7 @@ void TSheetView::ShowCups(const TSheet& sheet, const std::optional<TSheet>& befo
 {
     const TSheetSettings& settings = sheet.Settings;
     HideWrittenProblems();
+    SetProblemFrames({});
     for (int i = 0; i < SheetCups; ++i) {
         FSchoolCells[i]->hide();
         FAnswerLabels[i]->move(CupPlaces[i] + AnswerOffset);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class TMeasuringCup;
@@ -15,10 +16,10 @@ class TWrittenProblems;
 // A sheet value drawn as the pupils get it: the question with its reading aid, the
 // date-and-name line, six problems with an answer blank each (measuring cups with the blank under
 // each, or the numbered problems of a school kind where TSchoolSheetLayout puts them), and the
-// footer with the program name, the summary line and the sheet number; as its answer key, also "こたえ" and the
-// amounts in red. It shows the value it is given and nothing else: the window shows its sheet in
-// one, with its own controls on top, and every page is drawn from another (TSheetRenderer), so
-// that what prints is what the teacher sees.
+// footer with the program name, the summary line and the sheet number; as its answer key, also
+// "こたえ" and the amounts in red. It shows the value it is given and nothing else: the window
+// shows its sheet in one, with its own controls on top, and every page is drawn from another
+// (TSheetRenderer), so that what prints is what the teacher sees.
 class TSheetView : public QWidget
 {
     Q_OBJECT
@@ -45,6 +46,9 @@ public:
     // The number in the footer; empty while the sheet shown has none.
     QString SheetNumber() const { return FSheetNumber; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     // A label on the sheet is as wide as its text.
     static void SetCaption(QLabel* label, const QString& text);
@@ -61,6 +65,7 @@ private:
     void ShowSchoolCells(const TSchoolKind& school, const TSheet& sheet);
     void ShowWrittenProblems(const TSheet& sheet);
     void HideWrittenProblems();
+    void SetProblemFrames(std::vector<QRect> frames);
     void ShowAnswerBlanks(const QString& caption);
     const TProblem* ProblemAt(int place) const;
     TAnswer AnswerOf(int problem) const;
@@ -86,6 +91,7 @@ private:
     bool FAnswerKey = false;
     bool FBlackAndWhite = false;
     QString FSheetNumber;
+    std::vector<QRect> FProblemFrames; // around each problem of a school sheet; none otherwise
     std::optional<TSheet> FShown; // none until the first Display
     TSheetTexts FTexts; // what the model wrote of the sheet shown
 };

@@ -49,18 +49,18 @@ void tst_SheetTexts::schoolSheetsAskWhatTheirBlanksHold_data()
 
     using K = TProblemKind;
     QTest::newRow("1Lます, 2L4dL") << K::LitreMasu << 11 << 39 << Amounts { 24, 11, 12, 13, 14, 15 }
-                                   << "水のかさは 何L何dLですか。" << QStringList { "L", "dL" }
+                                   << "水のかさは 何L何dL ですか。" << QStringList { "L", "dL" }
                                    << QStringList { "2", "4" } << "2L4dL";
     QTest::newRow("1Lます, whole litres leave the dL blank empty")
         << K::LitreMasu << 11 << 39 << Amounts { 20, 11, 12, 13, 14, 15 }
-        << "水のかさは 何L何dLですか。" << QStringList { "L", "dL" } << QStringList { "2", "" }
+        << "水のかさは 何L何dL ですか。" << QStringList { "L", "dL" } << QStringList { "2", "" }
         << "2L";
     QTest::newRow("1Lます, under a litre on a sheet that reaches one: no 0 L")
         << K::LitreMasu << 1 << 39 << Amounts { 7, 11, 12, 13, 14, 15 }
-        << "水のかさは 何L何dLですか。" << QStringList { "L", "dL" } << QStringList { "", "7" }
+        << "水のかさは 何L何dL ですか。" << QStringList { "L", "dL" } << QStringList { "", "7" }
         << "7dL";
     QTest::newRow("1Lます, a range under 1 L asks in dL alone")
-        << K::LitreMasu << 1 << 9 << Amounts { 7, 1, 2, 3, 4, 5 } << "水のかさは 何dLですか。"
+        << K::LitreMasu << 1 << 9 << Amounts { 7, 1, 2, 3, 4, 5 } << "水のかさは 何dL ですか。"
         << QStringList { "dL" } << QStringList { "7" } << "7dL";
     QTest::newRow("1Lます, a range ending at exactly 1 L keeps the L blank for 1 L")
         << K::LitreMasu << 1 << 10 << Amounts { 10, 1, 2, 3, 4, 5 } << "水のかさは 何L何dLですか。"
@@ -74,30 +74,30 @@ void tst_SheetTexts::schoolSheetsAskWhatTheirBlanksHold_data()
         << "水のかさは 何dL何mLですか。" << QStringList { "dL", "mL" } << QStringList { "1", "" }
         << "1dL";
     QTest::newRow("1Lます, an amount shown above the range keeps the L blank")
-        << K::LitreMasu << 1 << 9 << Amounts { 7, 12, 2, 3, 4, 5 } << "水のかさは 何L何dLですか。"
+        << K::LitreMasu << 1 << 9 << Amounts { 7, 12, 2, 3, 4, 5 } << "水のかさは 何L何dL ですか。"
         << QStringList { "L", "dL" } << QStringList { "", "7" } << "7dL";
     QTest::newRow("1dLます, under 1 dL asks in mL alone")
-        << K::DecilitreMasu << 1 << 9 << Amounts { 3, 1, 2, 4, 5, 6 } << "水のかさは 何mLですか。"
+        << K::DecilitreMasu << 1 << 9 << Amounts { 3, 1, 2, 4, 5, 6 } << "水のかさは 何mL ですか。"
         << QStringList { "mL" } << QStringList { "30" } << "30mL";
     QTest::newRow("1Lの計量カップ")
         << K::LitreMeasuringCup << 100 << 900 << Amounts { 700, 100, 200, 300, 400, 500 }
-        << "水のかさは 何mLですか。" << QStringList { "mL" } << QStringList { "700" } << "700mL";
+        << "水のかさは 何mL ですか。" << QStringList { "mL" } << QStringList { "700" } << "700mL";
     QTest::newRow("decimals, whole litres as 2L")
         << K::LitreMasuDecimal << 1 << 39 << Amounts { 20, 1, 2, 3, 4, 5 }
-        << "水のかさは 何Lですか。" << QStringList { "L" } << QStringList { "2" } << "2L";
+        << "水のかさは 何L ですか。" << QStringList { "L" } << QStringList { "2" } << "2L";
     QTest::newRow("1Lますと1dLます, 2L3dL")
         << K::LitreAndDecilitreMasu << 11 << 25 << Amounts { 23, 11, 12, 13, 14, 15 }
-        << "水のかさは 何L何dLですか。" << QStringList { "L", "dL" } << QStringList { "2", "3" }
+        << "水のかさは 何L何dL ですか。" << QStringList { "L", "dL" } << QStringList { "2", "3" }
         << "2L3dL";
     QTest::newRow("1Lますと1dLます, a range under 1 L asks in dL alone")
         << K::LitreAndDecilitreMasu << 1 << 9 << Amounts { 7, 1, 2, 3, 4, 5 }
-        << "水のかさは 何dLですか。" << QStringList { "dL" } << QStringList { "7" } << "7dL";
+        << "水のかさは 何dL ですか。" << QStringList { "dL" } << QStringList { "7" } << "7dL";
     QTest::newRow("1dLます, decimals: 3.3dL")
         << K::DecilitreMasuDecimal << 11 << 39 << Amounts { 33, 11, 12, 13, 14, 15 }
-        << "水のかさは 何dLですか。" << QStringList { "dL" } << QStringList { "3.3" } << "3.3dL";
+        << "水のかさは 何dL ですか。" << QStringList { "dL" } << QStringList { "3.3" } << "3.3dL";
     QTest::newRow("1dLます, decimals: whole decilitres as 2dL")
         << K::DecilitreMasuDecimal << 11 << 39 << Amounts { 20, 11, 12, 13, 14, 15 }
-        << "水のかさは 何dLですか。" << QStringList { "dL" } << QStringList { "2" } << "2dL";
+        << "水のかさは 何dL ですか。" << QStringList { "dL" } << QStringList { "2" } << "2dL";
 }
 
 void tst_SheetTexts::schoolSheetsAskWhatTheirBlanksHold()

@@ -1,3 +1,4 @@
+#include "SchoolCell.h"
 #include "SchoolContainer.h"
 #include "SchoolSheetLayout.h"
 #include "Sheet.h"
@@ -60,8 +61,9 @@ void tst_SchoolSheetLayout::problemsReadAcrossEachRow_data()
 }
 
 // Problem 2 right of problem 1 on its row, problem 3 under problem 1; every problem on the sheet,
-// clear of the button row and the footer and of the others; its cell and its blank inside it and
-// apart; the most containers fit the cell at the layout's scale.
+// clear of the button row and the footer, and its frame a few pixels clear of the others; its
+// cell inside its frame; the most containers fit the cell at the layout's scale; for every amount
+// the blank stands inside the frame, clear of the containers and just after or just under them.
 void tst_SchoolSheetLayout::problemsReadAcrossEachRow()
 {
     QFETCH(TProblemKind, kind);
@@ -69,16 +71,22 @@ void tst_SchoolSheetLayout::problemsReadAcrossEachRow()
     QFETCH(bool, numbered);
     const TSchoolKind& school = Kind(kind);
     const TSchoolSheetLayout layout(school, most, numbered);
+    constexpr int Padding = TSchoolSheetLayout::FramePadding;
     for (int i = 0; i < SheetCups; ++i) {
         const QRect problem = layout.ProblemPlace(i);
+        const QRect inside = problem.adjusted(Padding, Padding, -Padding, -Padding);
         const QRect cell = layout.CellPlace(i);
-        const QRect blank(layout.BlankPlace(i), TSchoolSheetLayout::BlankSize);
         QVERIFY(QRect(QPoint(), Sheet).contains(problem));
         QVERIFY2(!problem.intersects(ButtonRow), qPrintable(QString::number(i + 1)));
         QVERIFY(problem.bottom() < FooterTop);
-        QVERIFY(problem.contains(cell) && problem.contains(blank) && !cell.intersects(blank));
-        for (int j = 0; j < i; ++j)
-            QVERIFY(!problem.intersects(layout.ProblemPlace(j)));
+        QVERIFY(inside.contains(cell));
+        for (int j = 0; j < i; ++j) {
+            const QRect other = layout.ProblemPlace(j);
+            QVERIFY(!problem
+                         .adjusted(-TSchoolSheetLayout::FrameGap + 1,
+                             -TSchoolSheetLayout::FrameGap + 1, 0, 0)
+                         .intersects(other));
+        }
         if (i % 2 == 1) {
             const QRect left = layout.ProblemPlace(i - 1);
             QCOMPARE(problem.top(), left.top());
@@ -92,19 +100,39 @@ void tst_SchoolSheetLayout::problemsReadAcrossEachRow()
     }
     // Every row of at most `most` containers, full 1Lます and 1dLます side by side too.
     const QRect area = layout.ContainerArea();
+    TSchoolCellLook look;
+    look.NumberedMarks = numbered;
+    look.Scale = layout.ContainerScale();
     for (int amount = school.Minimum; amount <= school.Maximum; ++amount) {
         const std::vector<TContainerFill> containers = ContainersOf(school, amount);
         if (int(containers.size()) > most)
             continue;
-        double width = -TSchoolSheetLayout::ContainerGap;
-        for (const TContainerFill& container : containers) {
+        double width = 0;
+        for (std::size_t c = 0; c < containers.size(); ++c) {
+            const bool numberedHere = numbered && !containers[c].Full();
             const QSize natural
-                = TSchoolContainer::NaturalSize(container.Container, numbered && !container.Full());
-            width += natural.width() + TSchoolSheetLayout::ContainerGap;
+                = TSchoolContainer::NaturalSize(containers[c].Container, numberedHere);
+            width += natural.width() + (c > 0 ? TSchoolSheetLayout::GapBefore(numberedHere) : 0);
             QVERIFY(natural.height() * layout.ContainerScale() <= area.height() + 0.5);
         }
         QVERIFY2(width * layout.ContainerScale() <= area.width() + 0.5,
             qPrintable(QString("%1 does not fit").arg(amount)));
+
+        const QRect cell = layout.CellPlace(0);
+        QRect drawn;
+        for (const QRect& place : TSchoolCell::ContainerPlaces(
+                 TSchoolCell::Containers(school, amount, look), look.Scale, area))
+            drawn |= place.translated(cell.topLeft());
+        const QRect blank(layout.BlankPlace(0, amount), layout.BlankSizeOf());
+        const QRect problem = layout.ProblemPlace(0);
+        QVERIFY(problem.adjusted(Padding, Padding, -Padding, -Padding).contains(blank));
+        QVERIFY2(
+            !blank.intersects(drawn), qPrintable(QString("%1: the blank on them").arg(amount)));
+        const int apart = layout.BlankBeside() ? blank.left() - drawn.right() - 1
+                                               : blank.top() - drawn.bottom() - 1;
+        QVERIFY2(apart <= 12,
+            qPrintable(
+                QString("%1: the blank %2 pixels from its containers").arg(amount).arg(apart)));
     }
     QVERIFY(area.top() >= TSchoolSheetLayout::NumberHeight);
 }
@@ -135,9 +163,15 @@ void tst_SchoolSheetLayout::containersAsLargeAsTheRangeAllows()
         = TSchoolSheetLayout(school, most, school.MarksNumberedByDefault).ContainerScale();
     QVERIFY2(WidthOnA4(school, scale) >= width,
         qPrintable(QString("%1 mm wide").arg(WidthOnA4(school, scale))));
+    // Fewer are larger, unless the frame's height already stops the containers of `most`.
     if (most > 1) {
-        QVERIFY(TSchoolSheetLayout(school, most - 1, school.MarksNumberedByDefault).ContainerScale()
-            > scale);
+        const TSchoolSheetLayout layout(school, most, school.MarksNumberedByDefault);
+        const double fewer
+            = TSchoolSheetLayout(school, most - 1, school.MarksNumberedByDefault).ContainerScale();
+        const int tallest = TSchoolContainer::NaturalSize(school.Container).height();
+        const bool heightStops = tallest * scale >= layout.ContainerArea().height() - 1;
+        QVERIFY(fewer >= scale);
+        QVERIFY(heightStops || fewer > scale);
     }
 }
 

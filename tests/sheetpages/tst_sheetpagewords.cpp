@@ -112,8 +112,12 @@ void tst_SheetPageWords::markNumbersOfEveryContainerAreOnThePage_data()
         << K::LitreMeasuringCup << true << 100 << 900 << hundreds;
     QTest::newRow("1Lます・小数, numbers off")
         << K::LitreMasuDecimal << false << 11 << 19 << QStringList();
+    // Drawn larger, as the blank of L alone is narrow: every mark is numbered.
+    QStringList oneToTen;
+    for (int n = 1; n <= 10; ++n)
+        oneToTen << QString::number(n);
     QTest::newRow("1Lます・小数, numbers on")
-        << K::LitreMasuDecimal << true << 11 << 19 << evenToTen;
+        << K::LitreMasuDecimal << true << 11 << 19 << oneToTen;
 }
 
 // The part-full container of every problem carries its marks' numbers in the PDF file, as text,

@@ -154,7 +154,7 @@ std::array<QPoint, 6> SchoolBlanks(const TSheet& sheet)
         sheet.Settings.NumberedMarks);
     std::array<QPoint, 6> blanks;
     for (int i = 0; i < SheetCups; ++i)
-        blanks[std::size_t(i)] = layout.BlankPlace(i);
+        blanks[std::size_t(i)] = layout.BlankPlace(i, sheet.Amounts[std::size_t(i)]);
     return blanks;
 }
 
@@ -1292,8 +1292,9 @@ void tst_SheetCommands::schoolSheetsAreLegibleOnA4()
                 // The rows between this number's mark and the next one's down.
                 const int every = numbered.size() > 1 ? numbered[0] - numbered[1] : capacity;
                 const double spacing = apart * every / step;
-                const QRect window = onPage(
-                    QRectF(place.left(), row - spacing / 2, bodyLeft - place.left(), spacing));
+                // Up to a pixel before the wall, which a page's rounding may widen by one.
+                const QRect window = onPage(QRectF(
+                    place.left(), row - spacing / 2, bodyLeft - 1 - place.left(), spacing));
                 const QRect digits = BoundsOf(page, window, IsInk);
                 QVERIFY2(digits.isValid(), qPrintable(QString("no number at %1").arg(numbered[n])));
                 const double height = digits.height() / PixelsPerMm;
