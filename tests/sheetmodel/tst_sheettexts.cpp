@@ -63,15 +63,15 @@ void tst_SheetTexts::schoolSheetsAskWhatTheirBlanksHold_data()
         << K::LitreMasu << 1 << 9 << Amounts { 7, 1, 2, 3, 4, 5 } << "水のかさは 何dL ですか。"
         << QStringList { "dL" } << QStringList { "7" } << "7dL";
     QTest::newRow("1Lます, a range ending at exactly 1 L keeps the L blank for 1 L")
-        << K::LitreMasu << 1 << 10 << Amounts { 10, 1, 2, 3, 4, 5 } << "水のかさは 何L何dLですか。"
+        << K::LitreMasu << 1 << 10 << Amounts { 10, 1, 2, 3, 4, 5 } << "水のかさは 何L何dL ですか。"
         << QStringList { "L", "dL" } << QStringList { "1", "" } << "1L";
     QTest::newRow("1Lますと1dLます, a range ending at exactly 1 L keeps the L blank for 1 L")
         << K::LitreAndDecilitreMasu << 1 << 10 << Amounts { 10, 1, 2, 3, 4, 5 }
-        << "水のかさは 何L何dLですか。" << QStringList { "L", "dL" } << QStringList { "1", "" }
+        << "水のかさは 何L何dL ですか。" << QStringList { "L", "dL" } << QStringList { "1", "" }
         << "1L";
     QTest::newRow("1dLます, a range ending at exactly 1 dL keeps the dL blank for 1 dL")
         << K::DecilitreMasu << 1 << 10 << Amounts { 10, 1, 2, 3, 4, 5 }
-        << "水のかさは 何dL何mLですか。" << QStringList { "dL", "mL" } << QStringList { "1", "" }
+        << "水のかさは 何dL何mL ですか。" << QStringList { "dL", "mL" } << QStringList { "1", "" }
         << "1dL";
     QTest::newRow("1Lます, an amount shown above the range keeps the L blank")
         << K::LitreMasu << 1 << 9 << Amounts { 7, 12, 2, 3, 4, 5 } << "水のかさは 何L何dL ですか。"
