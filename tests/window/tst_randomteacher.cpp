@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "FormPrint.h"
 #include "KindTable.h"
+#include "LimitedSpinBox.h"
 #include "MeasuringCup.h"
 #include "ModalDialogs.h"
 #include "Printer.h"
@@ -1108,11 +1109,11 @@ private:
         QVERIFY2(lower.size() == (range ? 1 : 0) && upper.size() == (range ? 1 : 0),
             qPrintable(Where() + ": the range is offered or not against the row"));
         if (range) {
-            auto* from = qobject_cast<QSpinBox*>(lower.front());
-            auto* to = qobject_cast<QSpinBox*>(upper.front());
+            auto* from = dynamic_cast<TLimitedSpinBox<QSpinBox>*>(lower.front());
+            auto* to = dynamic_cast<TLimitedSpinBox<QSpinBox>*>(upper.front());
             // From 1 dL to 10 L, in whole decilitres.
-            QVERIFY2(from && to && from->minimum() == 1 && from->maximum() == 100
-                    && to->minimum() == 1 && to->maximum() == 100
+            QVERIFY2(from && to && from->Least() == 1 && from->Limit() == 100
+                    && to->Least() == 1 && to->Limit() == 100
                     && from->value() * 100 == shown.LowerEnd && to->value() * 100 == shown.UpperEnd,
                 qPrintable(Where()
                     + QStringLiteral(": the range opens at %1 … %2 dL instead of %3 … %4 mL")
