@@ -1,6 +1,7 @@
 #include "RememberedSchoolSettings.h"
 
 #include "KindTable.h"
+#include "SchoolSheetLayout.h"
 
 #include <QSettings>
 #include <array>
@@ -38,9 +39,12 @@ std::optional<bool> ReadYesNo(const QSettings& store, const QString& key)
     return std::nullopt;
 }
 
+// The steps 問題の設定 offers: a step whose marks would run together on paper is not among them,
+// though sheets numbered with it still open.
 bool Offers(const TSchoolKind& kind, int step)
 {
-    return step > 0 && std::find(kind.Steps.begin(), kind.Steps.end(), step) != kind.Steps.end();
+    return step > 0 && std::find(kind.Steps.begin(), kind.Steps.end(), step) != kind.Steps.end()
+        && TSchoolSheetLayout::StepIsLegible(kind, step);
 }
 
 } // namespace
