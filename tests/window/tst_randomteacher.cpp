@@ -1112,9 +1112,9 @@ private:
             auto* from = dynamic_cast<TLimitedSpinBox<QSpinBox>*>(lower.front());
             auto* to = dynamic_cast<TLimitedSpinBox<QSpinBox>*>(upper.front());
             // From 1 dL to 10 L, in whole decilitres.
-            QVERIFY2(from && to && from->Least() == 1 && from->Limit() == 100
-                    && to->Least() == 1 && to->Limit() == 100
-                    && from->value() * 100 == shown.LowerEnd && to->value() * 100 == shown.UpperEnd,
+            QVERIFY2(from && to && from->Least() == 1 && from->Limit() == 100 && to->Least() == 1
+                    && to->Limit() == 100 && from->value() * 100 == shown.LowerEnd
+                    && to->value() * 100 == shown.UpperEnd,
                 qPrintable(Where()
                     + QStringLiteral(": the range opens at %1 … %2 dL instead of %3 … %4 mL")
                           .arg(from ? from->value() : -1)

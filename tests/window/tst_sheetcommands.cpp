@@ -474,7 +474,8 @@ void tst_SheetCommands::failedSaveReachesTheErrorBox()
     save(FDir.filePath(QStringLiteral("saved-before.pdf")));
     QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
     QStatusBar* status = window.Form->findChild<QStatusBar*>(QStringLiteral("StatusBar"));
-    QCOMPARE(status->currentMessage(), QStringLiteral("PDFファイル「saved-before.pdf」を保存しました。"));
+    QCOMPARE(status->currentMessage(),
+        QStringLiteral("PDFファイル「saved-before.pdf」を保存しました。"));
 
     save(path + QStringLiteral("/sheet.pdf"));
     QCOMPARE(window.Errors.size(), 1);
