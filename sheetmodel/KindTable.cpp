@@ -263,6 +263,7 @@ TKindRow ConversionRow()
     row.SettingsProblem = ConversionSettingsProblem;
     row.ProblemsOf = Drawn<ConversionProblems>;
     row.Summary = DrillSummaryLine;
+    row.SettingsGroup = "Written/Conversion";
     return row;
 }
 
@@ -282,6 +283,7 @@ TKindRow CalculationRow()
     row.SettingsProblem = CalculationSettingsProblem;
     row.ProblemsOf = Drawn<CalculationProblems>;
     row.Summary = DrillSummaryLine;
+    row.SettingsGroup = "Written/Calculation";
     return row;
 }
 
@@ -301,6 +303,7 @@ TKindRow WordProblemsRow()
     row.SettingsProblem = WordProblemSettingsProblem;
     row.ProblemsOf = Drawn<WordProblemsOf>;
     row.Summary = DrillSummaryLine;
+    row.SettingsGroup = "Written/WordProblems";
     return row;
 }
 
@@ -320,6 +323,7 @@ TKindRow ComparisonRow()
     row.SettingsProblem = ComparisonSettingsProblem;
     row.ProblemsOf = Drawn<ComparisonProblems>;
     row.Summary = DrillSummaryLine;
+    row.SettingsGroup = "Written/Comparison";
     return row;
 }
 

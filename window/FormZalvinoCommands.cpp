@@ -18,6 +18,7 @@
 #include "ProgramSettings.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
+#include "RememberedDrillSettings.h"
 #include "RememberedSchoolSettings.h"
 #include "SettingsTables.h"
 #include "SheetNumber.h"
@@ -222,10 +223,11 @@ void TFormZalvino::MenuProblemSettingsClick(QObject*)
     }
     FKindSettings[RowIndexOf(row.Kind)] = chosen;
     FSheet.Settings = chosen;
-    if (row.School) {
-        TProgramSettings store;
+    TProgramSettings store;
+    if (row.School)
         TRememberedSchoolSettings(store).Write(chosen);
-    }
+    else
+        TRememberedDrillSettings(store).Write(chosen);
     New(this);
 }
 

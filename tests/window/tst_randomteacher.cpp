@@ -1385,14 +1385,17 @@ private:
         CheckLeftCups();
     }
 
-    // The kind's settings as the teacher took them last. Before that, a school kind's as first
-    // shown (they are remembered from earlier runs); a written kind's are its defaults.
+    // The kind's settings as the teacher took them last. Before that, as first shown: each
+    // kind's 問題の設定 is remembered from earlier runs, and what is remembered gives a sheet.
     TSheetSettings ExpectedSettings()
     {
         std::optional<TSheetSettings>& expected = FKindSettings[RowIndexOf(FShownKind)];
         if (!expected) {
-            expected = WritesItsProblems(FShownKind) ? KindRowOf(FShownKind).Defaults()
-                                                     : Form->CurrentSheet().Settings;
+            expected = Form->CurrentSheet().Settings;
+            [&] {
+                QVERIFY2(PanelCanShow(*expected),
+                    qPrintable(Where() + ": the remembered settings give no sheet"));
+            }();
         }
         return *expected;
     }
