@@ -183,18 +183,26 @@ void TFormZalvino::ShowProblemKind(TProblemKind kind)
         return;
     // The cups' range as the teacher left it, a value still being typed taken as typed.
     FinishRangeTyping();
-    if (ShowsCupsInCc())
+    if (ShowsCupsInCc()) {
         FCcSettings = FSheet.Settings;
+        FCcPanelOpen = !GroupBoxStart->isHidden();
+    }
     const bool cups = KindRowOf(kind).Layout == TPageLayout::MeasuringCups;
     FSheet.Settings = cups ? FCcSettings : FKindSettings[RowIndexOf(kind)];
     for (QAction* item : FProblemKindActions)
         item->setChecked(TProblemKind(item->data().toInt()) == kind);
     FActionProblemSettings->setEnabled(!cups);
     EnableCcSettings(cups);
+    // The panel holds the cup's settings: another kind's problems show without it over them,
+    // and the cups come back with the panel as the teacher left it there.
+    if (cups && FCcPanelOpen)
+        ButtonStartClick(this);
+    else
+        ButtonRadioGroupStartCloseClick(this);
 }
 
-// The panel keeps the cup's settings while a school kind is shown; its buttons and its close
-// button work for every kind.
+// The panel keeps the cup's settings while another kind is shown; 初期設定 opens it there too,
+// and its buttons and its close button work for every kind.
 void TFormZalvino::EnableCcSettings(bool enabled)
 {
     for (QWidget* settings :

@@ -1,8 +1,11 @@
+#include "KindTable.h"
 #include "PageScan.h"
 #include "PdfPages.h"
+#include "SchoolCell.h"
 #include "SheetView.h"
 #include "ShownWorksheet.h"
 #include "ShrinkToFit.h"
+#include "WrittenProblems.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -46,7 +49,43 @@ struct FittedWindow : TShownWorksheet
     }
 };
 
+// Where each problem shown stands on the sheet, in the order of its number.
+QList<QRect> ProblemsOnSheet(const TShownWorksheet& window)
+{
+    QWidget* sheet = window.Form->ClientArea();
+    QList<QRect> places;
+    for (const TSchoolCell* cell : sheet->findChildren<TSchoolCell*>()) {
+        if (cell->isVisible())
+            places << QRect(cell->mapTo(sheet, QPoint(0, 0)), cell->size());
+    }
+    for (const TWrittenProblems* problems : sheet->findChildren<TWrittenProblems*>()) {
+        for (int i = 0; problems->isVisible() && i < int(problems->Problems().size()); ++i) {
+            const QRect place = problems->ProblemRect(i);
+            places << QRect(problems->mapTo(sheet, place.topLeft()), place.size());
+        }
+    }
+    return places;
+}
+
+// The numbers of the problems the settings panel lies over, from 1.
+QList<int> ProblemsUnderThePanel(const TShownWorksheet& window)
+{
+    const QWidget* panel = window.Ui.GroupBoxStart;
+    const QRect covered(panel->mapTo(window.Form->ClientArea(), QPoint(0, 0)), panel->size());
+    const QList<QRect> problems = ProblemsOnSheet(window);
+    QList<int> under;
+    for (int i = 0; panel->isVisible() && i < problems.size(); ++i) {
+        if (problems[i].intersects(covered))
+            under << i + 1;
+    }
+    return under;
+}
+
+const QString CupsInCc = QStringLiteral("計量カップ（cc）(&K)");
+
 } // namespace
+
+Q_DECLARE_METATYPE(TProblemKind)
 
 class tst_SmallScreen : public QObject
 {
@@ -57,6 +96,8 @@ private slots:
     void theWindowFitsTheScreenWithEverythingOnIt();
     void clicksOnTheShrunkSheetReachItsControls();
     void printsAreTheSameAsFromAWindowAtTheSheetsSize();
+    void anotherKindShowsItsProblemsWithNoPanelOverThem_data();
+    void anotherKindShowsItsProblemsWithNoPanelOverThem();
 
 private:
     QTemporaryDir FScratch;
@@ -163,6 +204,51 @@ void tst_SmallScreen::printsAreTheSameAsFromAWindowAtTheSheetsSize()
     const QImage page = RenderPdfPage(own, 1, 300);
     QVERIFY(!page.isNull());
     QCOMPARE(DifferentPixels(RenderPdfPage(fitted, 1, 300), page), 0);
+}
+
+void tst_SmallScreen::anotherKindShowsItsProblemsWithNoPanelOverThem_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    for (const TKindRow& row : KindRows) {
+        if (row.Layout != TPageLayout::MeasuringCups)
+            QTest::newRow(row.MenuItem) << row.Kind;
+    }
+}
+
+// The settings panel holds the cup's settings: a sheet of another kind shows every problem with
+// no panel over it, the panel opened there covers them only until another kind is chosen, and
+// the cups come back with the panel open or closed as the teacher left it with them.
+void tst_SmallScreen::anotherKindShowsItsProblemsWithNoPanelOverThem()
+{
+    QFETCH(TProblemKind, kind);
+    const TKindRow& row = KindRowOf(kind);
+    const QString item = QString::fromUtf8(row.MenuItem);
+    FittedWindow window;
+    QVERIFY(window.Exposed);
+    QVERIFY(window.Ui.GroupBoxStart->isVisible());
+
+    window.MenuCommand(item)->trigger();
+    QCOMPARE(window.Form->CurrentSheet().Settings.Kind, kind);
+    QCOMPARE(ProblemsOnSheet(window).size(), row.Problems);
+    QCOMPARE(ProblemsUnderThePanel(window), QList<int>());
+    QVERIFY(window.Ui.ButtonStart->isVisible());
+    window.MenuCommand(CupsInCc)->trigger();
+    QVERIFY(window.Ui.GroupBoxStart->isVisible());
+    QVERIFY(window.Ui.ButtonStart->isHidden());
+
+    window.Form->ButtonRadioGroupStartCloseClick(nullptr);
+    window.MenuCommand(item)->trigger();
+    window.Form->ButtonStartClick(nullptr);
+    QVERIFY(window.Ui.GroupBoxStart->isVisible());
+    const TProblemKind other
+        = kind == TProblemKind::Conversion ? TProblemKind::LitreMasu : TProblemKind::Conversion;
+    window.MenuCommand(QString::fromUtf8(KindRowOf(other).MenuItem))->trigger();
+    QCOMPARE(ProblemsUnderThePanel(window), QList<int>());
+    QVERIFY(window.Ui.GroupBoxStart->isHidden());
+    window.MenuCommand(CupsInCc)->trigger();
+    QVERIFY(window.Ui.GroupBoxStart->isHidden());
+    QVERIFY(window.Ui.ButtonStart->isVisible());
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
 }
 
 QTEST_MAIN(tst_SmallScreen)
