@@ -1,12 +1,16 @@
 #include "KindTable.h"
+#include "MeasuringCup.h"
 #include "PageScan.h"
 #include "PdfPages.h"
+#include "RadioButton.h"
 #include "SchoolCell.h"
 #include "SheetView.h"
 #include "ShownWorksheet.h"
 #include "ShrinkToFit.h"
+#include "SpinEdit.h"
 #include "WrittenProblems.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -81,6 +85,35 @@ QList<int> ProblemsUnderThePanel(const TShownWorksheet& window)
     return under;
 }
 
+// Whether two rectangles of the screen are the same but for rounding.
+bool AlmostSame(const QRect& a, const QRect& b)
+{
+    return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1
+        && std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
+}
+
+QString Described(const QRect& rect)
+{
+    return QStringLiteral("(%1, %2) %3 × %4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+// What an assistive tool finds at `point` of the screen, going down from the window's object.
+QAccessibleInterface* FoundAt(QWidget* window, const QPoint& point)
+{
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(window);
+    while (found) {
+        QAccessibleInterface* inner = found->childAt(point.x(), point.y());
+        if (!inner)
+            break;
+        found = inner;
+    }
+    return found;
+}
+
 const QString CupsInCc = QStringLiteral("計量カップ（cc）(&K)");
 
 } // namespace
@@ -96,6 +129,8 @@ private slots:
     void theWindowFitsTheScreenWithEverythingOnIt();
     void clicksOnTheShrunkSheetReachItsControls();
     void printsAreTheSameAsFromAWindowAtTheSheetsSize();
+    void controlsAreReportedWhereTheyAreDrawn();
+    void writtenProblemsAreReportedWhereTheyAreDrawn();
     void anotherKindShowsItsProblemsWithNoPanelOverThem_data();
     void anotherKindShowsItsProblemsWithNoPanelOverThem();
 
@@ -204,6 +239,83 @@ void tst_SmallScreen::printsAreTheSameAsFromAWindowAtTheSheetsSize()
     const QImage page = RenderPdfPage(own, 1, 300);
     QVERIFY(!page.isNull());
     QCOMPARE(DifferentPixels(RenderPdfPage(fitted, 1, 300), page), 0);
+}
+
+// A screen reader, a magnifier or a tool that clicks for the teacher finds each control of the
+// shrunk sheet where the picture draws it, not where it lies at its own size under the picture.
+void tst_SmallScreen::controlsAreReportedWhereTheyAreDrawn()
+{
+    FittedWindow window;
+    QVERIFY(window.Exposed);
+    if (window.Fit()->Scale() == 1)
+        QSKIP("the screen holds the window at its own size; nothing is shrunk");
+    const TWorksheetControls& ui = window.Ui;
+    for (QWidget* control : std::initializer_list<QWidget*> { ui.ButtonNew, ui.ButtonPrintOut,
+             ui.ButtonRadioGroupStartClose, ui.GroupBoxStart, ui.SpinEditMin, ui.LabelHyoudai1,
+             ui.MeasuringCup[5], window.SheetNumber(), window.Form->ClientArea() }) {
+        QAccessibleInterface* reported = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(reported);
+        QVERIFY2(AlmostSame(reported->rect(), window.OnScreen(control)),
+            qPrintable(QStringLiteral("%1 is reported at %2, drawn at %3")
+                           .arg(control->objectName(), Described(reported->rect()),
+                               Described(window.OnScreen(control)))));
+        QCOMPARE(reported->object(), control);
+    }
+    // A radio button is reported as the part a click takes: its circle and its caption.
+    const QRect radio = window.OnScreen(ui.RadioButtonDivision1cc);
+    const QRect reportedRadio
+        = QAccessible::queryAccessibleInterface(ui.RadioButtonDivision1cc)->rect();
+    QVERIFY2(radio.adjusted(-1, -1, 1, 1).contains(reportedRadio)
+            && reportedRadio.width() * 2 > radio.width(),
+        qPrintable(QStringLiteral("the radio button is reported at %1, drawn at %2")
+                       .arg(Described(reportedRadio), Described(radio))));
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             ui.ButtonNew, ui.SpinEditMax, ui.RadioButtonDivision10cc, ui.MeasuringCup[0] }) {
+        // The control, or a part of it (the edit of a number box).
+        const QAccessibleInterface* found
+            = FoundAt(window.Form.get(), window.OnScreen(control).center());
+        const auto* part = found ? qobject_cast<const QWidget*>(found->object()) : nullptr;
+        QVERIFY2(part && (part == control || control->isAncestorOf(part)),
+            qPrintable(
+                QStringLiteral("%1 is not found where it is drawn, %2 is")
+                    .arg(control->objectName(),
+                        found && found->object() ? found->object()->objectName() + QLatin1Char(' ')
+                                + QLatin1String(found->object()->metaObject()->className())
+                                                 : QStringLiteral("nothing"))));
+    }
+    // A control outside the sheet keeps its place.
+    QWidget* status = window.Form->statusBar();
+    QCOMPARE(QAccessible::queryAccessibleInterface(status)->rect(),
+        QRect(status->mapToGlobal(QPoint(0, 0)), status->size()));
+}
+
+// Each written problem is reported where the picture draws it, inside the problems' area.
+void tst_SmallScreen::writtenProblemsAreReportedWhereTheyAreDrawn()
+{
+    FittedWindow window;
+    QVERIFY(window.Exposed);
+    if (window.Fit()->Scale() == 1)
+        QSKIP("the screen holds the window at its own size; nothing is shrunk");
+    window.MenuCommand(QStringLiteral("単位の換算(&T)"))->trigger();
+    auto* problems = window.Form->findChild<TWrittenProblems*>();
+    QVERIFY(problems && problems->isVisible());
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(problems);
+    QVERIFY(AlmostSame(area->rect(), window.OnScreen(problems)));
+    QCOMPARE(area->childCount(), 12);
+    const qreal scale = window.Fit()->Scale();
+    for (int i = 0; i < area->childCount(); ++i) {
+        QAccessibleInterface* problem = area->child(i);
+        const QRect place = problems->ProblemRect(i);
+        const QPointF from = window.Fit()->mapToGlobal(
+            window.Fit()->Shown(problems->mapTo(window.Form->ClientArea(), place.topLeft())));
+        const QRect drawn = QRectF(from, QSizeF(place.size()) * scale).toRect();
+        QVERIFY2(AlmostSame(problem->rect(), drawn),
+            qPrintable(QStringLiteral("(%1) is reported at %2, drawn at %3")
+                           .arg(i + 1)
+                           .arg(Described(problem->rect()), Described(drawn))));
+        QCOMPARE(problem->parent(), area);
+        QCOMPARE(FoundAt(window.Form.get(), drawn.center()), problem);
+    }
 }
 
 void tst_SmallScreen::anotherKindShowsItsProblemsWithNoPanelOverThem_data()
