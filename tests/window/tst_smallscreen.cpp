@@ -11,6 +11,11 @@
 #include "WrittenProblems.h"
 
 #include <QAccessible>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -113,6 +118,24 @@ QAccessibleInterface* FoundAt(QWidget* window, const QPoint& point)
     }
     return found;
 }
+
+// A question to the program's own objects over the accessibility bus, as a screen reader asks
+// it: the answer, once the program has given it while its events run.
+QDBusMessage AskOverTheBus(QAccessibleInterface* object, const QString& interface,
+    const QString& method, const QVariantList& arguments)
+{
+    const QDBusConnection bus(QStringLiteral("a11y")); // Qt's own
+    QDBusMessage question = QDBusMessage::createMethodCall(bus.baseService(),
+        QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(object)),
+        QStringLiteral("org.a11y.atspi.") + interface, method);
+    question.setArguments(arguments);
+    const QDBusPendingCall pending = bus.asyncCall(question);
+    if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 10000))
+        return QDBusMessage();
+    return pending.reply();
+}
+
+constexpr uint ScreenCoordinates = 0; // ATSPI_COORD_TYPE_SCREEN
 
 const QString CupsInCc = QStringLiteral("計量カップ（cc）(&K)");
 
@@ -283,6 +306,19 @@ void tst_SmallScreen::controlsAreReportedWhereTheyAreDrawn()
                                 + QLatin1String(found->object()->metaObject()->className())
                                                  : QStringLiteral("nothing"))));
     }
+    // The characters of a number box, where they are drawn, and found there.
+    QAccessibleTextInterface* text
+        = QAccessible::queryAccessibleInterface(ui.SpinEditMin)->textInterface();
+    QVERIFY(text && text->characterCount() > 1);
+    const QRect box = window.OnScreen(ui.SpinEditMin);
+    for (int i = 0; i < 2; ++i) {
+        const QRect character = text->characterRect(i);
+        QVERIFY2(!character.isEmpty() && box.contains(character),
+            qPrintable(QStringLiteral("character %1 is reported at %2, its box drawn at %3")
+                           .arg(i)
+                           .arg(Described(character), Described(box))));
+        QCOMPARE(text->offsetAtPoint(character.center()), i);
+    }
     // A control outside the sheet keeps its place.
     QWidget* status = window.Form->statusBar();
     QCOMPARE(QAccessible::queryAccessibleInterface(status)->rect(),
@@ -300,7 +336,9 @@ void tst_SmallScreen::writtenProblemsAreReportedWhereTheyAreDrawn()
     auto* problems = window.Form->findChild<TWrittenProblems*>();
     QVERIFY(problems && problems->isVisible());
     QAccessibleInterface* area = QAccessible::queryAccessibleInterface(problems);
-    QVERIFY(AlmostSame(area->rect(), window.OnScreen(problems)));
+    QVERIFY2(AlmostSame(area->rect(), window.OnScreen(problems)),
+        qPrintable(QStringLiteral("the problems are reported at %1, drawn at %2")
+                       .arg(Described(area->rect()), Described(window.OnScreen(problems)))));
     QCOMPARE(area->childCount(), 12);
     const qreal scale = window.Fit()->Scale();
     for (int i = 0; i < area->childCount(); ++i) {
@@ -363,5 +401,80 @@ void tst_SmallScreen::anotherKindShowsItsProblemsWithNoPanelOverThem()
     QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
 }
 
-QTEST_MAIN(tst_SmallScreen)
+// What a screen reader asks over the accessibility bus. Qt answers only there: on the X display
+// with its accessibility bus, where tst_smallscreen_on_x11 runs this; the run on the offscreen
+// platform, which has no such bus, leaves it out rather than skip it.
+class TestSmallScreenOverTheBus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aScreenReaderFindsTheControlsWhereTheyAreDrawn();
+};
+
+// As Orca asks: a control's extents are where it is drawn, and the object at a point where a
+// control is drawn is that control.
+void TestSmallScreenOverTheBus::aScreenReaderFindsTheControlsWhereTheyAreDrawn()
+{
+    FittedWindow window;
+    QVERIFY(window.Exposed);
+    if (window.Fit()->Scale() == 1)
+        QSKIP("the screen holds the window at its own size; nothing is shrunk");
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)
+        || !QDBusConnection(QStringLiteral("a11y")).isConnected())
+        QSKIP("No accessibility bus here: Qt tells no screen reader.");
+
+    for (QWidget* control : std::initializer_list<QWidget*> { window.Ui.ButtonNew,
+             window.Ui.SpinEditMin, window.Ui.MeasuringCup[4], window.SheetNumber() }) {
+        QAccessibleInterface* object = QAccessible::queryAccessibleInterface(control);
+        const QDBusMessage extents = AskOverTheBus(object, QStringLiteral("Component"),
+            QStringLiteral("GetExtents"), { QVariant::fromValue(ScreenCoordinates) });
+        QVERIFY2(extents.type() == QDBusMessage::ReplyMessage, qPrintable(extents.errorMessage()));
+        int x = 0, y = 0, width = 0, height = 0;
+        const QDBusArgument box = extents.arguments().value(0).value<QDBusArgument>();
+        box.beginStructure();
+        box >> x >> y >> width >> height;
+        box.endStructure();
+        QVERIFY2(AlmostSame(QRect(x, y, width, height), window.OnScreen(control)),
+            qPrintable(QStringLiteral("%1 is heard at %2, drawn at %3")
+                           .arg(control->objectName(), Described(QRect(x, y, width, height)),
+                               Described(window.OnScreen(control)))));
+
+        const QPoint centre = window.OnScreen(control).center();
+        const QDBusMessage found
+            = AskOverTheBus(QAccessible::queryAccessibleInterface(window.Form.get()),
+                QStringLiteral("Component"), QStringLiteral("GetAccessibleAtPoint"),
+                { centre.x(), centre.y(), QVariant::fromValue(ScreenCoordinates) });
+        QVERIFY2(found.type() == QDBusMessage::ReplyMessage, qPrintable(found.errorMessage()));
+        QString service;
+        const QDBusArgument reference = found.arguments().value(0).value<QDBusArgument>();
+        reference.beginStructure();
+        QDBusObjectPath objectPath;
+        reference >> service >> objectPath;
+        reference.endStructure();
+        const QString path = objectPath.path();
+        // The control, or a part of it (the edit of a number box).
+        const QAccessibleInterface* heard
+            = QAccessible::accessibleInterface(path.section(QLatin1Char('/'), -1).toUInt());
+        const auto* part = heard ? qobject_cast<const QWidget*>(heard->object()) : nullptr;
+        QVERIFY2(part && (part == control || control->isAncestorOf(part)),
+            qPrintable(QStringLiteral("at %1, %2 the screen reader finds %3, not %4")
+                           .arg(centre.x())
+                           .arg(centre.y())
+                           .arg(part ? part->objectName() : path, control->objectName())));
+    }
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    tst_SmallScreen smallScreen;
+    int failed = QTest::qExec(&smallScreen, argc, argv);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        TestSmallScreenOverTheBus overTheBus;
+        failed += QTest::qExec(&overTheBus, argc, argv);
+    }
+    return failed;
+}
 #include "tst_smallscreen.moc"
