@@ -165,5 +165,6 @@ void tst_RememberedSchoolSettings::aValueThatIsNotGoodReadsAsItsDefault()
     QCOMPARE(read.NumberedMarks, numbered);
 }
 
-QTEST_APPLESS_MAIN(tst_RememberedSchoolSettings)
+// The steps 問題の設定 offers are measured on the sheet, with its fonts.
+QTEST_MAIN(tst_RememberedSchoolSettings)
 #include "tst_rememberedschoolsettings.moc"
