@@ -29,6 +29,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -36,6 +37,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -183,6 +185,8 @@ void TFormZalvino::ShowProblemKind(TProblemKind kind)
         return;
     // The cups' range as the teacher left it, a value still being typed taken as typed.
     FinishRangeTyping();
+    // Disabled or closed, the panel loses the focus it has.
+    const bool focusInPanel = GroupBoxStart->isAncestorOf(QApplication::focusWidget());
     if (ShowsCupsInCc()) {
         FCcSettings = FSheet.Settings;
         FCcPanelOpen = !GroupBoxStart->isHidden();
@@ -194,11 +198,15 @@ void TFormZalvino::ShowProblemKind(TProblemKind kind)
     FActionProblemSettings->setEnabled(!cups);
     EnableCcSettings(cups);
     // The panel holds the cup's settings: another kind's problems show without it over them,
-    // and the cups come back with the panel as the teacher left it there.
-    if (cups && FCcPanelOpen)
+    // and the cups come back with the panel as the teacher left it there. A focus in the closing
+    // panel goes to 初期設定, as Esc leaves it.
+    if (cups && FCcPanelOpen) {
         ButtonStartClick(this);
-    else
+    } else {
         ButtonRadioGroupStartCloseClick(this);
+        if (focusInPanel)
+            ButtonStart->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 // The panel keeps the cup's settings while another kind is shown; 初期設定 opens it there too,
