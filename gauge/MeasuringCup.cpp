@@ -4,6 +4,7 @@
 #include "MeasuringCupAccessible.h"
 #include "RoundHalfAway.h"
 #include "ScaleRules.h"
+#include "ShrunkAccessible.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -44,7 +45,7 @@ TMeasuringCup::TMeasuringCup(QWidget* parent)
     // repaint. The whole area is painted, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     static const bool accessible
-        = (QAccessible::installFactory(&TMeasuringCupAccessible::Create), true);
+        = (InstallAccessibleFactory(&TMeasuringCupAccessible::Create), true);
     Q_UNUSED(accessible);
     setAccessibleName(QStringLiteral("計量カップ"));
 }

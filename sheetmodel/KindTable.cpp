@@ -267,6 +267,7 @@ TKindRow ConversionRow()
     row.SettingsProblem = ConversionSettingsProblem;
     row.ProblemsOf = Drawn<ConversionProblems>;
     row.Summary = DrillSummaryLine;
+    row.SettingsGroup = "Written/Conversion";
     return row;
 }
 
@@ -286,6 +287,7 @@ TKindRow CalculationRow()
     row.SettingsProblem = CalculationSettingsProblem;
     row.ProblemsOf = Drawn<CalculationProblems>;
     row.Summary = DrillSummaryLine;
+    row.SettingsGroup = "Written/Calculation";
     return row;
 }
 
@@ -305,6 +307,7 @@ TKindRow WordProblemsRow()
     row.SettingsProblem = WordProblemSettingsProblem;
     row.ProblemsOf = Drawn<WordProblemsOf>;
     row.Summary = DrillSummaryLine;
+    row.SettingsGroup = "Written/WordProblems";
     return row;
 }
 
@@ -324,6 +327,7 @@ TKindRow ComparisonRow()
     row.SettingsProblem = ComparisonSettingsProblem;
     row.ProblemsOf = Drawn<ComparisonProblems>;
     row.Summary = DrillSummaryLine;
+    row.SettingsGroup = "Written/Comparison";
     return row;
 }
 

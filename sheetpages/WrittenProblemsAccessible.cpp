@@ -1,5 +1,7 @@
 #include "WrittenProblemsAccessible.h"
 
+#include "ShrinkToFit.h"
+#include "ShrunkAccessible.h"
 #include "WrittenProblems.h"
 
 namespace {
@@ -18,7 +20,11 @@ public:
     QWindow* window() const override { return FParent->window(); }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return FParent; }
+    // The problems' object as screen readers get it, which reports where it is seen.
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(FParent->Problems());
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -54,7 +60,8 @@ public:
             return QRect();
         const TWrittenProblems* problems = FParent->Problems();
         const QRect place = problems->ProblemRect(FIndex);
-        return QRect(problems->mapToGlobal(place.topLeft()), place.size());
+        return TShrinkToFit::Seen(
+            problems, QRect(problems->mapToGlobal(place.topLeft()), place.size()));
     }
 
 private:
@@ -126,7 +133,7 @@ QAccessibleInterface* TWrittenProblemsAccessible::childAt(int x, int y) const
 void TWrittenProblemsAccessible::Install()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(Create);
+        InstallAccessibleFactory(Create);
         return true;
     }();
     Q_UNUSED(installed);

@@ -44,8 +44,15 @@ void ShowErrorBox(const QString& message)
 
 } // namespace
 
+TErrorReports& ErrorReports()
+{
+    static TErrorReports reports;
+    return reports;
+}
+
 void ReportError(const QString& message)
 {
+    emit ErrorReports().Reported(message);
     if (Reporter())
         Reporter()(message);
     else

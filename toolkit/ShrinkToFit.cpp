@@ -1,5 +1,7 @@
 #include "ShrinkToFit.h"
 
+#include "ShrunkAccessible.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -173,6 +175,7 @@ TShrinkToFit::TShrinkToFit(QWidget* parent)
     , FPicture(new TShrunkPicture(this))
 {
     FPicture->hide();
+    ReportControlsWhereSeen();
 }
 
 TShrinkToFit::~TShrinkToFit()
@@ -219,6 +222,35 @@ void TShrinkToFit::Arrange()
     FPicture->show();
     FPicture->raise();
     FPicture->MarkChanged();
+}
+
+QRect TShrinkToFit::Seen(const QWidget* control, const QRect& onScreen)
+{
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        const auto* fit = qobject_cast<const TShrinkToFit*>(w->parentWidget());
+        if (!fit || fit->FWidget != w)
+            continue;
+        if (fit->FScale >= 1)
+            return onScreen;
+        // The widget lies from the area's corner: a point of it is seen at its scale from there.
+        const QPointF from
+            = fit->mapToGlobal(QPointF(w->mapFromGlobal(onScreen.topLeft())) * fit->FScale);
+        return QRectF(from, QSizeF(onScreen.size()) * fit->FScale).toRect();
+    }
+    return onScreen;
+}
+
+QPoint TShrinkToFit::Lying(const QWidget* control, const QPoint& seen)
+{
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        const auto* fit = qobject_cast<const TShrinkToFit*>(w->parentWidget());
+        if (!fit || fit->FWidget != w)
+            continue;
+        if (fit->FScale >= 1)
+            return seen;
+        return w->mapToGlobal(QPointF(fit->mapFromGlobal(seen)) / fit->FScale).toPoint();
+    }
+    return seen;
 }
 
 bool TShrinkToFit::IsInWidget(const QObject* object) const

@@ -15,7 +15,8 @@ qreal ShrinkScale(QSize own, QSize area);
 // lookup by name find its controls where they were), and a picture of it drawn to scale lies
 // over it: a click, a double click or a wheel turn on the picture reaches the control drawn
 // under it, a tooltip is the one of that control, and the picture is drawn again after every
-// event that reaches the widget or one of its children.
+// event that reaches the widget or one of its children. Screen readers find each control where
+// the picture draws it (ShrunkAccessible.h); the picture itself is not among its objects.
 class TShrinkToFit : public QWidget
 {
     Q_OBJECT
@@ -31,6 +32,11 @@ public:
     qreal Scale() const { return FScale; }
     // Where a point of the widget is seen in this area.
     QPointF Shown(const QPointF& inWidget) const { return inWidget * FScale; }
+    // Where a rectangle of the screen is seen, given where the controls under the picture lie
+    // (a control's own place, say): `onScreen` itself unless `control` lies in a shrunk area.
+    static QRect Seen(const QWidget* control, const QRect& onScreen);
+    // Where a point seen on the screen lies for the controls under the picture.
+    static QPoint Lying(const QWidget* control, const QPoint& seen);
 
     // Draws the picture again after a change that sends the widget no event (a label's new text
     // set from outside it); nothing while the widget shows at its own size.

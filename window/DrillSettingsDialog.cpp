@@ -1,6 +1,7 @@
 #include "DrillSettingsDialog.h"
 
 #include "ConversionProblems.h"
+#include "LimitedSpinBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -96,15 +97,17 @@ void TDrillSettingsDialog::AddDirections()
     layout()->addWidget(box);
 }
 
-// The ends in whole decilitres, each box saying its bounds.
+// The ends in whole decilitres, each box saying its bounds. A 0 or a number beyond the upper
+// bound stays in the box as typed, to be told.
 void TDrillSettingsDialog::AddRange()
 {
     auto* box = new QGroupBox(QStringLiteral("範囲(&R)"), this);
     box->setAccessibleName(QStringLiteral("範囲"));
     auto* ends = new QFormLayout(box);
     const auto end = [&](const QString& name, int millilitres) {
-        auto* spin = new QSpinBox(box);
-        spin->setRange(ConversionLeast / ConversionRangeStep, ConversionMost / ConversionRangeStep);
+        auto* spin = new TLimitedSpinBox<QSpinBox>(box);
+        constexpr int most = ConversionMost / ConversionRangeStep;
+        spin->SetLimits(0, ConversionLeast / ConversionRangeStep, most, TypableBeyond(most));
         spin->setSuffix(QStringLiteral(" dL"));
         spin->setValue(millilitres / ConversionRangeStep);
         spin->setAccessibleName(name);
@@ -164,6 +167,13 @@ TSheetSettings TDrillSettingsDialog::Settings() const
 
 QString TDrillSettingsDialog::Problem() const
 {
+    for (const TLimitedSpinBox<QSpinBox>* end : { FLowerEnd, FUpperEnd }) {
+        if (end && (end->BelowLeast() || end->BeyondLimit()))
+            return QStringLiteral("%1は%2dLから%3dLまでにしてください。")
+                .arg(end->accessibleName())
+                .arg(end->Least())
+                .arg(end->Limit());
+    }
     return FRow.SettingsProblem(Settings());
 }
 

@@ -10,6 +10,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+template <typename Box> class TLimitedSpinBox;
 
 // Sets up a kind whose problems are written, with the choices its row offers: the directions of
 // a conversion, the range of its amounts and the place table, the units, the operations and the
@@ -40,8 +41,8 @@ private:
     const TKindRow& FRow;
     TSheetSettings FSettings;
     std::vector<QCheckBox*> FDirections;
-    QSpinBox* FLowerEnd = nullptr; // in dL
-    QSpinBox* FUpperEnd = nullptr;
+    TLimitedSpinBox<QSpinBox>* FLowerEnd = nullptr; // in dL
+    TLimitedSpinBox<QSpinBox>* FUpperEnd = nullptr;
     QCheckBox* FPlaceTable = nullptr;
     QButtonGroup* FUnits = nullptr;
     QButtonGroup* FOperations = nullptr;

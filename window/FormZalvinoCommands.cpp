@@ -19,6 +19,7 @@
 #include "ProgramSettings.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
+#include "RememberedDrillSettings.h"
 #include "RememberedSchoolSettings.h"
 #include "SettingsTables.h"
 #include "SheetNumber.h"
@@ -29,6 +30,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -36,6 +38,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -183,18 +186,32 @@ void TFormZalvino::ShowProblemKind(TProblemKind kind)
         return;
     // The cups' range as the teacher left it, a value still being typed taken as typed.
     FinishRangeTyping();
-    if (ShowsCupsInCc())
+    // Disabled or closed, the panel loses the focus it has.
+    const bool focusInPanel = GroupBoxStart->isAncestorOf(QApplication::focusWidget());
+    if (ShowsCupsInCc()) {
         FCcSettings = FSheet.Settings;
+        FCcPanelOpen = !GroupBoxStart->isHidden();
+    }
     const bool cups = KindRowOf(kind).Layout == TPageLayout::MeasuringCups;
     FSheet.Settings = cups ? FCcSettings : FKindSettings[RowIndexOf(kind)];
     for (QAction* item : FProblemKindActions)
         item->setChecked(TProblemKind(item->data().toInt()) == kind);
     FActionProblemSettings->setEnabled(!cups);
     EnableCcSettings(cups);
+    // The panel holds the cup's settings: another kind's problems show without it over them,
+    // and the cups come back with the panel as the teacher left it there. A focus in the closing
+    // panel goes to 初期設定, as Esc leaves it.
+    if (cups && FCcPanelOpen) {
+        ButtonStartClick(this);
+    } else {
+        ButtonRadioGroupStartCloseClick(this);
+        if (focusInPanel)
+            ButtonStart->setFocus(Qt::OtherFocusReason);
+    }
 }
 
-// The panel keeps the cup's settings while a school kind is shown; its buttons and its close
-// button work for every kind.
+// The panel keeps the cup's settings while another kind is shown; 初期設定 opens it there too,
+// and its buttons and its close button work for every kind.
 void TFormZalvino::EnableCcSettings(bool enabled)
 {
     for (QWidget* settings :
@@ -223,10 +240,11 @@ void TFormZalvino::MenuProblemSettingsClick(QObject*)
     }
     FKindSettings[RowIndexOf(row.Kind)] = chosen;
     FSheet.Settings = chosen;
-    if (row.School) {
-        TProgramSettings store;
+    TProgramSettings store;
+    if (row.School)
         TRememberedSchoolSettings(store).Write(chosen);
-    }
+    else
+        TRememberedDrillSettings(store).Write(chosen);
     New(this);
 }
 

@@ -99,6 +99,8 @@ void TFormZalvino::CreateLayout()
 
     CreateMenus();
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    // A success said before an error is no longer true beside it.
+    connect(&ErrorReports(), &TErrorReports::Reported, statusBar(), &QStatusBar::clearMessage);
     move(1, 1);
     // The menu bar stands above the client area and the status bar below it; the client area
     // keeps the sheet's size.

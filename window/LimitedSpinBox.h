@@ -14,9 +14,9 @@ inline int TypableBeyond(int limit)
     return typable * 10 + 9;
 }
 
-// A number box (QSpinBox or QDoubleSpinBox) with a limit its arrows stop at, while typing may go
-// past it, so that a value beyond the limit stays in the box to be told, where Qt's own box
-// would drop the key without a word.
+// A number box (QSpinBox or QDoubleSpinBox) with limits its arrows stop at, while typing may go
+// past them, so that a value beyond a limit stays in the box to be told, where Qt's own box
+// would drop the key, or keep its old value behind the digits typed, without a word.
 template <typename Box> class TLimitedSpinBox : public Box
 {
 public:
@@ -29,17 +29,29 @@ public:
     // Values from `minimum` to `limit`; typing may go on to `typable`.
     void SetLimit(TValue minimum, TValue limit, TValue typable)
     {
+        FLeast = minimum;
         FLimit = limit;
         this->setRange(minimum, typable);
     }
+    // Values from `least` on, where the box may hold `minimum` to `limit`: a value typed below
+    // `least` (a 0 where the least is 1) stays in the box to be told too.
+    void SetLimits(TValue minimum, TValue least, TValue limit, TValue typable)
+    {
+        SetLimit(minimum, limit, typable);
+        FLeast = least;
+    }
+    TValue Least() const { return FLeast; }
     TValue Limit() const { return FLimit; }
     bool BeyondLimit() const { return this->value() > FLimit; }
+    bool BelowLeast() const { return this->value() < FLeast; }
 
     void stepBy(int steps) override
     {
         Box::stepBy(steps);
         if (BeyondLimit() && steps > 0)
             this->setValue(FLimit);
+        if (BelowLeast() && steps < 0)
+            this->setValue(FLeast);
     }
 
 protected:
@@ -48,9 +60,12 @@ protected:
         QAbstractSpinBox::StepEnabled enabled = Box::stepEnabled();
         if (this->value() >= FLimit)
             enabled &= ~QAbstractSpinBox::StepUpEnabled;
+        if (this->value() <= FLeast)
+            enabled &= ~QAbstractSpinBox::StepDownEnabled;
         return enabled;
     }
 
 private:
+    TValue FLeast {};
     TValue FLimit {};
 };

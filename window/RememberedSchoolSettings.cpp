@@ -1,10 +1,11 @@
 #include "RememberedSchoolSettings.h"
 
 #include "KindTable.h"
+#include "RememberedValues.h"
+#include "SchoolSheetLayout.h"
 
 #include <QSettings>
-#include <array>
-#include <optional>
+#include <algorithm>
 
 namespace {
 
@@ -19,28 +20,12 @@ const QString LowerEndKey = QStringLiteral("LowerEnd");
 const QString UpperEndKey = QStringLiteral("UpperEnd");
 const QString NumberedMarksKey = QStringLiteral("NumberedMarks");
 
-// Whole numbers and true or false as they are written, and nothing else: "3.5", "" or "abc"
-// are not read as some number.
-std::optional<int> ReadNumber(const QSettings& store, const QString& key)
-{
-    bool read = false;
-    const int number = store.value(key).toString().trimmed().toInt(&read);
-    return read ? std::optional<int>(number) : std::nullopt;
-}
-
-std::optional<bool> ReadYesNo(const QSettings& store, const QString& key)
-{
-    const QString text = store.value(key).toString().trimmed();
-    if (text == QLatin1String("true"))
-        return true;
-    if (text == QLatin1String("false"))
-        return false;
-    return std::nullopt;
-}
-
+// The steps 問題の設定 offers: a step whose marks would run together on paper is not among them,
+// though sheets numbered with it still open.
 bool Offers(const TSchoolKind& kind, int step)
 {
-    return step > 0 && std::find(kind.Steps.begin(), kind.Steps.end(), step) != kind.Steps.end();
+    return step > 0 && std::find(kind.Steps.begin(), kind.Steps.end(), step) != kind.Steps.end()
+        && TSchoolSheetLayout::StepIsLegible(kind, step);
 }
 
 } // namespace

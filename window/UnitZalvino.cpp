@@ -10,6 +10,7 @@
 #include "ProgramSettings.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
+#include "RememberedDrillSettings.h"
 #include "RememberedSchoolSettings.h"
 #include "SettingsTables.h"
 #include "SheetView.h"
@@ -65,12 +66,13 @@ TFormZalvino::TFormZalvino(TClock clock, TPrinter* printer, QWidget* parent)
     , FClock(std::move(clock))
 {
     setObjectName(QStringLiteral("FormZalvino"));
-    // Each school kind as the teacher last set it up, also in an earlier run.
+    // Each kind of 問題の設定 as the teacher last set it up, also in an earlier run.
     TProgramSettings store;
-    const TRememberedSchoolSettings remembered(store);
+    const TRememberedSchoolSettings schools(store);
+    const TRememberedDrillSettings drills(store);
     for (std::size_t i = 0; i < KindRows.size(); ++i) {
         const TKindRow& row = KindRows[i];
-        FKindSettings[i] = row.School ? remembered.Read(*row.School) : row.Defaults();
+        FKindSettings[i] = row.School ? schools.Read(*row.School) : drills.Read(row);
     }
     CreateLayout();
     Dispatch([this] { FormCreate(this); });

@@ -213,6 +213,7 @@ private:
     // The cup's settings while another kind is shown, and each other kind's own, by its row in
     // KindRows.
     TSheetSettings FCcSettings;
+    bool FCcPanelOpen = true; // the settings panel, as the cups were left
     std::array<TSheetSettings, KindRows.size()> FKindSettings;
     TCandidateList FListBoxCapacity;
     std::array<std::array<QString, 7>, 2> FStringGrid1 {};

@@ -67,6 +67,7 @@ private slots:
     void escapeClosesThePanel_data();
     void escapeClosesThePanel();
     void controlKTurnsTheAnswersOnAndOff();
+    void anotherKindTakesTheFocusOutOfThePanel();
     void focusFrameIsSeenAtAGlance_data();
     void focusFrameIsSeenAtAGlance();
 };
@@ -578,6 +579,21 @@ void TestKeyboard::escapeClosesThePanel()
     QVERIFY(after == before);
 
     sheet.Press(Qt::Key_Escape);
+    QVERIFY(sheet.Ui.GroupBoxStart->isHidden());
+    QCOMPARE(QApplication::focusWidget(), sheet.Ui.ButtonStart);
+    sheet.Press(Qt::Key_Space);
+    QVERIFY(sheet.Ui.GroupBoxStart->isVisible());
+    QVERIFY(sheet.Errors.isEmpty());
+}
+
+// Another kind closes the panel: the focus that was in it goes to 初期設定, as Esc leaves it, and
+// comes back to the panel with the cups only by the teacher's own keys.
+void TestKeyboard::anotherKindTakesTheFocusOutOfThePanel()
+{
+    Sheet sheet;
+    sheet.Run("focus SpinEditMin");
+    QCOMPARE(QApplication::focusWidget(), sheet.Ui.SpinEditMin);
+    sheet.MenuCommand(QStringLiteral("単位の換算(&T)"))->trigger();
     QVERIFY(sheet.Ui.GroupBoxStart->isHidden());
     QCOMPARE(QApplication::focusWidget(), sheet.Ui.ButtonStart);
     sheet.Press(Qt::Key_Space);

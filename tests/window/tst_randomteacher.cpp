@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "FormPrint.h"
 #include "KindTable.h"
+#include "LimitedSpinBox.h"
 #include "MeasuringCup.h"
 #include "ModalDialogs.h"
 #include "Printer.h"
@@ -1108,12 +1109,12 @@ private:
         QVERIFY2(lower.size() == (range ? 1 : 0) && upper.size() == (range ? 1 : 0),
             qPrintable(Where() + ": the range is offered or not against the row"));
         if (range) {
-            auto* from = qobject_cast<QSpinBox*>(lower.front());
-            auto* to = qobject_cast<QSpinBox*>(upper.front());
+            auto* from = dynamic_cast<TLimitedSpinBox<QSpinBox>*>(lower.front());
+            auto* to = dynamic_cast<TLimitedSpinBox<QSpinBox>*>(upper.front());
             // From 1 dL to 10 L, in whole decilitres.
-            QVERIFY2(from && to && from->minimum() == 1 && from->maximum() == 100
-                    && to->minimum() == 1 && to->maximum() == 100
-                    && from->value() * 100 == shown.LowerEnd && to->value() * 100 == shown.UpperEnd,
+            QVERIFY2(from && to && from->Least() == 1 && from->Limit() == 100 && to->Least() == 1
+                    && to->Limit() == 100 && from->value() * 100 == shown.LowerEnd
+                    && to->value() * 100 == shown.UpperEnd,
                 qPrintable(Where()
                     + QStringLiteral(": the range opens at %1 … %2 dL instead of %3 … %4 mL")
                           .arg(from ? from->value() : -1)
@@ -1384,14 +1385,17 @@ private:
         CheckLeftCups();
     }
 
-    // The kind's settings as the teacher took them last. Before that, a school kind's as first
-    // shown (they are remembered from earlier runs); a written kind's are its defaults.
+    // The kind's settings as the teacher took them last. Before that, as first shown: each
+    // kind's 問題の設定 is remembered from earlier runs, and what is remembered gives a sheet.
     TSheetSettings ExpectedSettings()
     {
         std::optional<TSheetSettings>& expected = FKindSettings[RowIndexOf(FShownKind)];
         if (!expected) {
-            expected = WritesItsProblems(FShownKind) ? KindRowOf(FShownKind).Defaults()
-                                                     : Form->CurrentSheet().Settings;
+            expected = Form->CurrentSheet().Settings;
+            [&] {
+                QVERIFY2(PanelCanShow(*expected),
+                    qPrintable(Where() + ": the remembered settings give no sheet"));
+            }();
         }
         return *expected;
     }

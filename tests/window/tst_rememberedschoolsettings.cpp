@@ -119,6 +119,13 @@ void tst_RememberedSchoolSettings::aValueThatIsNotGoodReadsAsItsDefault_data()
     QTest::newRow("1 L cup, a step it does not offer: 100 mL, the range kept")
         << K::LitreMeasuringCup << QStringList { "Step=20", "LowerEnd=200", "UpperEnd=800" } << 100
         << 200 << 800 << true;
+    // Sheets numbered earlier by 10 mL still open, while 問題の設定 no longer offers that step.
+    QTest::newRow("1 L cup by 10 mL, as numbered earlier: 100 mL, the range kept")
+        << K::LitreMeasuringCup << QStringList { "Step=10", "LowerEnd=200", "UpperEnd=800" } << 100
+        << 200 << 800 << true;
+    QTest::newRow("1 L cup by 10 mL, ends off 100 mL: the default step and range")
+        << K::LitreMeasuringCup << QStringList { "Step=10", "LowerEnd=110", "UpperEnd=990" } << 100
+        << 100 << 900 << true;
     QTest::newRow("1 L cup by 50 mL, ends off the step: the default range")
         << K::LitreMeasuringCup << QStringList { "Step=50", "LowerEnd=120", "UpperEnd=800" } << 50
         << 100 << 900 << true;
@@ -158,5 +165,6 @@ void tst_RememberedSchoolSettings::aValueThatIsNotGoodReadsAsItsDefault()
     QCOMPARE(read.NumberedMarks, numbered);
 }
 
-QTEST_APPLESS_MAIN(tst_RememberedSchoolSettings)
+// The steps 問題の設定 offers are measured on the sheet, with its fonts.
+QTEST_MAIN(tst_RememberedSchoolSettings)
 #include "tst_rememberedschoolsettings.moc"

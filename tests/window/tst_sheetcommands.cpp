@@ -453,7 +453,8 @@ void tst_SheetCommands::savesTheSheetAsOnePdfPage()
     QCOMPARE(RasterContent(path), QString());
 }
 
-// A save that fails reaches the error box, and the window goes on.
+// A save that fails reaches the error box, and the window goes on; the success of the save
+// before it no longer stands in the status bar beside the error.
 void tst_SheetCommands::failedSaveReachesTheErrorBox()
 {
     // A folder that cannot be written: here a file stands where the folder should be.
@@ -465,13 +466,21 @@ void tst_SheetCommands::failedSaveReachesTheErrorBox()
     }
     TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
-    {
-        TModalDialogs answers({ SaveAs(path + QStringLiteral("/sheet.pdf"), nullptr) });
+    const auto save = [&window](const QString& to) {
+        TModalDialogs answers({ SaveAs(to, nullptr) });
         window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
         QTRY_COMPARE(answers.Seen.size(), 1);
-    }
+    };
+    save(FDir.filePath(QStringLiteral("saved-before.pdf")));
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    QStatusBar* status = window.Form->findChild<QStatusBar*>(QStringLiteral("StatusBar"));
+    QCOMPARE(status->currentMessage(),
+        QStringLiteral("PDFファイル「saved-before.pdf」を保存しました。"));
+
+    save(path + QStringLiteral("/sheet.pdf"));
     QCOMPARE(window.Errors.size(), 1);
     QVERIFY(window.Errors[0].startsWith(QStringLiteral("PDFファイルを保存できませんでした。")));
+    QCOMPARE(status->currentMessage(), QString());
     QVERIFY(window.Ui.PanelButtons->isVisible());
     QVERIFY(window.Ui.GroupBoxStart->isVisible());
 }

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -111,6 +112,7 @@ private slots:
     void answerListFollowsTheNumbers();
     void choicesThatCannotGiveASheetAreRefused();
     void theCupsComeBackAfterAWrittenKind();
+    void problemSettingsAreRememberedForTheNextRun();
 
 private:
     QTemporaryDir FDir;
@@ -368,6 +370,48 @@ void tst_WrittenKinds::theCupsComeBackAfterAWrittenKind()
     QVERIFY(!window.Form->findChild<TWrittenProblems*>()->isVisible());
     QCOMPARE(window.Form->findChild<QLabel*>(QStringLiteral("LabelMondai"))->text(),
         QStringLiteral("いくら入っているでしょう。"));
+}
+
+// 問題の設定 of the written kinds taken in one window is what they start with in the next, which
+// still opens on the cups in cc.
+void tst_WrittenKinds::problemSettingsAreRememberedForTheNextRun()
+{
+    const QString conversion = QStringLiteral("単位の換算(&T)");
+    const QString comparison = QStringLiteral("かさくらべ(&H)");
+    {
+        TShownWorksheet window;
+        QVERIFY(window.Exposed);
+        const auto set = [&window](const QString& kind, const TModalDialogs::TAnswer& answer) {
+            window.MenuCommand(kind)->trigger();
+            TModalDialogs answers({ answer });
+            window.MenuCommand(QStringLiteral("問題の設定(&E)..."))->trigger();
+            QTRY_COMPARE(answers.Seen, QStringList { "DrillSettingsDialog" });
+        };
+        set(conversion, [](QDialog& dialog) {
+            for (QSpinBox* end : dialog.findChildren<QSpinBox*>())
+                end->setValue(end->accessibleName() == QStringLiteral("範囲の下限") ? 3 : 70);
+            for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+                if (box->text().startsWith(QStringLiteral("たすけの表")))
+                    box->setChecked(true);
+            }
+            dialog.accept();
+        });
+        set(comparison, Choose({ QStringLiteral("dL・mL") }));
+        QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    }
+
+    TShownWorksheet next;
+    QVERIFY(next.Exposed);
+    QCOMPARE(next.Form->CurrentSheet().Settings.Kind, TProblemKind::MeasuringCupCc);
+    next.MenuCommand(conversion)->trigger();
+    const TSheetSettings converted = next.Form->CurrentSheet().Settings;
+    QCOMPARE(converted.LowerEnd, 300);
+    QCOMPARE(converted.UpperEnd, 7000);
+    QVERIFY(converted.Choices.PlaceTable);
+    next.MenuCommand(comparison)->trigger();
+    QCOMPARE(int(next.Form->CurrentSheet().Settings.Choices.Units),
+        int(TUnitPair::DecilitresMillilitres));
+    QVERIFY2(next.Errors.isEmpty(), qPrintable(next.Errors.join('\n')));
 }
 
 QTEST_MAIN(tst_WrittenKinds)

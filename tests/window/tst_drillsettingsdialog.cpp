@@ -1,0 +1,104 @@
+#include "DrillSettingsDialog.h"
+
+#include "ConversionProblems.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+namespace {
+
+QSpinBox* EndOf(const TDrillSettingsDialog& dialog, const QString& name)
+{
+    for (QSpinBox* box : dialog.findChildren<QSpinBox*>()) {
+        if (box->accessibleName() == name)
+            return box;
+    }
+    return nullptr;
+}
+
+QPushButton* OkOf(const TDrillSettingsDialog& dialog)
+{
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("OK"))
+            return button;
+    }
+    return nullptr;
+}
+
+QString SaidBy(const TDrillSettingsDialog& dialog)
+{
+    return dialog.findChild<QLabel*>(QStringLiteral("LabelProblem"))->text();
+}
+
+// Replaces the whole number in `box` by typing `keys`, as a teacher does.
+void Type(QSpinBox* box, const QString& keys)
+{
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, keys);
+}
+
+} // namespace
+
+class tst_DrillSettingsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void anEndTypedOutsideItsBoundsIsSaid_data();
+    void anEndTypedOutsideItsBoundsIsSaid();
+};
+
+void tst_DrillSettingsDialog::anEndTypedOutsideItsBoundsIsSaid_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("value"); // in dL, as the box holds it
+    QTest::addColumn<int>("stepped"); // after one arrow back towards the bounds
+
+    const QString upper = QStringLiteral("範囲の上限");
+    const QString lower = QStringLiteral("範囲の下限");
+    QTest::newRow("0 in the upper end") << upper << "0" << 0 << 1;
+    QTest::newRow("0 in the lower end") << lower << "0" << 0 << 1;
+    QTest::newRow("101 in the upper end") << upper << "101" << 101 << 100;
+    QTest::newRow("150 in the lower end") << lower << "150" << 150 << 149;
+}
+
+// Qt's own box keeps its old value behind a 0 typed below its least, and drops a key that would
+// go beyond its most: here the value typed stays, the dialog says how far the box goes, OK
+// waits, and Enter does not take the old value instead.
+void tst_DrillSettingsDialog::anEndTypedOutsideItsBoundsIsSaid()
+{
+    QFETCH(QString, end);
+    QFETCH(QString, keys);
+    QFETCH(int, value);
+    QFETCH(int, stepped);
+
+    TDrillSettingsDialog dialog(KindRowOf(TProblemKind::Conversion), ConversionDefaults());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSpinBox* box = EndOf(dialog, end);
+    QVERIFY(box);
+    box->setFocus();
+    Type(box, keys);
+    QCOMPARE(box->value(), value);
+    QCOMPARE(box->cleanText(), keys);
+    QCOMPARE(SaidBy(dialog), QStringLiteral("%1は1dLから100dLまでにしてください。").arg(end));
+    QVERIFY(!OkOf(dialog)->isEnabled());
+
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(box->value(), value);
+
+    if (value == 0)
+        box->stepUp();
+    else
+        box->stepDown();
+    QCOMPARE(box->value(), stepped);
+}
+
+QTEST_MAIN(tst_DrillSettingsDialog)
+#include "tst_drillsettingsdialog.moc"
