@@ -3,8 +3,11 @@
 #include "Errors.h"
 
 #include <QApplication>
+#include <QMetaObject>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScopedValueRollback>
+#include <deque>
 #include <new>
 #include <optional>
 
@@ -35,11 +38,56 @@ void KeepFirstError(const QString& message)
         PendingError() = message;
 }
 
+// The messages waiting for the box, in the order they were raised, and the box shown now.
+std::deque<QString>& WaitingMessages()
+{
+    static std::deque<QString> messages;
+    return messages;
+}
+
+QPointer<QMessageBox>& ShownBox()
+{
+    static QPointer<QMessageBox> box;
+    return box;
+}
+
+// The box opens over the window the teacher works in and returns at once; OK closes it. A
+// message raised while one is shown waits for it to be closed, so that messages are read one at
+// a time, in their order.
+void ShowNextErrorBox()
+{
+    if (ShownBox() || WaitingMessages().empty())
+        return;
+    const QString message = WaitingMessages().front();
+    WaitingMessages().pop_front();
+    QWidget* over = QApplication::activeModalWidget();
+    if (!over)
+        over = QApplication::activeWindow();
+    auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+        message, QMessageBox::Ok, over);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Without a window to stand over, the box keeps the whole program waiting, as it always has.
+    if (!over)
+        box->setWindowModality(Qt::ApplicationModal);
+    ShownBox() = box;
+    QObject::connect(box, &QDialog::finished, box, [box] {
+        if (ShownBox() == box)
+            ShownBox() = nullptr;
+        ShowNextErrorBox();
+    });
+    // A box closed with the window it stood over leaves the next message to come up on its own.
+    QObject::connect(box, &QObject::destroyed, qApp,
+        [] { QMetaObject::invokeMethod(qApp, &ShowNextErrorBox, Qt::QueuedConnection); });
+    if (over)
+        box->open();
+    else
+        box->show();
+}
+
 void ShowErrorBox(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
-        QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    WaitingMessages().push_back(message);
+    ShowNextErrorBox();
 }
 
 } // namespace

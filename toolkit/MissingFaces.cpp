@@ -1,6 +1,7 @@
 #include "MissingFaces.h"
 
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <algorithm>
 
 namespace {
@@ -52,4 +53,14 @@ QString MissingFacesMessage()
                           "次のパッケージをインストールしてから、もう一度起動してください: %2\n"
                           "sudo apt-get install %2")
         .arg(missing.Faces.join(u'、'), packages);
+}
+
+QMessageBox* OpenMissingFacesBox(const QString& message, QWidget* window)
+{
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral("Zalvino"), message, QMessageBox::Ok, window);
+    box->setObjectName(QStringLiteral("MissingFacesBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
 }

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+class QMessageBox;
+class QWidget;
+
 // The Japanese faces the program draws with: without them every Japanese character of the
 // sheet, on the screen and on paper, is a box, and Qt says nothing.
 
@@ -18,3 +21,7 @@ TMissingFaces MissingFaces();
 // What the teacher is told at start when faces are missing: which ones, what becomes of the
 // sheet, and the command that installs them. Empty when none is missing.
 QString MissingFacesMessage();
+
+// Tells `message` in a warning box titled "Zalvino", modal to `window`, and returns at once; the
+// box deletes itself once closed.
+QMessageBox* OpenMissingFacesBox(const QString& message, QWidget* window);

@@ -166,7 +166,7 @@ void tst_PrinterWithoutPrinter::FailsWithoutStarting()
     TModalDialogs dialogs;
     const std::function<void()> actions[] = {
         [] { TestPrinter().SetOrientation(QPageLayout::Landscape); },
-        [] { ExecutePrinterSetupDialog(TestPrinter(), nullptr); },
+        [] { OpenPrinterSetupDialog(TestPrinter(), nullptr); },
     };
     QCOMPARE(PrinterErrorOf(actions[action]), NoDefaultPrinterText);
     QVERIFY2(dialogs.Classes.isEmpty(), "a dialog was shown");
