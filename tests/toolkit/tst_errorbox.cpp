@@ -30,6 +30,7 @@ private slots:
     void firstOfNestedErrorsIsReported();
     void dispatchStartsAfreshAfterError();
     void errorBoxShowsMessage();
+    void errorBoxesComeOneAtATime();
 };
 
 void TestErrorBox::dispatchReportsMessage_data()
@@ -123,8 +124,8 @@ void TestErrorBox::dispatchStartsAfreshAfterError()
 
 void TestErrorBox::errorBoxShowsMessage()
 {
-    // Without a reporter the message goes into a modal box; read it and close it from the
-    // box's own event loop.
+    // Without a reporter the message goes into a box that returns at once; read it and close it
+    // while the events run.
     QString shown;
     TModalDialogs dialogs({ [&](QDialog& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
@@ -133,8 +134,35 @@ void TestErrorBox::errorBoxShowsMessage()
         box->accept();
     } });
     Dispatch([] { throw EPrinterError("プリンタがありません"); });
+    QVERIFY(dialogs.WaitUntilClosed());
     QCOMPARE(shown, "プリンタがありません");
     QCOMPARE(dialogs.Classes, QStringList { "QMessageBox" });
+}
+
+void TestErrorBox::errorBoxesComeOneAtATime()
+{
+    // Two errors, the second raised while the first one's box is open: the second box comes up
+    // once the first is closed, never beside it.
+    QStringList shown;
+    QList<int> boxesOpen;
+    const auto read = [&](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        QVERIFY(box);
+        shown << box->text();
+        int open = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            open += qobject_cast<QMessageBox*>(window) && window->isVisible() ? 1 : 0;
+        boxesOpen << open;
+        box->accept();
+    };
+    TModalDialogs dialogs({ read, read });
+    Dispatch([] { throw EToolkitError("一"); });
+    QVERIFY2(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()),
+        "the box was answered before Dispatch returned");
+    Dispatch([] { throw EToolkitError("二"); });
+    QVERIFY(dialogs.WaitUntilClosed());
+    QCOMPARE(shown, (QStringList { "一", "二" }));
+    QCOMPARE(boxesOpen, (QList<int> { 1, 1 }));
 }
 
 QTEST_MAIN(TestErrorBox)
