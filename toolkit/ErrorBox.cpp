@@ -3,8 +3,8 @@
 #include "Errors.h"
 
 #include <QApplication>
-#include <QMetaObject>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <deque>
@@ -65,6 +65,7 @@ void ShowNextErrorBox()
         over = QApplication::activeWindow();
     auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
         message, QMessageBox::Ok, over);
+    box->setObjectName(QStringLiteral("ErrorBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Without a window to stand over, the box keeps the whole program waiting, as it always has.
     if (!over)

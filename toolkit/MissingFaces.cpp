@@ -17,7 +17,8 @@ struct TFaceNeed
 
 const TFaceNeed FaceNeeds[] = {
     { "IPAゴシック",
-        { QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic") },
+        { QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+            QStringLiteral("IPAGothic") },
         "fonts-ipafont-gothic" },
     { "梅Pゴシック",
         { QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),

@@ -30,7 +30,7 @@ TModalDialogs::TModalDialogs(QList<TAnswer> answers)
     FTimer.start();
 }
 
-bool TModalDialogs::WaitUntilClosed(int milliseconds)
+bool WaitUntilNoModalWindow(int milliseconds)
 {
     const QDeadlineTimer deadline(milliseconds);
     while (QApplication::activeModalWidget()) {

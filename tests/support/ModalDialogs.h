@@ -21,6 +21,11 @@ class QWidget;
 // A dialog found while an event loop runs that was not running when the answers were set up
 // was opened with a loop of its own (exec()): that fails the test under way, since no dialog of
 // the program may wait for its answer inside another.
+// Lets the events run until no modal window is open, and the closed ones are deleted; false
+// when one is still open after `milliseconds`. A test that answers dialogs in its own way waits
+// so for the command it started.
+bool WaitUntilNoModalWindow(int milliseconds = 10000);
+
 class TModalDialogs
 {
 public:
@@ -31,9 +36,8 @@ public:
     TModalDialogs(const TModalDialogs&) = delete;
     TModalDialogs& operator=(const TModalDialogs&) = delete;
 
-    // Lets the events run until no modal window is open, each dialog answered on the way, and
-    // the closed ones deleted; false when one is still open after `milliseconds`.
-    bool WaitUntilClosed(int milliseconds = 10000);
+    // WaitUntilNoModalWindow, each dialog answered on the way.
+    bool WaitUntilClosed(int milliseconds = 10000) { return WaitUntilNoModalWindow(milliseconds); }
 
     // The modal windows met, in the order they opened: their object names, and their classes.
     QStringList Seen;

@@ -343,6 +343,7 @@ void tst_PrintSheet::portraitChosenInSetupStillPrintsLandscape()
             sheet.Click(setup->ButtonOK());
         } });
         sheet.Click(ui.ButtonPrinterSetup);
+        QVERIFY(dialogs.WaitUntilClosed());
         QVERIFY2(!dialogs.Classes.isEmpty(), "the printer-setup dialog did not open");
     }
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
@@ -514,6 +515,7 @@ void tst_PrintSheet::previewPrintsOnThePaperChosenAndKeepsIt()
     });
     answers.start();
     sheet.Form->MenuPrintPreviewClick(nullptr);
+    QVERIFY2(WaitUntilNoModalWindow(), "a dialog is still open");
     answers.stop();
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
     QCOMPARE(seen, (QStringList { "PrintPreviewDialog", "PrintDialog" }));
@@ -564,6 +566,7 @@ void tst_PrintSheet::classSetSentSaysToWhichPrinter()
     });
     answer.start();
     sheet.Form->MenuClassSetClick(nullptr);
+    QVERIFY2(WaitUntilNoModalWindow(), "a dialog is still open");
     answer.stop();
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
     QVERIFY2(!WaitForCupsPdfJob(JobTitle).isEmpty(), "the class set was not printed");
@@ -684,6 +687,7 @@ void tst_PrintSheet::printDialogSpeaksJapanese()
     });
     answers.start();
     sheet.Form->MenuPrintPreviewClick(nullptr);
+    QVERIFY2(WaitUntilNoModalWindow(), "a dialog is still open");
     answers.stop();
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
     QCOMPARE(seen.mid(0, 3),
@@ -874,9 +878,11 @@ void PrintBy(Sheet& sheet, TPrintPath path)
     });
     answers.start();
     // Through the menu, which tells an error as the window does.
-    sheet.MenuCommand(path == TPrintPath::Preview ? QStringLiteral("印刷プレビュー(&V)...")
-                                                  : QStringLiteral("クラス分を作成(&K)..."))
+    sheet
+        .MenuCommand(path == TPrintPath::Preview ? QStringLiteral("印刷プレビュー(&V)...")
+                                                 : QStringLiteral("クラス分を作成(&K)..."))
         ->trigger();
+    QVERIFY2(WaitUntilNoModalWindow(), "a dialog is still open");
 }
 
 } // namespace
@@ -918,6 +924,8 @@ void tst_PrintSheet::printSaysWhetherThePrinterTookTheJob()
             QProcess::execute(QStringLiteral("cupsaccept"), { queue });
     });
     PrintBy(sheet, path);
+    if (QTest::currentTestFailed())
+        return;
 
     if (refused) {
         QCOMPARE(sheet.Errors, QStringList { PrintRefusedMessage(queue) });
