@@ -38,10 +38,17 @@ void KeepFirstError(const QString& message)
         PendingError() = message;
 }
 
-// The messages waiting for the box, in the order they were raised, and the box shown now.
-std::deque<QString>& WaitingMessages()
+// A message waiting for the box, with the window it arose in.
+struct TWaitingMessage
 {
-    static std::deque<QString> messages;
+    QString Text;
+    QPointer<QWidget> Over;
+};
+
+// The messages waiting for the box, in the order they were raised, and the box shown now.
+std::deque<TWaitingMessage>& WaitingMessages()
+{
+    static std::deque<TWaitingMessage> messages;
     return messages;
 }
 
@@ -51,20 +58,26 @@ QPointer<QMessageBox>& ShownBox()
     return box;
 }
 
-// The box opens over the window the teacher works in and returns at once; OK closes it. A
+// The window the teacher works in: the dialog open over the window, or the window itself.
+QWidget* WorkingWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+// The box opens over the window the message arose in and returns at once; OK closes it. A
 // message raised while one is shown waits for it to be closed, so that messages are read one at
 // a time, in their order.
 void ShowNextErrorBox()
 {
     if (ShownBox() || WaitingMessages().empty())
         return;
-    const QString message = WaitingMessages().front();
+    const TWaitingMessage message = WaitingMessages().front();
     WaitingMessages().pop_front();
-    QWidget* over = QApplication::activeModalWidget();
-    if (!over)
-        over = QApplication::activeWindow();
+    QWidget* over = message.Over ? message.Over.data() : WorkingWindow();
     auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-        message, QMessageBox::Ok, over);
+        message.Text, QMessageBox::Ok, over);
     box->setObjectName(QStringLiteral("ErrorBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Without a window to stand over, the box keeps the whole program waiting, as it always has.
@@ -87,7 +100,11 @@ void ShowNextErrorBox()
 
 void ShowErrorBox(const QString& message)
 {
-    WaitingMessages().push_back(message);
+    // A message raised while a box is open arose in the window under that box.
+    QWidget* over = WorkingWindow();
+    if (ShownBox() && over == ShownBox())
+        over = ShownBox()->parentWidget();
+    WaitingMessages().push_back({ message, over });
     ShowNextErrorBox();
 }
 

@@ -142,12 +142,19 @@ void TestErrorBox::errorBoxShowsMessage()
 void TestErrorBox::errorBoxesComeOneAtATime()
 {
     // Two errors, the second raised while the first one's box is open: the second box comes up
-    // once the first is closed, never beside it.
+    // once the first is closed, never beside it, each over the window the teacher works in.
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QStringList shown;
     QList<int> boxesOpen;
     const auto read = [&](QDialog& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
         QVERIFY(box);
+        QCOMPARE(box->parentWidget(), &window);
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
         shown << box->text();
         int open = 0;
         for (QWidget* window : QApplication::topLevelWidgets())

@@ -53,6 +53,12 @@ protected:
             DeepestIn = QString::fromLatin1(window->metaObject()->className()) + QLatin1Char(' ')
                 + window->objectName();
         }
+        // A dialog waiting in a loop of its own inside an answer would wait for ever (the
+        // answers' timer does not fire inside its own slot): closed, the test fails at once.
+        if (depth > 0) {
+            if (auto* waiting = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                waiting->reject();
+        }
         return false;
     }
 
