@@ -1,7 +1,10 @@
 #include "MissingFaces.h"
+#include "ModalDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QtTest>
 
 // The Japanese faces the program draws with, found or named as missing with their packages.
@@ -13,6 +16,7 @@ class tst_MissingFaces : public QObject
 
 private slots:
     void namesTheMissingFacesAndTheirPackages();
+    void boxTellsOverTheWindowAndReturnsAtOnce();
 };
 
 void tst_MissingFaces::namesTheMissingFacesAndTheirPackages()
@@ -44,6 +48,30 @@ void tst_MissingFaces::namesTheMissingFacesAndTheirPackages()
     QVERIFY2(message.contains(QStringLiteral("sudo apt-get install fonts-ipafont-gothic "
                                              "fonts-horai-umefont")),
         qPrintable(message));
+}
+
+// The box at start is a warning over the window, and the program goes on while it is open.
+void tst_MissingFaces::boxTellsOverTheWindowAndReturnsAtOnce()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString message = QStringLiteral("IPAゴシックがありません。");
+    QStringList told;
+    TModalDialogs dialogs({ [&](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        QVERIFY(box);
+        told << box->windowTitle() << box->text();
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(box->parentWidget(), &window);
+        box->button(QMessageBox::Ok)->click();
+    } });
+    QMessageBox* box = OpenMissingFacesBox(message, &window);
+    QVERIFY2(box && box->isVisible(), "the box waited for its answer before it returned");
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
+    QVERIFY(dialogs.WaitUntilClosed());
+    QCOMPARE(told, (QStringList { "Zalvino", message }));
+    QCOMPARE(dialogs.InNestedLoops, QStringList());
 }
 
 QTEST_MAIN(tst_MissingFaces)
