@@ -58,12 +58,21 @@ QPointer<QMessageBox>& ShownBox()
     return box;
 }
 
+// `window`, or while it is hidden the window it was opened over: a dialog that was just
+// answered may still count as active while it goes, and a box over it would go with it.
+QWidget* ShownWindow(QWidget* window)
+{
+    while (window && !window->isVisible())
+        window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    return window;
+}
+
 // The window the teacher works in: the dialog open over the window, or the window itself.
 QWidget* WorkingWindow()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return QApplication::activeWindow();
+    return ShownWindow(QApplication::activeWindow());
 }
 
 // The box opens over the window the message arose in and returns at once; OK closes it. A
@@ -75,7 +84,7 @@ void ShowNextErrorBox()
         return;
     const TWaitingMessage message = WaitingMessages().front();
     WaitingMessages().pop_front();
-    QWidget* over = message.Over ? message.Over.data() : WorkingWindow();
+    QWidget* over = message.Over ? ShownWindow(message.Over) : WorkingWindow();
     auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
         message.Text, QMessageBox::Ok, over);
     box->setObjectName(QStringLiteral("ErrorBox"));

@@ -31,6 +31,7 @@ private slots:
     void dispatchStartsAfreshAfterError();
     void errorBoxShowsMessage();
     void errorBoxesComeOneAtATime();
+    void errorAfterADialogWentStandsOverItsWindow();
 };
 
 void TestErrorBox::dispatchReportsMessage_data()
@@ -170,6 +171,38 @@ void TestErrorBox::errorBoxesComeOneAtATime()
     QVERIFY(dialogs.WaitUntilClosed());
     QCOMPARE(shown, (QStringList { "一", "二" }));
     QCOMPARE(boxesOpen, (QList<int> { 1, 1 }));
+}
+
+void TestErrorBox::errorAfterADialogWentStandsOverItsWindow()
+{
+    // An error raised as a dialog's answer goes on, when the window system has not yet told
+    // that the dialog went: the box stands over the window, not over the dialog, which is
+    // deleted soon after and would take the box with it.
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* dialog = new QDialog(&window);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    dialog->hide();
+    QApplication::setActiveWindow(dialog);
+    if (QApplication::activeWindow() != dialog)
+        QSKIP("This platform will not keep a hidden dialog active.");
+
+    QWidget* over = nullptr;
+    QString shown;
+    TModalDialogs dialogs({ [&](QDialog& answered) {
+        over = answered.parentWidget();
+        shown = qobject_cast<QMessageBox*>(&answered)->text();
+        answered.accept();
+    } });
+    Dispatch([] { throw EToolkitError("三"); });
+    delete dialog;
+    QVERIFY(dialogs.WaitUntilClosed());
+    QCOMPARE(shown, QStringLiteral("三"));
+    QCOMPARE(over, &window);
 }
 
 QTEST_MAIN(TestErrorBox)

@@ -229,7 +229,7 @@ void tst_DialogLoops::commandWaitsInNoLoopOfItsOwn_data()
     QTest::addColumn<QString>("command"); // a menu item's caption, or a button's name
     QTest::addColumn<TAnswers>("answers");
     QTest::addColumn<QStringList>("seen"); // the dialogs met, in their order
-    QTest::addColumn<QStringList>("told"); // what the boxes said
+    QTest::addColumn<QStringList>("told"); // what the boxes said, @FOLDER@ for the test's folder
     QTest::addColumn<QString>("status"); // how the status bar begins afterwards
     QTest::addColumn<QString>("there"); // a file in the folder before the command, or none
 
@@ -255,6 +255,13 @@ void tst_DialogLoops::commandWaitsInNoLoopOfItsOwn_data()
                SaveAs("sheet.pdf") }
         << QStringList { "PdfFileDialog", "ErrorBox", "PdfFileDialog" } << QStringList { quoted }
         << QStringLiteral("PDFファイル「sheet.pdf」を保存しました。") << QString();
+    QTest::newRow("PDFに保存 into a folder that is not there: its box over the window")
+        << QString() << SavePdfCommand
+        << TAnswers { SaveAs("gone/sheet.pdf"), ClickInBox(QMessageBox::Ok) }
+        << QStringList { "PdfFileDialog", "ErrorBox" }
+        << QStringList { "PDFファイルを保存できませんでした。保存先のフォルダが見つかりません。\n"
+                         "@FOLDER@/gone/sheet.pdf" }
+        << QString() << QString();
     QTest::newRow("PDFに保存 over a file that is there: replaced when the teacher says so")
         << QString() << SavePdfCommand
         << TAnswers { SaveAs("there.pdf"), ClickInBox(QMessageBox::Yes) }
@@ -346,6 +353,7 @@ void tst_DialogLoops::commandWaitsInNoLoopOfItsOwn()
                        .arg(depth.Deepest)));
     QCOMPARE(dialogs.InNestedLoops, QStringList());
     QCOMPARE(dialogs.Seen.join(QStringLiteral(", ")), seen.join(QStringLiteral(", ")));
+    told.replaceInStrings(QStringLiteral("@FOLDER@"), Folder());
     QCOMPARE(Told(), told);
     QVERIFY2(window.Form->statusBar()->currentMessage().startsWith(status),
         qPrintable(window.Form->statusBar()->currentMessage()));
