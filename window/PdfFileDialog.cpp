@@ -46,10 +46,11 @@ void TPdfFileDialog::AskToReplace(const QString& fileName)
         QMessageBox::Yes | QMessageBox::No, this);
     box->setObjectName(QStringLiteral("ReplaceFileBox"));
     box->setDefaultButton(QMessageBox::No);
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Deleted once the save that Yes starts is over, as OpenDialog deletes a dialog.
     connect(box, &QDialog::finished, this, [this, box] {
         if (box->clickedButton() == box->button(QMessageBox::Yes))
             QFileDialog::accept();
+        box->deleteLater();
     });
     box->open();
 }
