@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWindow>
 #include <QtTest>
 
 // Every command of the menus and the buttons, each dialog it opens answered, with the error
@@ -210,6 +211,8 @@ private slots:
     void commandWaitsInNoLoopOfItsOwn_data();
     void commandWaitsInNoLoopOfItsOwn();
     void everyCommandIsGoneThrough();
+    void windowWaitsForItsDialog_data();
+    void windowWaitsForItsDialog();
 
 private:
     std::unique_ptr<QTemporaryDir> FScratch;
@@ -382,6 +385,53 @@ void tst_DialogLoops::everyCommandIsGoneThrough()
             missed << command;
     }
     QCOMPARE(missed, QStringList());
+}
+
+void tst_DialogLoops::windowWaitsForItsDialog_data()
+{
+    QTest::addColumn<QString>("command"); // opens a dialog and leaves it open
+    QTest::newRow("シート番号から開く") << SheetNumberCommand;
+    QTest::newRow("PDFに保存") << SavePdfCommand;
+    QTest::newRow("クラス分を作成") << ClassSetCommand;
+    QTest::newRow("印刷プレビュー") << PreviewCommand;
+    QTest::newRow("プリンタ設定") << PrinterSetupCommand;
+}
+
+// While a dialog is open the window takes no other command, as the teacher gives them: its
+// shortcuts and its buttons wait until the dialog is answered.
+void tst_DialogLoops::windowWaitsForItsDialog()
+{
+    QFETCH(QString, command);
+    const QString printed = Folder() + QStringLiteral("/printed.pdf");
+    TShownWorksheet window(SystemMillisecondsSinceMidnight, printed);
+    QVERIFY(window.Exposed);
+    QVERIFY(RunCommand(window, command));
+    QPointer<QWidget> dialog;
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog*>(shown) && shown->isVisible())
+            dialog = shown;
+    }
+    QVERIFY2(dialog, "no dialog opened");
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const int draws = window.Draws;
+
+    QWindow* form = window.Form->windowHandle();
+    for (const Qt::Key key : { Qt::Key_O, Qt::Key_S, Qt::Key_P, Qt::Key_K })
+        QTest::keyClick(form, key, Qt::ControlModifier);
+    for (QPushButton* button : { window.Ui.ButtonPrintOut, window.Ui.ButtonNew }) {
+        const QPoint center = button->mapTo(window.Form.get(), button->rect().center());
+        QTest::mouseClick(form, Qt::LeftButton, {}, center);
+    }
+    QTest::qWait(100);
+
+    QCOMPARE(window.Draws, draws);
+    QVERIFY(!window.Form->AnswerKey());
+    QVERIFY(!QFile::exists(printed));
+    QCOMPARE(window.Form->statusBar()->currentMessage(), QString());
+    QVERIFY(window.Errors.isEmpty());
+    QCOMPARE(QApplication::activeModalWidget(), dialog.data());
+    TModalDialogs closing;
+    QVERIFY(closing.WaitUntilClosed());
 }
 
 QTEST_MAIN(tst_DialogLoops)
