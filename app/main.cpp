@@ -7,7 +7,6 @@
 #include <QCommandLineParser>
 #include <QDirIterator>
 #include <QIcon>
-#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 
@@ -214,9 +213,7 @@ int main(int argc, char* argv[])
     // the teacher is told which are missing, on the terminal too, and the window stays open.
     if (const QString missing = MissingFacesMessage(); !missing.isEmpty()) {
         Print(stderr, QStringLiteral("zalvino: %1\n").arg(missing));
-        QTimer::singleShot(0, &form, [&form, missing] {
-            QMessageBox::warning(&form, QStringLiteral("Zalvino"), missing);
-        });
+        QTimer::singleShot(0, &form, [&form, missing] { OpenMissingFacesBox(missing, &form); });
     }
     return application.exec();
 }

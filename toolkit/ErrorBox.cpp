@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QPointer>
 #include <QScopedValueRollback>
+#include <deque>
 #include <new>
 #include <optional>
 
@@ -35,11 +38,83 @@ void KeepFirstError(const QString& message)
         PendingError() = message;
 }
 
+// A message waiting for the box, with the window it arose in.
+struct TWaitingMessage
+{
+    QString Text;
+    QPointer<QWidget> Over;
+};
+
+// The messages waiting for the box, in the order they were raised, and the box shown now.
+std::deque<TWaitingMessage>& WaitingMessages()
+{
+    static std::deque<TWaitingMessage> messages;
+    return messages;
+}
+
+QPointer<QMessageBox>& ShownBox()
+{
+    static QPointer<QMessageBox> box;
+    return box;
+}
+
+// `window`, or while it is hidden the window it was opened over: a dialog that was just
+// answered may still count as active while it goes, and a box over it would go with it.
+QWidget* ShownWindow(QWidget* window)
+{
+    while (window && !window->isVisible())
+        window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    return window;
+}
+
+// The window the teacher works in: the dialog open over the window, or the window itself.
+QWidget* WorkingWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return ShownWindow(QApplication::activeWindow());
+}
+
+// The box opens over the window the message arose in and returns at once; OK closes it. A
+// message raised while one is shown waits for it to be closed, so that messages are read one at
+// a time, in their order.
+void ShowNextErrorBox()
+{
+    if (ShownBox() || WaitingMessages().empty())
+        return;
+    const TWaitingMessage message = WaitingMessages().front();
+    WaitingMessages().pop_front();
+    QWidget* over = message.Over ? ShownWindow(message.Over) : WorkingWindow();
+    auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+        message.Text, QMessageBox::Ok, over);
+    box->setObjectName(QStringLiteral("ErrorBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Without a window to stand over, the box keeps the whole program waiting, as it always has.
+    if (!over)
+        box->setWindowModality(Qt::ApplicationModal);
+    ShownBox() = box;
+    QObject::connect(box, &QDialog::finished, box, [box] {
+        if (ShownBox() == box)
+            ShownBox() = nullptr;
+        ShowNextErrorBox();
+    });
+    // A box closed with the window it stood over leaves the next message to come up on its own.
+    QObject::connect(box, &QObject::destroyed, qApp,
+        [] { QMetaObject::invokeMethod(qApp, &ShowNextErrorBox, Qt::QueuedConnection); });
+    if (over)
+        box->open();
+    else
+        box->show();
+}
+
 void ShowErrorBox(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
-        QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    // A message raised while a box is open arose in the window under that box.
+    QWidget* over = WorkingWindow();
+    if (ShownBox() && over == ShownBox())
+        over = ShownBox()->parentWidget();
+    WaitingMessages().push_back({ message, over });
+    ShowNextErrorBox();
 }
 
 } // namespace

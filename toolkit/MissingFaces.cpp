@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "InstalledFaces.h"
 
+#include <QMessageBox>
 #include <algorithm>
 
 namespace {
@@ -66,4 +67,14 @@ void RequireFaces()
                        "このまま作ると、日本語の文字がすべて□になります。\n"
                        "次のパッケージをインストールしてから、もう一度起動してください: %2")
             .arg(missing.Faces.join(u'、'), missing.Packages.join(u' ')));
+}
+
+QMessageBox* OpenMissingFacesBox(const QString& message, QWidget* window)
+{
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral("Zalvino"), message, QMessageBox::Ok, window);
+    box->setObjectName(QStringLiteral("MissingFacesBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
 }

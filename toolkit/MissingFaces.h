@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+class QMessageBox;
+class QWidget;
+
 // The Japanese faces the program draws with: without them every Japanese character of the
 // sheet, on the screen and on paper, is a box, and Qt says nothing.
 
@@ -22,3 +25,7 @@ QString MissingFacesMessage();
 // Throws EToolkitError when faces are missing: a page made without them would show a box for
 // every Japanese character, so nothing is printed or saved, and the teacher is told why.
 void RequireFaces();
+
+// Tells `message` in a warning box titled "Zalvino", modal to `window`, and returns at once; the
+// box deletes itself once closed.
+QMessageBox* OpenMissingFacesBox(const QString& message, QWidget* window);

@@ -1,6 +1,7 @@
 #include "PrintPreview.h"
 
 #include "ErrorBox.h"
+#include "OpenDialog.h"
 #include "Printer.h"
 
 #include <QAction>
@@ -22,14 +23,15 @@ constexpr QSize LargestPreview(1300, 1000);
 constexpr double ScreenShare = 0.9;
 
 // A printer of the job's own: the same printer or file, paper and orientation as `device`.
-std::unique_ptr<QPrinter> JobPrinter(const QPrinter& device)
+// It lives as long as the print dialog that sets it up.
+std::shared_ptr<QPrinter> JobPrinter(const QPrinter& device)
 {
-    std::unique_ptr<QPrinter> job;
+    std::shared_ptr<QPrinter> job;
     if (device.outputFormat() == QPrinter::NativeFormat) {
-        job = std::make_unique<QPrinter>(
+        job = std::make_shared<QPrinter>(
             QPrinterInfo::printerInfo(device.printerName()), QPrinter::HighResolution);
     } else {
-        job = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        job = std::make_shared<QPrinter>(QPrinter::HighResolution);
         job->setOutputFormat(device.outputFormat());
         job->setOutputFileName(device.outputFileName());
     }
@@ -51,19 +53,22 @@ QAction* PrintCommand(QPrintPreviewDialog& preview)
 // The print dialog shows the job's printer; once it is accepted, the job gets back the paper
 // and orientation chosen for the program's printer, which the dialog replaced by the print
 // server's defaults. A paper the printer picked in the dialog lacks leaves the dialog's.
-// The preview closes only once the printer has taken the job; the answer names that printer.
-QString PrintFromPreview(QPrintPreviewDialog& preview, QPrinter& device, const TDrawPages& draw)
+// The preview closes only once the printer has taken the job, and `printed` is then told which
+// printer took it.
+void OpenPrintDialog(QPrintPreviewDialog& preview, QPrinter& device, const TDrawPages& draw,
+    const TPrintedFromPreview& printed)
 {
-    const std::unique_ptr<QPrinter> job = JobPrinter(device);
-    QPrintDialog dialog(job.get(), &preview);
-    dialog.setObjectName(QStringLiteral("PrintDialog"));
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    job->setPageSize(device.pageLayout().pageSize());
-    job->setPageOrientation(device.pageLayout().orientation());
-    draw(*job);
-    preview.accept();
-    return job->printerName();
+    const std::shared_ptr<QPrinter> job = JobPrinter(device);
+    auto* dialog = new QPrintDialog(job.get(), &preview);
+    dialog->setObjectName(QStringLiteral("PrintDialog"));
+    OpenDialog(dialog, [job, &preview, &device, draw, printed] {
+        job->setPageSize(device.pageLayout().pageSize());
+        job->setPageOrientation(device.pageLayout().orientation());
+        draw(*job);
+        preview.accept();
+        if (printed)
+            printed(job->printerName());
+    });
 }
 
 } // namespace
@@ -73,24 +78,24 @@ QSize PrintPreviewSize(const QRect& available)
     return (available.size() * ScreenShare).boundedTo(LargestPreview);
 }
 
-QString ExecutePrintPreview(
-    TPrinter& printer, const QString& objectName, const TDrawPages& draw, QWidget* parent)
+QPrintPreviewDialog* OpenPrintPreview(TPrinter& printer, const QString& objectName,
+    const TDrawPages& draw, const TPrintedFromPreview& printed, QWidget* parent)
 {
-    QString printed;
     QPrinter& device = printer.Device();
-    QPrintPreviewDialog preview(&device, parent);
-    preview.setObjectName(objectName);
-    preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-        [&draw](QPrinter* shown) { Dispatch([&] { draw(*shown); }); });
-    if (QAction* print = PrintCommand(preview)) {
-        QObject::disconnect(print, nullptr, &preview, nullptr);
-        QObject::connect(print, &QAction::triggered, &preview,
-            [&] { Dispatch([&] { printed = PrintFromPreview(preview, device, draw); }); });
+    auto* preview = new QPrintPreviewDialog(&device, parent);
+    preview->setObjectName(objectName);
+    preview->setWindowTitle(QStringLiteral("印刷プレビュー"));
+    QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
+        [draw](QPrinter* shown) { Dispatch([&] { draw(*shown); }); });
+    if (QAction* print = PrintCommand(*preview)) {
+        QObject::disconnect(print, nullptr, preview, nullptr);
+        QObject::connect(print, &QAction::triggered, preview, [preview, &device, draw, printed] {
+            Dispatch([&] { OpenPrintDialog(*preview, device, draw, printed); });
+        });
     }
-    const QScreen* screen = parent ? parent->screen() : preview.screen();
+    const QScreen* screen = parent ? parent->screen() : preview->screen();
     if (screen)
-        preview.resize(PrintPreviewSize(screen->availableGeometry()));
-    preview.exec();
-    return printed;
+        preview->resize(PrintPreviewSize(screen->availableGeometry()));
+    OpenDialog(preview, {});
+    return preview;
 }

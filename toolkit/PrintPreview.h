@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QPrintPreviewDialog;
 class QPrinter;
 class QRect;
 class QWidget;
@@ -16,13 +17,17 @@ using TDrawPages = std::function<void(QPrinter& device)>;
 // page in view, within the screen's free area `available`.
 QSize PrintPreviewSize(const QRect& available);
 
-// Shows what `draw` draws on `printer` in Qt's print preview, named `objectName`, opened at
-// PrintPreviewSize with the whole page in view. Its print button opens the print dialog on a
-// printer of the job's own that starts as a copy of `printer`: the job prints on the printer,
-// paper and orientation chosen for `printer` (the print dialog would put the print server's
-// default paper in place of the paper chosen), and nothing the print dialog changes stays on
-// `printer`. A print the printer did not take is told in the error box and leaves the preview
-// open. The answer names the printer that took a job printed from the preview, and is empty when
-// none was. Throws EPrinterError when there is no printer.
-QString ExecutePrintPreview(
-    TPrinter& printer, const QString& objectName, const TDrawPages& draw, QWidget* parent);
+// Told the name of the printer that took a job printed from the preview.
+using TPrintedFromPreview = std::function<void(const QString& printerName)>;
+
+// Opens Qt's print preview, named `objectName`, on what `draw` draws on `printer`, modal to
+// `parent`'s window, at PrintPreviewSize with the whole page in view, and returns at once; the
+// preview deletes itself once closed, and `printer` must outlive it. Its print button opens the
+// print dialog on a printer of the job's own that starts as a copy of `printer`: the job prints
+// on the printer, paper and orientation chosen for `printer` (the print dialog would put the
+// print server's default paper in place of the paper chosen), and nothing the print dialog
+// changes stays on `printer`. A print the printer did not take is told in the error box and
+// leaves the preview open; one it took closes the preview and then tells `printed` the printer's
+// name. Throws EPrinterError when there is no printer, before anything is shown.
+QPrintPreviewDialog* OpenPrintPreview(TPrinter& printer, const QString& objectName,
+    const TDrawPages& draw, const TPrintedFromPreview& printed, QWidget* parent);

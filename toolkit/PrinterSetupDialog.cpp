@@ -1,7 +1,7 @@
 #include "PrinterSetupDialog.h"
 
 #include "ErrorBox.h"
-#include "Errors.h"
+#include "OpenDialog.h"
 #include "PrintServerWords.h"
 #include "Printer.h"
 
@@ -81,27 +81,23 @@ void TPrinterSetupDialog::FillPaper()
     FComboBoxPaper->setCurrentIndex(FPageSizes.isEmpty() ? -1 : selectedIndex);
 }
 
+// Runs inside Dispatch: an error the printer raises ends the click before the dialog closes, so
+// that it stays open for another choice while the error box says why.
 void TPrinterSetupDialog::ButtonOKClick()
 {
-    // The dialog runs its own event loop inside a handler, so an error must not leave through it:
-    // it is shown here and the dialog stays open for another choice.
-    try {
-        FPrinter.SetPrinterName(FComboBoxPrinter->currentText());
-        const int paper = FComboBoxPaper->currentIndex();
-        if (paper >= 0)
-            FPrinter.SetPageSize(FPageSizes[paper]);
-        FPrinter.SetOrientation(
-            FRadioButtonLandscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    } catch (const EToolkitError& error) {
-        ReportError(error.Message());
-        return;
-    }
+    FPrinter.SetPrinterName(FComboBoxPrinter->currentText());
+    const int paper = FComboBoxPaper->currentIndex();
+    if (paper >= 0)
+        FPrinter.SetPageSize(FPageSizes[paper]);
+    FPrinter.SetOrientation(
+        FRadioButtonLandscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
     accept();
 }
 
-void ExecutePrinterSetupDialog(TPrinter& printer, QWidget* parent)
+TPrinterSetupDialog* OpenPrinterSetupDialog(TPrinter& printer, QWidget* parent)
 {
     printer.Device(); // throws when there is no printer, before anything is shown
-    TPrinterSetupDialog dialog(printer, parent);
-    dialog.exec();
+    auto* dialog = new TPrinterSetupDialog(printer, parent);
+    OpenDialog(dialog, {});
+    return dialog;
 }

@@ -44,6 +44,7 @@ private:
     QPushButton* FButtonCancel;
 };
 
-// Opens the dialog modally on `printer`. Throws EPrinterError before showing anything when there
-// is no printer.
-void ExecutePrinterSetupDialog(TPrinter& printer, QWidget* parent);
+// Opens the dialog on `printer`, modal to `parent`'s window, and returns at once; the dialog
+// deletes itself once closed, and `printer` must outlive it. Throws EPrinterError before showing
+// anything when there is no printer.
+TPrinterSetupDialog* OpenPrinterSetupDialog(TPrinter& printer, QWidget* parent);

@@ -12,6 +12,7 @@
 #include "Errors.h"
 #include "FormPrint.h"
 #include "MissingFaces.h"
+#include "OpenDialog.h"
 #include "PdfFileDialog.h"
 #include "PrintPreview.h"
 #include "Printer.h"
@@ -126,9 +127,8 @@ QString TFormZalvino::CurrentSheetNumber() const
 
 void TFormZalvino::MenuOpenSheetNumberClick(QObject*)
 {
-    TSheetNumberDialog dialog(this);
-    if (dialog.exec() == QDialog::Accepted)
-        OpenSheetNumber(dialog.Number());
+    auto* dialog = new TSheetNumberDialog(this);
+    OpenDialog(dialog, [this, dialog] { OpenSheetNumber(dialog->Number()); });
 }
 
 // The panel is set as a teacher would set it: capacity, density, unit, step, then the two ends,
@@ -225,19 +225,18 @@ void TFormZalvino::MenuProblemSettingsClick(QObject*)
 {
     if (ShowsCupsInCc())
         return;
-    const TKindRow& row = KindRowOf(FSheet.Settings);
-    TSheetSettings chosen;
-    if (row.School) {
-        TProblemSettingsDialog dialog(*row.School, FSheet.Settings, this);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        chosen = dialog.Settings();
+    const TKindRow* row = &KindRowOf(FSheet.Settings);
+    if (row->School) {
+        auto* dialog = new TProblemSettingsDialog(*row->School, FSheet.Settings, this);
+        OpenDialog(dialog, [this, dialog, row] { TakeProblemSettings(*row, dialog->Settings()); });
     } else {
-        TDrillSettingsDialog dialog(row, FSheet.Settings, this);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        chosen = dialog.Settings();
+        auto* dialog = new TDrillSettingsDialog(*row, FSheet.Settings, this);
+        OpenDialog(dialog, [this, dialog, row] { TakeProblemSettings(*row, dialog->Settings()); });
     }
+}
+
+void TFormZalvino::TakeProblemSettings(const TKindRow& row, const TSheetSettings& chosen)
+{
     FKindSettings[RowIndexOf(row.Kind)] = chosen;
     FSheet.Settings = chosen;
     TProgramSettings store;
@@ -299,23 +298,24 @@ void TFormZalvino::SayDone(const QString& text)
     statusBar()->showMessage(text, DoneMessageMilliseconds);
 }
 
-QString TFormZalvino::AskForPdfFile(const QString& fileName)
+void TFormZalvino::AskForPdfFile(const QString& fileName, const TPdfFileChosen& chosen)
 {
     // The folder of the last PDF file, also of an earlier run, while it is there; else the
     // documents folder, or the home folder on a machine that has none.
-    TProgramSettings settings;
-    QString folder = settings.value(PdfFolderKey).toString();
+    QString folder = TProgramSettings().value(PdfFolderKey).toString();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
-    TPdfFileDialog dialog(folder + QLatin1Char('/') + fileName, this);
-    ShowWholeNames(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    const QString path = dialog.selectedFiles().constFirst();
-    settings.setValue(PdfFolderKey, QFileInfo(path).absolutePath());
-    return path;
+    auto* dialog = new TPdfFileDialog(folder + QLatin1Char('/') + fileName, this);
+    ShowWholeNames(*dialog);
+    OpenDialog(dialog, [dialog, chosen] {
+        if (dialog->selectedFiles().isEmpty())
+            return;
+        const QString path = dialog->selectedFiles().constFirst();
+        TProgramSettings().setValue(PdfFolderKey, QFileInfo(path).absolutePath());
+        chosen(path);
+    });
 }
 
 void TFormZalvino::MenuSavePdfClick(QObject*)
@@ -335,23 +335,24 @@ void TFormZalvino::MenuSavePdfClick(QObject*)
         name += QStringLiteral("_") + number;
     if (AnswerKey())
         name += QStringLiteral("_こたえ");
-    const QString path = AskForPdfFile(name + QStringLiteral(".pdf"));
-    if (path.isEmpty())
-        return;
-    if (SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { CurrentPage() }))
-        SayDone(
-            QStringLiteral("PDFファイル「%1」を保存しました。").arg(QFileInfo(path).fileName()));
+    AskForPdfFile(name + QStringLiteral(".pdf"), [this](const QString& path) {
+        if (SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { CurrentPage() }))
+            SayDone(QStringLiteral("PDFファイル「%1」を保存しました。")
+                        .arg(QFileInfo(path).fileName()));
+    });
 }
 
 void TFormZalvino::MenuPrintPreviewClick(QObject*)
 {
     RequireFaces();
     Printer().SetOrientation(QPageLayout::Landscape);
-    const QString printer = ExecutePrintPreview(
+    OpenPrintPreview(
         Printer(), QStringLiteral("PrintPreviewDialog"),
-        [this](QPrinter& device) { DrawSheetsOn(device, windowTitle(), { CurrentPage() }); }, this);
-    if (!printer.isEmpty())
-        SayDone(QStringLiteral("シートをプリンタ「%1」に送りました。").arg(printer));
+        [this](QPrinter& device) { DrawSheetsOn(device, windowTitle(), { CurrentPage() }); },
+        [this](const QString& printer) {
+            SayDone(QStringLiteral("シートをプリンタ「%1」に送りました。").arg(printer));
+        },
+        this);
 }
 
 // Class sets.
@@ -366,20 +367,26 @@ void TFormZalvino::MenuClassSetClick(QObject*)
 {
     RequireFaces();
     FinishRangeTyping();
-    TClassSetDialog dialog(SettingsCanDraw(), FSheet.Settings, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    std::vector<TSheetPage> pages
-        = ClassSetPages(FSheet.Settings, FClock(), dialog.Sheets(), dialog.Keys());
-    for (TSheetPage& page : pages)
-        page.BlackAndWhite = FBlackAndWhite;
-    QString path;
-    if (dialog.Output() == TClassSetDialog::ToPdfFile) {
-        path = AskForPdfFile(QStringLiteral("クラス分_%1枚.pdf").arg(dialog.Sheets()));
-        if (path.isEmpty())
+    auto* dialog = new TClassSetDialog(SettingsCanDraw(), FSheet.Settings, this);
+    OpenDialog(dialog, [this, dialog] {
+        const int sheets = dialog->Sheets();
+        std::vector<TSheetPage> pages
+            = ClassSetPages(FSheet.Settings, FClock(), sheets, dialog->Keys());
+        for (TSheetPage& page : pages)
+            page.BlackAndWhite = FBlackAndWhite;
+        if (dialog->Output() != TClassSetDialog::ToPdfFile) {
+            MakeClassSet(pages, sheets, QString());
             return;
-    }
+        }
+        AskForPdfFile(QStringLiteral("クラス分_%1枚.pdf").arg(sheets),
+            [this, pages, sheets](const QString& path) { MakeClassSet(pages, sheets, path); });
+    });
+}
 
+// The pages go to the printer, or into the PDF file at `path`.
+void TFormZalvino::MakeClassSet(
+    const std::vector<TSheetPage>& pages, int sheets, const QString& path)
+{
     QProgressDialog progress(QStringLiteral("シートを作っています…"), QStringLiteral("キャンセル"),
         0, int(pages.size()), this);
     progress.setObjectName(QStringLiteral("ClassSetProgress"));
@@ -392,7 +399,7 @@ void TFormZalvino::MenuClassSetClick(QObject*)
         progress.setValue(done);
         return !progress.wasCanceled();
     };
-    const QString made = QStringLiteral("クラス分%1枚").arg(dialog.Sheets());
+    const QString made = QStringLiteral("クラス分%1枚").arg(sheets);
     if (path.isEmpty()) {
         if (PrintSheets(Printer(), windowTitle(), pages, step))
             SayDone(QStringLiteral("%1をプリンタ「%2」に送りました。")

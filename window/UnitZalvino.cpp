@@ -179,7 +179,7 @@ void TFormZalvino::WithSheetAlone(const std::function<void()>& draw)
 
 void TFormZalvino::ButtonPrinterSetupClick(QObject*)
 {
-    ExecutePrinterSetupDialog(Printer(), this);
+    OpenPrinterSetupDialog(Printer(), this);
 }
 
 // Capacity, density and answer unit.

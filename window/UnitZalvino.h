@@ -170,7 +170,11 @@ private:
     TSheetPage CurrentPage() const;
     void ShowDraw(const TAmountDraw& draw, int seed);
     bool SettingsCanDraw() const;
-    QString AskForPdfFile(const QString& fileName);
+    void TakeProblemSettings(const TKindRow& row, const TSheetSettings& chosen);
+    using TPdfFileChosen = std::function<void(const QString& path)>;
+    // Asks where a PDF file named `fileName` goes; `chosen` is told the path once it is chosen.
+    void AskForPdfFile(const QString& fileName, const TPdfFileChosen& chosen);
+    void MakeClassSet(const std::vector<TSheetPage>& pages, int sheets, const QString& path);
     void ShowWholeNames(QFileDialog& dialog) const;
     void SayDone(const QString& text);
     // Runs `draw` with the button row and the settings panel hidden, as the sheet prints.

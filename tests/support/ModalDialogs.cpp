@@ -1,9 +1,11 @@
 #include "ModalDialogs.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QProgressDialog>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -21,10 +23,23 @@ void Close(QWidget* modal)
 
 TModalDialogs::TModalDialogs(QList<TAnswer> answers)
     : FAnswers(std::move(answers))
+    , FLoopLevel(QThread::currentThread()->loopLevel())
 {
     FTimer.setInterval(PollMilliseconds);
     QObject::connect(&FTimer, &QTimer::timeout, [this] { AnswerActiveModal(); });
     FTimer.start();
+}
+
+bool WaitUntilNoModalWindow(int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (QApplication::activeModalWidget()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(PollMilliseconds);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
 }
 
 void TModalDialogs::AnswerActiveModal()
@@ -36,6 +51,12 @@ void TModalDialogs::AnswerActiveModal()
         FLast = modal;
         Seen << modal->objectName();
         Classes << QString::fromLatin1(modal->metaObject()->className());
+        if (QThread::currentThread()->loopLevel() > FLoopLevel) {
+            InNestedLoops << Seen.last() + " (" + Classes.last() + ")";
+            QTest::qFail(qPrintable("the dialog " + InNestedLoops.last()
+                             + " waits for its answer in an event loop of its own"),
+                __FILE__, __LINE__);
+        }
         auto* dialog = qobject_cast<QDialog*>(modal.data());
         if (dialog && !FAnswers.isEmpty()) {
             FAnswers.takeFirst()(*dialog);

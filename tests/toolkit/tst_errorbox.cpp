@@ -30,6 +30,8 @@ private slots:
     void firstOfNestedErrorsIsReported();
     void dispatchStartsAfreshAfterError();
     void errorBoxShowsMessage();
+    void errorBoxesComeOneAtATime();
+    void errorAfterADialogWentStandsOverItsWindow();
 };
 
 void TestErrorBox::dispatchReportsMessage_data()
@@ -123,8 +125,8 @@ void TestErrorBox::dispatchStartsAfreshAfterError()
 
 void TestErrorBox::errorBoxShowsMessage()
 {
-    // Without a reporter the message goes into a modal box; read it and close it from the
-    // box's own event loop.
+    // Without a reporter the message goes into a box that returns at once; read it and close it
+    // while the events run.
     QString shown;
     TModalDialogs dialogs({ [&](QDialog& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
@@ -133,8 +135,74 @@ void TestErrorBox::errorBoxShowsMessage()
         box->accept();
     } });
     Dispatch([] { throw EPrinterError("プリンタがありません"); });
+    QVERIFY(dialogs.WaitUntilClosed());
     QCOMPARE(shown, "プリンタがありません");
     QCOMPARE(dialogs.Classes, QStringList { "QMessageBox" });
+}
+
+void TestErrorBox::errorBoxesComeOneAtATime()
+{
+    // Two errors, the second raised while the first one's box is open: the second box comes up
+    // once the first is closed, never beside it, each over the window the teacher works in.
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QStringList shown;
+    QList<int> boxesOpen;
+    const auto read = [&](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        QVERIFY(box);
+        QCOMPARE(box->parentWidget(), &window);
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        shown << box->text();
+        int open = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            open += qobject_cast<QMessageBox*>(window) && window->isVisible() ? 1 : 0;
+        boxesOpen << open;
+        box->accept();
+    };
+    TModalDialogs dialogs({ read, read });
+    Dispatch([] { throw EToolkitError("一"); });
+    QVERIFY2(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()),
+        "the box was answered before Dispatch returned");
+    Dispatch([] { throw EToolkitError("二"); });
+    QVERIFY(dialogs.WaitUntilClosed());
+    QCOMPARE(shown, (QStringList { "一", "二" }));
+    QCOMPARE(boxesOpen, (QList<int> { 1, 1 }));
+}
+
+void TestErrorBox::errorAfterADialogWentStandsOverItsWindow()
+{
+    // An error raised as a dialog's answer goes on, when the window system has not yet told
+    // that the dialog went: the box stands over the window, not over the dialog, which is
+    // deleted soon after and would take the box with it.
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* dialog = new QDialog(&window);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    dialog->hide();
+    QApplication::setActiveWindow(dialog);
+    if (QApplication::activeWindow() != dialog)
+        QSKIP("This platform will not keep a hidden dialog active.");
+
+    QWidget* over = nullptr;
+    QString shown;
+    TModalDialogs dialogs({ [&](QDialog& answered) {
+        over = answered.parentWidget();
+        shown = qobject_cast<QMessageBox*>(&answered)->text();
+        answered.accept();
+    } });
+    Dispatch([] { throw EToolkitError("三"); });
+    delete dialog;
+    QVERIFY(dialogs.WaitUntilClosed());
+    QCOMPARE(shown, QStringLiteral("三"));
+    QCOMPARE(over, &window);
 }
 
 QTEST_MAIN(TestErrorBox)

@@ -2,10 +2,13 @@
 #include "Faces.h"
 #include "InstalledFaces.h"
 #include "MissingFaces.h"
+#include "ModalDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QMessageBox>
 #include <QtTest>
 
 // The Japanese faces the program draws with, found by any of their names or named as missing
@@ -22,6 +25,7 @@ private slots:
     void facesAreFoundByAnyOfTheirNames();
     void askedFacesDrawInTheInstalledFace();
     void namesTheMissingFacesAndTheirPackages();
+    void boxTellsOverTheWindowAndReturnsAtOnce();
 };
 
 namespace {
@@ -124,6 +128,30 @@ void tst_MissingFaces::namesTheMissingFacesAndTheirPackages()
                                              "fonts-horai-umefont")),
         qPrintable(message));
     QVERIFY_THROWS_EXCEPTION(EToolkitError, RequireFaces());
+}
+
+// The box at start is a warning over the window, and the program goes on while it is open.
+void tst_MissingFaces::boxTellsOverTheWindowAndReturnsAtOnce()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString message = QStringLiteral("IPAゴシックがありません。");
+    QStringList told;
+    TModalDialogs dialogs({ [&](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        QVERIFY(box);
+        told << box->windowTitle() << box->text();
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(box->parentWidget(), &window);
+        box->button(QMessageBox::Ok)->click();
+    } });
+    QMessageBox* box = OpenMissingFacesBox(message, &window);
+    QVERIFY2(box && box->isVisible(), "the box waited for its answer before it returned");
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
+    QVERIFY(dialogs.WaitUntilClosed());
+    QCOMPARE(told, (QStringList { "Zalvino", message }));
+    QCOMPARE(dialogs.InNestedLoops, QStringList());
 }
 
 QTEST_MAIN(tst_MissingFaces)

@@ -1,3 +1,4 @@
+#include "ErrorCatcher.h"
 #include "Errors.h"
 #include "ModalDialogs.h"
 #include "Printer.h"
@@ -47,6 +48,7 @@ private slots:
     void DialogAppliesOnlyOnOk_data();
     void DialogAppliesOnlyOnOk();
     void DialogOkSwitchesPrinter();
+    void DialogOkWithPrinterGoneStaysOpen();
 };
 
 void tst_Printer::DialogShowsCurrentChoice()
@@ -139,6 +141,24 @@ void tst_Printer::DialogOkSwitchesPrinter()
     TestPrinter().SetOrientation(QPageLayout::Landscape);
     QCOMPARE(TestPrinter().PrinterName(), other);
 }
+// A printer removed since the dialog listed it: OK says so in the error box and the dialog
+// stays open for another choice, the printer as it was.
+void tst_Printer::DialogOkWithPrinterGoneStaysOpen()
+{
+    const QString before = TestPrinter().PrinterName();
+    TErrorCatcher catcher;
+    TPrinterSetupDialog dialog(TestPrinter());
+    dialog.show();
+    dialog.ComboBoxPrinter()->addItem(QStringLiteral("Zalvino-removed-printer"));
+    dialog.ComboBoxPrinter()->setCurrentText(QStringLiteral("Zalvino-removed-printer"));
+    dialog.ButtonOK()->click();
+
+    QCOMPARE(catcher.Errors, QStringList { PrinterGoneMessage() });
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(TestPrinter().PrinterName(), before);
+}
+
 // Run with CUPS_SERVER pointing at a socket that does not exist, so that there is no printer.
 class tst_PrinterWithoutPrinter : public QObject
 {
@@ -166,7 +186,7 @@ void tst_PrinterWithoutPrinter::FailsWithoutStarting()
     TModalDialogs dialogs;
     const std::function<void()> actions[] = {
         [] { TestPrinter().SetOrientation(QPageLayout::Landscape); },
-        [] { ExecutePrinterSetupDialog(TestPrinter(), nullptr); },
+        [] { OpenPrinterSetupDialog(TestPrinter(), nullptr); },
     };
     QCOMPARE(PrinterErrorOf(actions[action]), NoDefaultPrinterText);
     QVERIFY2(dialogs.Classes.isEmpty(), "a dialog was shown");

@@ -345,6 +345,7 @@ void tst_PrintSheet::portraitChosenInSetupStillPrintsLandscape()
             sheet.Click(setup->ButtonOK());
         } });
         sheet.Click(ui.ButtonPrinterSetup);
+        QVERIFY(dialogs.WaitUntilClosed());
         QVERIFY2(!dialogs.Classes.isEmpty(), "the printer-setup dialog did not open");
     }
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
@@ -516,6 +517,7 @@ void tst_PrintSheet::previewPrintsOnThePaperChosenAndKeepsIt()
     });
     answers.start();
     sheet.Form->MenuPrintPreviewClick(nullptr);
+    QVERIFY2(WaitUntilNoModalWindow(), "a dialog is still open");
     answers.stop();
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
     QCOMPARE(seen, (QStringList { "PrintPreviewDialog", "PrintDialog" }));
@@ -566,6 +568,7 @@ void tst_PrintSheet::classSetSentSaysToWhichPrinter()
     });
     answer.start();
     sheet.Form->MenuClassSetClick(nullptr);
+    QVERIFY2(WaitUntilNoModalWindow(), "a dialog is still open");
     answer.stop();
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
     QVERIFY2(!WaitForCupsPdfJob(JobTitle).isEmpty(), "the class set was not printed");
@@ -686,6 +689,7 @@ void tst_PrintSheet::printDialogSpeaksJapanese()
     });
     answers.start();
     sheet.Form->MenuPrintPreviewClick(nullptr);
+    QVERIFY2(WaitUntilNoModalWindow(), "a dialog is still open");
     answers.stop();
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
     QCOMPARE(seen.mid(0, 3),
@@ -978,6 +982,7 @@ void PrintBy(Sheet& sheet, TPrintPath path)
         .MenuCommand(path == TPrintPath::Preview ? QStringLiteral("印刷プレビュー(&V)...")
                                                  : QStringLiteral("クラス分を作成(&K)..."))
         ->trigger();
+    QVERIFY2(WaitUntilNoModalWindow(), "a dialog is still open");
 }
 
 } // namespace
@@ -1019,6 +1024,8 @@ void tst_PrintSheet::printSaysWhetherThePrinterTookTheJob()
             QProcess::execute(QStringLiteral("cupsaccept"), { queue });
     });
     PrintBy(sheet, path);
+    if (QTest::currentTestFailed())
+        return;
 
     if (refused) {
         QCOMPARE(sheet.Errors, QStringList { PrintRefusedMessage(queue) });

@@ -777,6 +777,7 @@ private:
         QAction* command = MenuCommand(QStringLiteral("問題の設定(&E)..."));
         QVERIFY2(command && command->isEnabled(), qPrintable(Where() + ": 問題の設定 is disabled"));
         command->trigger();
+        QVERIFY2(dialogs.WaitUntilClosed(), qPrintable(Where() + ": a dialog is still open"));
         QCoreApplication::processEvents();
         // The window manager gives the activation back to the window once the dialog is gone;
         // the offscreen platform leaves no window active.
@@ -970,6 +971,7 @@ private:
         QAction* command = MenuCommand(QStringLiteral("問題の設定(&E)..."));
         QVERIFY2(command && command->isEnabled(), qPrintable(Where() + ": 問題の設定 is disabled"));
         command->trigger();
+        QVERIFY2(dialogs.WaitUntilClosed(), qPrintable(Where() + ": a dialog is still open"));
         QCoreApplication::processEvents();
         if (!Form->isActiveWindow()) {
             Form->activateWindow();
@@ -1022,6 +1024,7 @@ private:
         QAction* command = MenuCommand(QStringLiteral("シート番号から開く(&O)..."));
         QVERIFY2(command && command->isEnabled(), qPrintable(Where() + ": no such menu item"));
         command->trigger();
+        QVERIFY2(dialogs.WaitUntilClosed(), qPrintable(Where() + ": a dialog is still open"));
         QCoreApplication::processEvents();
         if (!Form->isActiveWindow()) {
             Form->activateWindow();

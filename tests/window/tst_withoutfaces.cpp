@@ -63,7 +63,7 @@ void tst_WithoutFaces::nothingIsMadeWithoutTheFaces()
             QVERIFY(action);
             action->trigger();
         }
-        QCoreApplication::processEvents();
+        QVERIFY(answers.WaitUntilClosed());
         QCOMPARE(answers.Seen, QStringList());
     }
     QCOMPARE(window.Errors.size(), 1);
