@@ -174,19 +174,20 @@ struct TDirection
     const char* Caption;
     int Step; // mL between two amounts it can ask about
     TAsked Asked;
+    int Grade; // the school year whose textbooks teach it, which 問題の設定 writes after it
 };
 constexpr std::array<TDirection, 11> Directions { {
-    { "L と dL → dL", 100, TAsked::TwoUnits },
-    { "dL → L と dL", 100, TAsked::TwoUnits },
-    { "L → mL", 1000, TAsked::Any },
-    { "dL → mL", 100, TAsked::Any },
-    { "mL → dL", 100, TAsked::Any },
-    { "mL → L と dL", 100, TAsked::TwoUnits },
-    { "L と dL → mL", 100, TAsked::TwoUnits },
-    { "L（小数）→ dL", 100, TAsked::Tenths },
-    { "dL → L（小数）", 100, TAsked::Tenths },
-    { "L と mL → mL", 50, TAsked::TwoUnits },
-    { "mL → L と mL", 50, TAsked::TwoUnits },
+    { "L と dL → dL", 100, TAsked::TwoUnits, 2 },
+    { "dL → L と dL", 100, TAsked::TwoUnits, 2 },
+    { "L → mL", 1000, TAsked::Any, 2 },
+    { "dL → mL", 100, TAsked::Any, 2 },
+    { "mL → dL", 100, TAsked::Any, 2 },
+    { "mL → L と dL", 100, TAsked::TwoUnits, 2 },
+    { "L と dL → mL", 100, TAsked::TwoUnits, 2 },
+    { "L（小数）→ dL", 100, TAsked::Tenths, 3 },
+    { "dL → L（小数）", 100, TAsked::Tenths, 3 },
+    { "L と mL → mL", 50, TAsked::TwoUnits, 3 },
+    { "mL → L と mL", 50, TAsked::TwoUnits, 3 },
 } };
 constexpr int ConversionProblemsOnASheet = 12;
 
@@ -924,13 +925,22 @@ private:
         if (row.Offers & OffersPlaceTable)
             said << (choices.PlaceTable ? QStringLiteral("place table")
                                         : QStringLiteral("no place table"));
-        if ((row.Offers & OffersUnits) && Chance(50))
+        if ((row.Offers & OffersDecimals) && Chance(50)) {
+            const TUnitsChoice& units
+                = CalculationUnits[std::size_t(Pick(int(CalculationUnits.size())))];
+            choices.Units = units.Units;
+            choices.Decimals = units.Decimals;
+        } else if ((row.Offers & OffersUnits) && Chance(50)) {
             choices.Units = TUnitPair(Pick(int(UnitPairNames.size())));
+        }
         if ((row.Offers & OffersOperations) && Chance(50))
             choices.Operations = TOperations(Pick(int(OperationNames.size())));
         if ((row.Offers & OffersCarrying) && Chance(50))
             choices.Carrying = TCarrying(Pick(int(CarryingNames.size())));
-        if (row.Offers & OffersUnits)
+        if (row.Offers & OffersDecimals)
+            said << QString::fromUtf8(
+                CalculationUnits[std::size_t(CalculationUnitsRow(choices))].Name);
+        else if (row.Offers & OffersUnits)
             said << QString::fromUtf8(UnitPairNames[std::size_t(choices.Units)]);
         if (row.Offers & OffersOperations)
             said << QString::fromUtf8(OperationNames[std::size_t(choices.Operations)]);
@@ -1092,7 +1102,11 @@ private:
         for (std::size_t i = 0; directions && i < Directions.size(); ++i) {
             auto* box
                 = dialog.findChild<QCheckBox*>(QStringLiteral("CheckBoxDirection%1").arg(i + 1));
-            QVERIFY2(box && box->text() == QString::fromUtf8(Directions[i].Caption)
+            QVERIFY2(box
+                    && box->text()
+                        == QStringLiteral("%1（%2年）")
+                               .arg(QString::fromUtf8(Directions[i].Caption))
+                               .arg(Directions[i].Grade)
                     && box->isChecked() == bool(shown.Choices.Directions & (1u << i)),
                 qPrintable(Where()
                     + QStringLiteral(": direction %1 opens as \"%2\" %3")
@@ -1125,7 +1139,7 @@ private:
         }
         QCheckBox* placeTable = nullptr;
         for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
-            if (!box->objectName().startsWith(QLatin1String("CheckBoxDirection")))
+            if (box->objectName() == QLatin1String("CheckBoxPlaceTable"))
                 placeTable = box;
         }
         QVERIFY2((placeTable != nullptr) == bool(row.Offers & OffersPlaceTable)
@@ -1133,8 +1147,16 @@ private:
             qPrintable(Where() + ": the place table is offered or shown against the row"));
         if (placeTable && placeTable->isChecked() != chosen.Choices.PlaceTable)
             Click(placeTable, QPoint(8, placeTable->height() / 2));
-        AnswerChoice(dialog, row.Offers & OffersUnits, QStringLiteral("単位"), UnitPairNames,
-            int(shown.Choices.Units), int(chosen.Choices.Units));
+        if (row.Offers & OffersDecimals) {
+            std::array<const char*, CalculationUnits.size()> names {};
+            for (std::size_t i = 0; i < names.size(); ++i)
+                names[i] = CalculationUnits[i].Name;
+            AnswerChoice(dialog, true, QStringLiteral("単位"), names,
+                CalculationUnitsRow(shown.Choices), CalculationUnitsRow(chosen.Choices));
+        } else {
+            AnswerChoice(dialog, row.Offers & OffersUnits, QStringLiteral("単位"), UnitPairNames,
+                int(shown.Choices.Units), int(chosen.Choices.Units));
+        }
         if (QTest::currentTestFailed())
             return;
         AnswerChoice(dialog, row.Offers & OffersOperations, QStringLiteral("計算"), OperationNames,
