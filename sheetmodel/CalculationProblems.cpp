@@ -4,6 +4,9 @@
 #include "PairedAmounts.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <tuple>
 
@@ -62,23 +65,25 @@ std::vector<TProblemClass> ClassesOf(const TDrillChoices& choices)
 // The operands of the forms added since, listed: every pair in the unit pair's steps that its
 // class gives. An amount is counted in steps of the smaller part (a decimal's tenths); its larger
 // part is what it holds of the larger unit.
+// The lists are made once for each unit choice, form and class, and shared.
 class TOperandList
 {
 public:
     TOperandList(const TPairScale& scale, TOperandForm forms, const TProblemClass& problemClass);
 
-    qint64 Count() const { return qint64(FOperands.size()); }
-    const TOperands& At(qint64 index) const { return FOperands[std::size_t(index)]; }
+    qint64 Count() const { return qint64(FOperands->size()); }
+    const TOperands& At(qint64 index) const { return (*FOperands)[std::size_t(index)]; }
     // How many of them differ from each other also with the operands of ＋ swapped.
     int Different() const;
 
 private:
-    std::vector<TOperands> FOperands;
+    std::shared_ptr<const std::vector<TOperands>> FOperands;
 };
 
-TOperandList::TOperandList(
+std::vector<TOperands> ListOperands(
     const TPairScale& scale, TOperandForm forms, const TProblemClass& problemClass)
 {
+    std::vector<TOperands> operands;
     const int steps = StepsPerLarger(scale);
     const bool alone = forms == TOperandForm::SmallerUnitOnly;
     // Written in the smaller unit alone, an addend stays below one of the larger unit and a
@@ -106,9 +111,26 @@ TOperandList::TOperandList(
             const bool zeroPart = result % steps == 0 || (result / steps == 0 && largerInBoth);
             if (zeroPart != problemClass.ZeroPart)
                 continue;
-            FOperands.push_back({ first * scale.Step, second * scale.Step, problemClass.Subtract });
+            operands.push_back({ first * scale.Step, second * scale.Step, problemClass.Subtract });
         }
     }
+    return operands;
+}
+
+TOperandList::TOperandList(
+    const TPairScale& scale, TOperandForm forms, const TProblemClass& problemClass)
+{
+    using TKey = std::tuple<const TPairScale*, TOperandForm, bool, bool, bool, bool>;
+    static std::mutex guard;
+    static std::map<TKey, std::shared_ptr<const std::vector<TOperands>>> lists;
+    const TKey key { &scale, forms, problemClass.Subtract, problemClass.Carries,
+        problemClass.OnePart, problemClass.ZeroPart };
+    const std::lock_guard<std::mutex> lock(guard);
+    auto& list = lists[key];
+    if (!list)
+        list = std::make_shared<const std::vector<TOperands>>(
+            ListOperands(scale, forms, problemClass));
+    FOperands = list;
 }
 
 // A problem as the sheet compares it with the others: ＋ with its operands in order.
@@ -120,12 +142,16 @@ std::tuple<bool, int, int> ProblemKey(const TOperands& operands)
         std::max(operands.First, operands.Second) };
 }
 
+// A class of sums holds each pair with its operands swapped too (the bounds of both addends are
+// the same), so half of them differ, and those of two equal operands.
 int TOperandList::Different() const
 {
-    std::set<std::tuple<bool, int, int>> keys;
-    for (const TOperands& operands : FOperands)
-        keys.insert(ProblemKey(operands));
-    return int(keys.size());
+    const std::vector<TOperands>& operands = *FOperands;
+    if (operands.empty() || operands.front().Subtract)
+        return int(operands.size());
+    const auto equal = std::count_if(
+        operands.begin(), operands.end(), [](const TOperands& o) { return o.First == o.Second; });
+    return int((qint64(operands.size()) + equal) / 2);
 }
 
 // An operand in the smaller unit alone keeps that unit above one of the larger (12dL).

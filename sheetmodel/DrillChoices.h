@@ -73,5 +73,4 @@ constexpr int CalculationUnitsRow(const TDrillChoices& choices)
 constexpr std::array<const char*, 3> OperationNames { "＋と－", "＋", "－" };
 constexpr std::array<const char*, 3> CarryingNames { "なし", "あり", "まぜる" };
 // As the summary line writes a form other than the first.
-constexpr std::array<const char*, 3> OperandFormNames { "両方の位", "片方だけの数もまぜる",
-    "小さい単位だけ" };
+constexpr std::array<const char*, 3> OperandFormNames { "両方", "片方だけも", "小さい単位だけ" };

@@ -275,7 +275,7 @@ TKindRow CalculationRow()
     row.Name = "かさの計算";
     row.Question = "計算を しましょう。";
     row.Problems = 12;
-    row.Layout = TPageLayout::EquationColumns;
+    row.Layout = TPageLayout::WorkedEquations;
     row.Offers = OffersUnits | OffersDecimals | OffersOperations | OffersCarrying | OffersForms
         | OffersZeroParts;
     row.NumberVersion = 3;

@@ -18,6 +18,9 @@ enum class TPageLayout {
     MeasuringCups, // six tall cups in cc, with the settings panel
     SchoolContainers, // six problems of school containers, each with its answer blank
     EquationColumns, // twelve one-line problems in two columns
+    // twelve calculations in two columns of six, their ＝ signs and boxes one under the other,
+    // with room under each row to work in
+    WorkedEquations,
     WordProblems, // six short stories, each with room for しき and こたえ
 };
 
@@ -88,7 +91,8 @@ inline std::size_t RowIndexOf(TProblemKind kind)
 // Whether a kind's problems are written on the page rather than shown by containers.
 constexpr bool WritesProblems(TPageLayout layout)
 {
-    return layout == TPageLayout::EquationColumns || layout == TPageLayout::WordProblems;
+    return layout == TPageLayout::EquationColumns || layout == TPageLayout::WorkedEquations
+        || layout == TPageLayout::WordProblems;
 }
 inline const TKindRow& KindRowOf(const TSheetSettings& settings)
 {

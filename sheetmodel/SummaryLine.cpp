@@ -86,7 +86,7 @@ QString DrillSummaryLine(const TSheetSettings& settings)
     if ((row.Offers & OffersForms) && choices.Forms != TOperandForm::BothParts)
         pieces << QStringLiteral("式:") + NameOf(OperandFormNames, choices.Forms);
     if ((row.Offers & OffersZeroParts) && choices.ZeroParts)
-        pieces << QStringLiteral("答えに0の位:あり");
+        pieces << QStringLiteral("0の位:あり");
     if ((row.Offers & OffersPlaceTable) && choices.PlaceTable)
         pieces << QStringLiteral("たすけの表:あり");
     return pieces.join(QStringLiteral(", "));

@@ -15,10 +15,10 @@ class TWrittenProblems;
 // A sheet value drawn as the pupils get it: the question with its reading aid, the
 // date-and-name line, six problems with an answer blank each (measuring cups with the blank under
 // each, or the numbered problems of a school kind where TSchoolSheetLayout puts them), and the
-// footer with the program name, the summary line and the sheet number; as its answer key, also "こたえ" and the
-// amounts in red. It shows the value it is given and nothing else: the window shows its sheet in
-// one, with its own controls on top, and every page is drawn from another (TSheetRenderer), so
-// that what prints is what the teacher sees.
+// footer with the program name, the summary line and the sheet number; as its answer key, also
+// "こたえ" and the amounts in red. It shows the value it is given and nothing else: the window
+// shows its sheet in one, with its own controls on top, and every page is drawn from another
+// (TSheetRenderer), so that what prints is what the teacher sees.
 class TSheetView : public QWidget
 {
     Q_OBJECT
@@ -64,6 +64,7 @@ private:
     void ShowAnswerBlanks(const QString& caption);
     const TProblem* ProblemAt(int place) const;
     TAnswer AnswerOf(int problem) const;
+    void PlaceSummary();
     void SetSheetNumber(const QString& number);
     void CreateLabelsAndCups();
     void CreateAnswerKeyAndNumber();

@@ -148,7 +148,7 @@ void tst_WrittenKinds::fromTheMenuToTheNumber_data()
                QStringLiteral("4.2L ＋ 4L、1L － 0.4L の形もまぜる"),
                QStringLiteral("答えが 4L や 0.6L になる問題もまぜる") }
         << QStringLiteral("単位:L（小数）, 計算:＋と－, くり上がり・くり下がり:なし, "
-                          "式:片方だけの数もまぜる, 答えに0の位:あり")
+                          "式:片方だけも, 0の位:あり")
         << QChar(u'4');
     QTest::newRow("かさの計算: dL alone, regrouped")
         << TProblemKind::Calculation
