@@ -133,12 +133,17 @@ void TDrillSettingsDialog::AddDirections()
     auto* box = new QGroupBox(QStringLiteral("換算の向き"), this);
     box->setAccessibleName(QStringLiteral("換算の向き"));
     auto* grid = new QGridLayout(box);
+    // The directions of each year start a row of their own.
+    int place = 0;
     for (std::size_t i = 0; i < ConversionDirections.size(); ++i) {
+        if (i > 0 && ConversionDirections[i].Grade != ConversionDirections[i - 1].Grade)
+            place = (place + DirectionColumns - 1) / DirectionColumns * DirectionColumns;
         auto* direction = new QCheckBox(DirectionCaption(ConversionDirections[i]), box);
         direction->setObjectName(QStringLiteral("CheckBoxDirection%1").arg(i + 1));
         direction->setChecked(FSettings.Choices.Directions & (1u << i));
         connect(direction, &QCheckBox::toggled, this, &TDrillSettingsDialog::CheckChoices);
-        grid->addWidget(direction, int(i) / DirectionColumns, int(i) % DirectionColumns);
+        grid->addWidget(direction, place / DirectionColumns, place % DirectionColumns);
+        ++place;
         FDirections.push_back(direction);
     }
     layout()->addWidget(box);
