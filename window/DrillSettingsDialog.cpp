@@ -184,6 +184,8 @@ QButtonGroup* TDrillSettingsDialog::AddChoice(
         button->setChecked(i == checked);
         row->addWidget(button);
     }
+    // The items keep their own widths, whatever the widest choice of the dialog.
+    row->addStretch();
     connect(group, &QButtonGroup::idClicked, this, &TDrillSettingsDialog::CheckChoices);
     layout()->addWidget(box);
     return group;

@@ -209,8 +209,30 @@ int AmountsAsked(const TDirection& direction, int lower, int upper)
 // problems to the ticked directions in turn, the first ones taking one more when twelve does not
 // share out evenly, each problem of a direction with an amount of its own; every other choice of
 // the other kinds gives a sheet.
+// Whether a calculation can end in a zero part (4L, 6dL) with the forms and operations chosen:
+// not adding without carrying where both addends have both parts, nor in the smaller unit alone,
+// where a difference that borrows stays below one of the larger unit.
+bool CanEndInAZeroPart(const TDrillChoices& c)
+{
+    const bool adding = c.Operations != TOperations::Subtraction;
+    const bool takingAway = c.Operations != TOperations::Addition;
+    const bool carrying = c.Carrying != TCarrying::Without;
+    const bool notCarrying = c.Carrying != TCarrying::With;
+    switch (c.Forms) {
+    case TOperandForm::BothParts:
+        return takingAway || carrying;
+    case TOperandForm::SomeOnePart:
+        return true;
+    case TOperandForm::SmallerUnitOnly:
+        return (adding && carrying) || (takingAway && notCarrying);
+    }
+    return false;
+}
+
 bool CanGiveASheet(const TSheetSettings& settings)
 {
+    if (KindRowOf(settings).Offers & OffersZeroParts)
+        return !settings.Choices.ZeroParts || CanEndInAZeroPart(settings.Choices);
     if (!(KindRowOf(settings).Offers & OffersDirections))
         return true;
     std::vector<const TDirection*> ticked;
@@ -933,6 +955,10 @@ private:
         } else if ((row.Offers & OffersUnits) && Chance(50)) {
             choices.Units = TUnitPair(Pick(int(UnitPairNames.size())));
         }
+        if ((row.Offers & OffersForms) && Chance(40))
+            choices.Forms = TOperandForm(Pick(int(OperandFormNames.size())));
+        if ((row.Offers & OffersZeroParts) && Chance(30))
+            choices.ZeroParts = !choices.ZeroParts;
         if ((row.Offers & OffersOperations) && Chance(50))
             choices.Operations = TOperations(Pick(int(OperationNames.size())));
         if ((row.Offers & OffersCarrying) && Chance(50))
@@ -946,6 +972,10 @@ private:
             said << QString::fromUtf8(OperationNames[std::size_t(choices.Operations)]);
         if (row.Offers & OffersCarrying)
             said << QString::fromUtf8(CarryingNames[std::size_t(choices.Carrying)]);
+        if (row.Offers & OffersForms)
+            said << QString::fromUtf8(OperandFormNames[std::size_t(choices.Forms)]);
+        if ((row.Offers & OffersZeroParts) && choices.ZeroParts)
+            said << QStringLiteral("zero parts");
         const bool takeable = CanGiveASheet(chosen);
         const bool pressOk = Chance(75);
         FAction = QStringLiteral("問題の設定 of %1: %2, %3")
@@ -1087,6 +1117,9 @@ private:
         }
         if (!items[chosen]->isChecked())
             Click(items[chosen], items[chosen]->rect().center());
+        QVERIFY2(items[chosen]->isChecked(),
+            qPrintable(Where() + ": " + title + " \"" + items[chosen]->text() + "\" not taken, "
+                + QString::number(items[chosen]->width()) + " wide"));
     }
 
     // The dialog opens with the kind's settings as they are and offers what its row offers; the
@@ -1165,6 +1198,37 @@ private:
             return;
         AnswerChoice(dialog, row.Offers & OffersCarrying, QStringLiteral("くり上がり・くり下がり"),
             CarryingNames, int(shown.Choices.Carrying), int(chosen.Choices.Carrying));
+        if (QTest::currentTestFailed())
+            return;
+        AnswerForms(dialog, row, shown.Choices, chosen.Choices);
+    }
+
+    // The operand forms, one radio button each, and the zero parts: they open as shown and are
+    // set with clicks.
+    void AnswerForms(const QDialog& dialog, const TKindRow& row, const TDrillChoices& shown,
+        const TDrillChoices& chosen)
+    {
+        QGroupBox* box = ChoiceBox(dialog, QStringLiteral("式の形"));
+        QVERIFY2((box != nullptr) == bool(row.Offers & OffersForms),
+            qPrintable(Where() + ": the operand forms are offered or not against the row"));
+        if (!box)
+            return;
+        for (int i = 0; i < int(OperandFormNames.size()); ++i) {
+            auto* form
+                = box->findChild<QRadioButton*>(QStringLiteral("RadioButtonForm%1").arg(i + 1));
+            QVERIFY2(form && form->isChecked() == (i == int(shown.Forms)),
+                qPrintable(Where() + QStringLiteral(": form %1 opens wrong").arg(i + 1)));
+        }
+        auto* chosenForm = box->findChild<QRadioButton*>(
+            QStringLiteral("RadioButtonForm%1").arg(int(chosen.Forms) + 1));
+        if (!chosenForm->isChecked())
+            Click(chosenForm, chosenForm->rect().center());
+        auto* zeroParts = box->findChild<QCheckBox*>(QStringLiteral("CheckBoxZeroParts"));
+        QVERIFY2((zeroParts != nullptr) == bool(row.Offers & OffersZeroParts)
+                && (!zeroParts || zeroParts->isChecked() == shown.ZeroParts),
+            qPrintable(Where() + ": the zero parts are offered or shown against the row"));
+        if (zeroParts && zeroParts->isChecked() != chosen.ZeroParts)
+            Click(zeroParts, QPoint(8, zeroParts->height() / 2));
     }
 
     void ToggleAnswers()
