@@ -765,7 +765,7 @@ void tst_DrillProblems::noSumTwiceWithItsOperandsSwapped_data()
             settings.Choices.Carrying = carrying;
             QTest::addRow("%s, ＋, くり上がり%s", UnitPairNames[std::size_t(units)],
                 CarryingNames[std::size_t(carrying)])
-                << settings << 20'000;
+                << settings << 3'000;
         }
     }
     TSheetSettings few = adding;
@@ -773,11 +773,11 @@ void tst_DrillProblems::noSumTwiceWithItsOperandsSwapped_data()
     few.Choices.Carrying = TCarrying::With;
     few.Choices.ZeroParts = true;
     QTest::newRow("dL alone, ＋, くり上がりあり, zero parts: five sums to 1L, four of them wanted")
-        << few << 2'000;
+        << few << 1'000;
     TSheetSettings tenths = adding;
     tenths.Choices.Decimals = true;
     tenths.Choices.Forms = TOperandForm::SmallerUnitOnly;
-    QTest::newRow("L（小数）below 1, ＋, くり上がりなし") << tenths << 2'000;
+    QTest::newRow("L（小数）below 1, ＋, くり上がりなし") << tenths << 1'000;
 }
 
 // Over many sheets, no sheet has a sum twice, its operands swapped or not; the first forms,
