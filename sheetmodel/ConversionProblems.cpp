@@ -5,18 +5,25 @@
 using Volume::TForm;
 
 const std::array<TConversionDirection, 11> ConversionDirections { {
-    { "L と dL → dL", TForm::LitresDecilitres, TForm::Decilitres, 100, true },
-    { "dL → L と dL", TForm::Decilitres, TForm::LitresDecilitres, 100, true },
-    { "L → mL", TForm::Litres, TForm::Millilitres, 1000, true },
-    { "dL → mL", TForm::Decilitres, TForm::Millilitres, 100, true },
-    { "mL → dL", TForm::Millilitres, TForm::Decilitres, 100, true },
-    { "mL → L と dL", TForm::Millilitres, TForm::LitresDecilitres, 100, false },
-    { "L と dL → mL", TForm::LitresDecilitres, TForm::Millilitres, 100, false },
-    { "L（小数）→ dL", TForm::LitresDecimal, TForm::Decilitres, 100, false },
-    { "dL → L（小数）", TForm::Decilitres, TForm::LitresDecimal, 100, false },
-    { "L と mL → mL", TForm::LitresMillilitres, TForm::Millilitres, 50, false },
-    { "mL → L と mL", TForm::Millilitres, TForm::LitresMillilitres, 50, false },
+    { "L と dL → dL", TForm::LitresDecilitres, TForm::Decilitres, 100, true, 2 },
+    { "dL → L と dL", TForm::Decilitres, TForm::LitresDecilitres, 100, true, 2 },
+    { "L → mL", TForm::Litres, TForm::Millilitres, 1000, true, 2 },
+    { "dL → mL", TForm::Decilitres, TForm::Millilitres, 100, true, 2 },
+    { "mL → dL", TForm::Millilitres, TForm::Decilitres, 100, true, 2 },
+    { "mL → L と dL", TForm::Millilitres, TForm::LitresDecilitres, 100, false, 2 },
+    { "L と dL → mL", TForm::LitresDecilitres, TForm::Millilitres, 100, false, 2 },
+    { "L（小数）→ dL", TForm::LitresDecimal, TForm::Decilitres, 100, false, 3 },
+    { "dL → L（小数）", TForm::Decilitres, TForm::LitresDecimal, 100, false, 3 },
+    { "L と mL → mL", TForm::LitresMillilitres, TForm::Millilitres, 50, false, 3 },
+    { "mL → L と mL", TForm::Millilitres, TForm::LitresMillilitres, 50, false, 3 },
 } };
+
+QString DirectionCaption(const TConversionDirection& direction)
+{
+    return QStringLiteral("%1（%2年）")
+        .arg(QString::fromUtf8(direction.Caption))
+        .arg(direction.Grade);
+}
 
 namespace {
 

@@ -15,10 +15,14 @@ struct TConversionDirection
     Volume::TForm From;
     Volume::TForm To;
     int Step; // mL between two amounts of the direction
-    bool ByDefault; // grade 2's directions are ticked at first
+    bool ByDefault; // the five of grade 2 that its textbooks give first are ticked at first
+    int Grade; // the school year that teaches it
 };
 
 extern const std::array<TConversionDirection, 11> ConversionDirections;
+
+// The direction as 問題の設定 offers it, with the year that teaches it: 「L と dL → dL（2年）」.
+QString DirectionCaption(const TConversionDirection& direction);
 
 // Directions, range 100 mL … 5 L, no place table.
 TSheetSettings ConversionDefaults();

@@ -3,6 +3,7 @@
 #include "CalculationProblems.h"
 #include "ComparisonProblems.h"
 #include "ConversionProblems.h"
+#include "PairedAmounts.h"
 #include "SettingsTables.h"
 #include "SummaryLine.h"
 #include "WordProblems.h"
@@ -279,8 +280,9 @@ TKindRow CalculationRow()
     row.Name = "かさの計算";
     row.Question = "計算を しましょう。";
     row.Problems = 12;
-    row.Layout = TPageLayout::EquationColumns;
-    row.Offers = OffersUnits | OffersOperations | OffersCarrying;
+    row.Layout = TPageLayout::WorkedEquations;
+    row.Offers = OffersUnits | OffersDecimals | OffersOperations | OffersCarrying | OffersForms
+        | OffersZeroParts;
     row.NumberVersion = 3;
     row.Draw = ProblemsDraw;
     row.Defaults = CalculationDefaults;
@@ -288,6 +290,7 @@ TKindRow CalculationRow()
     row.ProblemsOf = Drawn<CalculationProblems>;
     row.Summary = DrillSummaryLine;
     row.SettingsGroup = "Written/Calculation";
+    row.FirstDrawDiffers = CalculationFirstDrawDiffers;
     return row;
 }
 
@@ -407,6 +410,9 @@ bool PanelCanShow(const TSheetSettings& settings)
                 && settings.UpperEnd == defaults.UpperEnd))
         && (offered(OffersPlaceTable) || choices.PlaceTable == usual.PlaceTable)
         && (offered(OffersUnits) || choices.Units == usual.Units)
+        && (offered(OffersDecimals) || !choices.Decimals)
+        && (offered(OffersForms) || choices.Forms == usual.Forms)
+        && (offered(OffersZeroParts) || choices.ZeroParts == usual.ZeroParts)
         && (offered(OffersOperations) || choices.Operations == usual.Operations)
         && (offered(OffersCarrying) || choices.Carrying == usual.Carrying)
         && settings.Capacity == defaults.Capacity && settings.Density == defaults.Density

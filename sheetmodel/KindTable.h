@@ -18,6 +18,9 @@ enum class TPageLayout {
     MeasuringCups, // six tall cups in cc, with the settings panel
     SchoolContainers, // six problems of school containers, each with its answer blank
     EquationColumns, // twelve one-line problems in two columns
+    // twelve calculations in two columns of six, their ＝ signs and boxes one under the other,
+    // with room under each row to work in
+    WorkedEquations,
     WordProblems, // six short stories, each with room for しき and こたえ
 };
 
@@ -29,7 +32,15 @@ enum TSettingOffer : unsigned {
     OffersUnits = 1u << 3,
     OffersOperations = 1u << 4,
     OffersCarrying = 1u << 5,
+    OffersDecimals = 1u << 6, // grade 3's decimals of one unit among the units
+    OffersForms = 1u << 7, // how the operands are written (TOperandForm)
+    OffersZeroParts = 1u << 8, // results with a part that is zero
 };
+
+// A kind whose draw was mended after its numbers were printed still opens each such number's
+// sheet as it was drawn then: the sheet's seed stands this far above the number's. The clock and
+// class sets give seeds below it alone, so every new draw is the mended one.
+constexpr int FirstDrawSeedOffset = MillisecondsPerDay;
 
 // A row is built field by field by the kind's own function in KindTable.cpp.
 struct TKindRow
@@ -59,6 +70,9 @@ struct TKindRow
     // The sheet's problems in the order of their numbers.
     std::vector<TProblem> (*ProblemsOf)(const TSheet& sheet) = nullptr;
     QString (*Summary)(const TSheetSettings& settings) = nullptr;
+    // For a kind whose draw was mended since its first numbers: whether the mended draw of the
+    // settings and seed differs from the first; none for the other kinds.
+    bool (*FirstDrawDiffers)(const TSheetSettings& settings, int seed) = nullptr;
     // Where the user's settings keep what 問題の設定 last took for the kind, between runs: a name
     // of its own that stays when the menu or the order of the rows changes; none for a kind
     // whose settings are not kept.
@@ -80,7 +94,8 @@ inline std::size_t RowIndexOf(TProblemKind kind)
 // Whether a kind's problems are written on the page rather than shown by containers.
 constexpr bool WritesProblems(TPageLayout layout)
 {
-    return layout == TPageLayout::EquationColumns || layout == TPageLayout::WordProblems;
+    return layout == TPageLayout::EquationColumns || layout == TPageLayout::WorkedEquations
+        || layout == TPageLayout::WordProblems;
 }
 inline const TKindRow& KindRowOf(const TSheetSettings& settings)
 {

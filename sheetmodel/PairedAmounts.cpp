@@ -16,11 +16,30 @@ const std::array<TPairScale, 3> PairScales { {
     { TForm::LitresMillilitres, TForm::Millilitres, Volume::MillilitresPerLitre, 50, "何L何mL" },
 } };
 
+// The pairs that grade 3 writes as decimals, in the order of TUnitPair: whole units are the
+// larger part, tenths the smaller.
+const std::array<TPairScale, 2> DecimalScales { {
+    { TForm::LitresDecimal, TForm::LitresDecimal, Volume::MillilitresPerLitre,
+        Volume::MillilitresPerDecilitre, "何L" },
+    { TForm::DecilitresDecimal, TForm::DecilitresDecimal, Volume::MillilitresPerDecilitre, 10,
+        "何dL" },
+} };
+
 } // namespace
 
 bool KnownUnitPair(TUnitPair units)
 {
-    return std::size_t(units) < PairScales.size();
+    return std::size_t(units) < UnitPairNames.size();
+}
+
+bool KnownDecimals(TUnitPair units)
+{
+    return std::size_t(units) < DecimalScales.size();
+}
+
+bool KnownOperandForm(TOperandForm forms)
+{
+    return std::size_t(forms) <= std::size_t(TOperandForm::SmallerUnitOnly);
 }
 
 bool KnownOperations(TOperations operations)
@@ -36,6 +55,11 @@ bool KnownCarrying(TCarrying carrying)
 const TPairScale& PairScaleOf(TUnitPair units)
 {
     return PairScales[KnownUnitPair(units) ? std::size_t(units) : 0];
+}
+
+const TPairScale& DecimalScaleOf(TUnitPair units)
+{
+    return DecimalScales[KnownDecimals(units) ? std::size_t(units) : 0];
 }
 
 TOperandPairs::TOperandPairs(const TPairScale& scale, bool subtract, bool carries)

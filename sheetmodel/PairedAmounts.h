@@ -22,6 +22,8 @@ struct TPairScale
 };
 
 const TPairScale& PairScaleOf(TUnitPair units);
+// The pair as decimals of its larger unit (L・dL as 1.2L); L・mL has none.
+const TPairScale& DecimalScaleOf(TUnitPair units);
 
 // How many steps of the smaller part make one of the larger: 10, or 20 for fifties of a litre.
 inline int StepsPerLarger(const TPairScale& scale)
@@ -33,8 +35,11 @@ constexpr int LargestOperandPart = 5; // an addend, a subtrahend, a compared amo
 constexpr int LargestMinuendPart = 9;
 constexpr int LargestResultPart = 9;
 
-// Whether the unit pair names a row of its table, and the operations and carrying theirs.
+// Whether the unit pair names a row of its table (and of the decimals' table), and the
+// operations, carrying and operand forms theirs.
 bool KnownUnitPair(TUnitPair units);
+bool KnownDecimals(TUnitPair units);
+bool KnownOperandForm(TOperandForm forms);
 bool KnownOperations(TOperations operations);
 bool KnownCarrying(TCarrying carrying);
 

@@ -2,6 +2,7 @@
 
 #include "AmountDraw.h"
 #include "KindTable.h"
+#include "PairedAmounts.h"
 #include "RandomGenerator.h"
 #include "SettingsTables.h"
 
@@ -352,9 +353,13 @@ std::optional<TSheet> ReadVersion2(const TSymbols& payload)
 
 // Version 3, the kinds whose problems are written: after the version, 10 symbols of settings
 // (kind 4 bits, its row in KindRows; conversion directions 11, a bit each; unit pair 2;
-// operations 2; carrying 2; place table 1; 1 bit left 0; seed 27), then the two ends as offsets
+// operations 2; carrying 2; place table 1; mended 1; seed 27), then the two ends as offsets
 // from the kind's default ends, written as in version 1 with the kind's default step. A kind
 // whose dialog offers no range keeps its default ends, each one symbol.
+//
+// The mended bit is 1 only for a seed whose draw was mended since the first numbers of its kind
+// (TKindRow::FirstDrawDiffers); a number of such a seed with the bit 0 was printed before, and
+// opens the sheet drawn then, at the seed FirstDrawSeedOffset above its own.
 constexpr int SettingsSymbols3 = 10;
 constexpr int KindRowBits = 4;
 constexpr int DirectionBits = 11;
@@ -362,68 +367,159 @@ constexpr int UnitPairBits = 2;
 constexpr int OperationBits = 2;
 constexpr int CarryingBits = 2;
 constexpr int PlaceTableBits = 1;
-constexpr int SpareBits3 = 1;
+constexpr int MendedBits = 1;
 static_assert(KindRowBits + DirectionBits + UnitPairBits + OperationBits + CarryingBits
-        + PlaceTableBits + SpareBits3 + SeedBits
+        + PlaceTableBits + MendedBits + SeedBits
     == SettingsSymbols3 * SymbolBits);
 static_assert(KindRows.size() <= 1u << KindRowBits);
+
+// Version 4, for the choices that version 3 cannot hold (the decimals, the operand forms and the
+// zero parts of a calculation): after the version, 11 symbols of settings (kind 4 bits;
+// directions 11; unit pair 2; operations 2; carrying 2; place table 1; decimals 1; operand form
+// 2; zero parts 1; 2 bits left 0; seed 27), then the two ends as in version 3.
+constexpr int Version4 = 4;
+constexpr int SettingsSymbols4 = 11;
+constexpr int DecimalBits = 1;
+constexpr int FormBits = 2;
+constexpr int ZeroPartBits = 1;
+constexpr int SpareBits4 = 2;
+static_assert(KindRowBits + DirectionBits + UnitPairBits + OperationBits + CarryingBits
+        + PlaceTableBits + DecimalBits + FormBits + ZeroPartBits + SpareBits4 + SeedBits
+    == SettingsSymbols4 * SymbolBits);
 
 qint32 EndStepOf(const TSheetSettings& defaults)
 {
     return std::max<qint32>(defaults.Step, 1);
 }
 
-TSymbols WriteVersion3(const TSheet& sheet)
+// Whether version 3 holds the choices: those every written kind had at first.
+bool FitsVersion3(const TDrillChoices& choices)
+{
+    return !choices.Decimals && choices.Forms == TOperandForm::BothParts && !choices.ZeroParts;
+}
+
+// The seed a version-3 number writes and its mended bit; none for a seed it cannot write.
+std::optional<std::pair<int, bool>> WrittenSeed(const TKindRow& row, const TSheet& sheet)
+{
+    const int seed = sheet.Seed;
+    if (row.FirstDrawDiffers && seed >= FirstDrawSeedOffset) {
+        const int printed = seed - FirstDrawSeedOffset;
+        if (printed >= SeedEnd || !row.FirstDrawDiffers(sheet.Settings, printed))
+            return std::nullopt;
+        return std::pair { printed, false };
+    }
+    if (seed < 0 || seed >= SeedEnd)
+        return std::nullopt;
+    return std::pair { seed, row.FirstDrawDiffers && row.FirstDrawDiffers(sheet.Settings, seed) };
+}
+
+// The fields of the written kinds' layouts, in the order they are written; a version-3 number
+// leaves out the operand form and the zero parts and writes the mended bit in their place.
+struct TWrittenFields
+{
+    quint64 KindRow = 0;
+    quint64 Directions = 0;
+    quint64 Units = 0;
+    quint64 Operations = 0;
+    quint64 Carrying = 0;
+    quint64 PlaceTable = 0;
+    quint64 Decimals = 0;
+    quint64 Forms = 0;
+    quint64 ZeroParts = 0;
+    quint64 Spare = 0; // the mended bit of version 3
+    quint64 Seed = 0;
+};
+
+TSymbols WriteWritten(const TSheet& sheet, int version, const TWrittenFields& f)
 {
     const TSheetSettings& settings = sheet.Settings;
-    const TKindRow& row = KindRowOf(settings);
-    const TDrillChoices& choices = settings.Choices;
-    if (row.NumberVersion != Version3 || sheet.Seed < 0 || sheet.Seed >= SeedEnd
-        || choices.Directions >= 1u << DirectionBits)
-        return {};
-    const TSheetSettings defaults = row.Defaults();
+    const TSheetSettings defaults = KindRowOf(settings).Defaults();
     const qint32 step = EndStepOf(defaults);
-    if (settings.Step != defaults.Step)
-        return {};
+    quint64 fixed = f.KindRow;
+    fixed = fixed << DirectionBits | f.Directions;
+    fixed = fixed << UnitPairBits | f.Units;
+    fixed = fixed << OperationBits | f.Operations;
+    fixed = fixed << CarryingBits | f.Carrying;
+    fixed = fixed << PlaceTableBits | f.PlaceTable;
+    if (version == Version3) {
+        fixed = fixed << MendedBits | f.Spare;
+    } else {
+        fixed = fixed << DecimalBits | f.Decimals;
+        fixed = fixed << FormBits | f.Forms;
+        fixed = fixed << ZeroPartBits | f.ZeroParts;
+        fixed = fixed << SpareBits4 | f.Spare;
+    }
+    fixed = fixed << SeedBits | f.Seed;
 
-    quint64 fixed = quint64(&row - KindRows.data());
-    fixed = fixed << DirectionBits | quint64(choices.Directions);
-    fixed = fixed << UnitPairBits | quint64(choices.Units);
-    fixed = fixed << OperationBits | quint64(choices.Operations);
-    fixed = fixed << CarryingBits | quint64(choices.Carrying);
-    fixed = fixed << PlaceTableBits | quint64(choices.PlaceTable);
-    fixed = fixed << SpareBits3;
-    fixed = fixed << SeedBits | quint64(sheet.Seed);
-
-    TSymbols symbols { Version3 };
-    WriteFixed(symbols, fixed, SettingsSymbols3);
+    TSymbols symbols { version };
+    WriteFixed(symbols, fixed, version == Version3 ? SettingsSymbols3 : SettingsSymbols4);
     WriteEnd(symbols, OffsetCode(qint64(settings.LowerEnd) - defaults.LowerEnd, step));
     WriteEnd(symbols, OffsetCode(qint64(settings.UpperEnd) - defaults.UpperEnd, step));
     return symbols;
 }
 
-// The settings and seed of a version-3 payload. Only the settings the kind's 問題の設定 can choose
-// open a sheet.
-std::optional<TSheet> ReadVersion3(const TSymbols& payload)
+// The payload of version 3, or of version 4 for choices version 3 cannot hold.
+TSymbols WriteWrittenKind(const TSheet& sheet)
 {
-    std::optional<TPayloadFields> fields = ReadFields(payload, SettingsSymbols3);
+    const TSheetSettings& settings = sheet.Settings;
+    const TKindRow& row = KindRowOf(settings);
+    const TDrillChoices& choices = settings.Choices;
+    if (row.NumberVersion != Version3 || choices.Directions >= 1u << DirectionBits
+        || std::size_t(choices.Units) >= 1u << UnitPairBits || settings.Step != row.Defaults().Step)
+        return {};
+    TWrittenFields fields;
+    fields.KindRow = quint64(&row - KindRows.data());
+    fields.Directions = choices.Directions;
+    fields.Units = quint64(choices.Units);
+    fields.Operations = quint64(choices.Operations);
+    fields.Carrying = quint64(choices.Carrying);
+    fields.PlaceTable = quint64(choices.PlaceTable);
+    if (!FitsVersion3(choices)) {
+        if (sheet.Seed < 0 || sheet.Seed >= SeedEnd)
+            return {};
+        fields.Decimals = quint64(choices.Decimals);
+        fields.Forms = quint64(choices.Forms);
+        fields.ZeroParts = quint64(choices.ZeroParts);
+        fields.Seed = quint64(sheet.Seed);
+        return WriteWritten(sheet, Version4, fields);
+    }
+    const std::optional<std::pair<int, bool>> seed = WrittenSeed(row, sheet);
+    if (!seed)
+        return {};
+    fields.Seed = quint64(seed->first);
+    fields.Spare = seed->second ? 1 : 0;
+    return WriteWritten(sheet, Version3, fields);
+}
+
+// The settings and seed of a version-3 or version-4 payload. Only the settings the kind's
+// 問題の設定 can choose open a sheet, and each sheet has one number: choices that version 3 holds
+// are not read from version 4, and a mended bit stands only where the draw was mended.
+std::optional<TSheet> ReadWrittenKind(const TSymbols& payload, int version)
+{
+    std::optional<TPayloadFields> fields
+        = ReadFields(payload, version == Version3 ? SettingsSymbols3 : SettingsSymbols4);
     if (!fields)
         return std::nullopt;
     const auto seed = fields->Take(SeedBits);
-    const auto spare = fields->Take(SpareBits3);
+    const auto spare = fields->Take(version == Version3 ? MendedBits : SpareBits4);
+    const auto zeroParts = version == Version3 ? 0 : fields->Take(ZeroPartBits);
+    const auto forms = version == Version3 ? 0 : fields->Take(FormBits);
+    const auto decimals = version == Version3 ? 0 : fields->Take(DecimalBits);
     const auto placeTable = fields->Take(PlaceTableBits);
     const auto carrying = fields->Take(CarryingBits);
     const auto operations = fields->Take(OperationBits);
     const auto units = fields->Take(UnitPairBits);
     const auto directions = fields->Take(DirectionBits);
     const auto kindRow = fields->Take(KindRowBits);
-    if (seed >= std::size_t(SeedEnd) || spare != 0 || kindRow >= KindRows.size()
-        || KindRows[kindRow].NumberVersion != Version3 || units >= UnitPairNames.size()
-        || operations >= OperationNames.size() || carrying >= CarryingNames.size())
+    if (seed >= std::size_t(SeedEnd) || (version == Version4 && spare != 0)
+        || kindRow >= KindRows.size() || KindRows[kindRow].NumberVersion != Version3
+        || units >= UnitPairNames.size() || operations >= OperationNames.size()
+        || carrying >= CarryingNames.size() || forms > std::size_t(TOperandForm::SmallerUnitOnly))
         return std::nullopt;
 
+    const TKindRow& row = KindRows[kindRow];
     TSheet sheet;
-    sheet.Settings = KindRows[kindRow].Defaults();
+    sheet.Settings = row.Defaults();
     const qint32 step = EndStepOf(sheet.Settings);
     const qint64 lowerEnd = sheet.Settings.LowerEnd + OffsetOf(fields->LowerCode, step);
     const qint64 upperEnd = sheet.Settings.UpperEnd + OffsetOf(fields->UpperCode, step);
@@ -437,8 +533,16 @@ std::optional<TSheet> ReadVersion3(const TSymbols& payload)
     choices.Operations = TOperations(operations);
     choices.Carrying = TCarrying(carrying);
     choices.PlaceTable = placeTable != 0;
+    choices.Decimals = decimals != 0;
+    choices.Forms = TOperandForm(forms);
+    choices.ZeroParts = zeroParts != 0;
     sheet.Seed = int(seed);
-    if (WriteVersion3(sheet) != payload)
+    // A number printed before the kind's draw was mended, of a seed whose draw changed, opens
+    // the sheet it was printed with.
+    if (version == Version3 && spare == 0 && row.FirstDrawDiffers && PanelCanShow(sheet.Settings)
+        && row.FirstDrawDiffers(sheet.Settings, sheet.Seed))
+        sheet.Seed += FirstDrawSeedOffset;
+    if (WriteWrittenKind(sheet) != payload)
         return std::nullopt;
     return sheet;
 }
@@ -501,7 +605,7 @@ QString SheetNumber(const TSheet& sheet)
         symbols = WriteVersion2(sheet);
         break;
     case Version3:
-        symbols = WriteVersion3(sheet);
+        symbols = WriteWrittenKind(sheet);
         break;
     }
     if (symbols.empty())
@@ -538,7 +642,8 @@ std::optional<TSheet> SheetFromNumber(const QString& typed)
         sheet = ReadVersion2(payload);
         break;
     case Version3:
-        sheet = ReadVersion3(payload);
+    case Version4:
+        sheet = ReadWrittenKind(payload, payload.front());
         break;
     default: // a version this program does not know
         return std::nullopt;

@@ -14,8 +14,10 @@
 // read. An empty string for a sheet that has no number: amounts that are not its draw, settings
 // the panel cannot show and draw from (PanelCanShow: a step its capacity does not offer, ends
 // outside the range edits' bounds or closer than five steps, a setting outside its table), or a
-// seed outside 0 … 86,399,999 (the milliseconds of a day); for a school kind, settings
-// 問題の設定 cannot choose. A number thus always opens its sheet.
+// seed outside 0 … 86,399,999 (the milliseconds of a day; a kind whose draw was mended since its
+// first numbers also takes the seeds FirstDrawSeedOffset above those for the sheets it drew at
+// first, which its printed numbers open); for a school kind, settings 問題の設定 cannot choose.
+// A number thus always opens its sheet.
 QString SheetNumber(const TSheet& sheet);
 
 // The sheet a typed number stands for, its amounts drawn afresh from its range, step and seed.

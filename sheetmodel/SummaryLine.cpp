@@ -30,6 +30,12 @@ QString NameOf(const std::array<const char*, N>& names, Choice choice)
     return row < N ? QString::fromUtf8(names[row]) : QString();
 }
 
+QString CalculationUnitsName(const TDrillChoices& choices)
+{
+    const int row = CalculationUnitsRow(choices);
+    return row < 0 ? QString() : QString::fromUtf8(CalculationUnits[std::size_t(row)].Name);
+}
+
 } // namespace
 
 QString SummaryLineOf(const TSheetSettings& settings)
@@ -69,12 +75,18 @@ QString DrillSummaryLine(const TSheetSettings& settings)
                           Volume::Text(settings.UpperEnd, TForm::LitresMillilitres));
     }
     if (row.Offers & OffersUnits)
-        pieces << QStringLiteral("単位:") + NameOf(UnitPairNames, choices.Units);
+        pieces << QStringLiteral("単位:")
+                + (choices.Decimals ? CalculationUnitsName(choices)
+                                    : NameOf(UnitPairNames, choices.Units));
     if (row.Offers & OffersOperations)
         pieces << QStringLiteral("計算:") + NameOf(OperationNames, choices.Operations);
     if (row.Offers & OffersCarrying)
         pieces << QStringLiteral("くり上がり・くり下がり:")
                 + NameOf(CarryingNames, choices.Carrying);
+    if ((row.Offers & OffersForms) && choices.Forms != TOperandForm::BothParts)
+        pieces << QStringLiteral("式:") + NameOf(OperandFormNames, choices.Forms);
+    if ((row.Offers & OffersZeroParts) && choices.ZeroParts)
+        pieces << QStringLiteral("0の位:あり");
     if ((row.Offers & OffersPlaceTable) && choices.PlaceTable)
         pieces << QStringLiteral("たすけの表:あり");
     return pieces.join(QStringLiteral(", "));

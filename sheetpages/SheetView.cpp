@@ -59,6 +59,8 @@ TQuestion QuestionOf(const QString& marked)
         marked.mid(open + 1, close - open - 1) };
 }
 constexpr int FooterY = 720;
+constexpr int SummaryLeft = 240;
+constexpr int FooterGap = 16; // between the footer's texts
 constexpr int SheetNumberRight = CupPlaces[SheetCups - 1].x() + CupSize.width();
 
 QLabel* MakeRedLabel(QWidget* parent, const QString& name, int pixelSize)
@@ -100,7 +102,7 @@ void TSheetView::CreateLabelsAndCups()
     FQuestionLabel = MakeLabel(this, "LabelMondai", QStringLiteral("いくら入っているでしょう。"),
         QuestionPlace.x(), QuestionPlace.y(), SheetFont(24));
     FSummaryLabel = MakeLabel(this, "LabelHyoudai1", QStringLiteral("容量、疎密、刻み、範囲、単位"),
-        240, FooterY, SheetFont(12));
+        SummaryLeft, FooterY, SheetFont(12));
     MakeLabel(this, "LabelGappiNamae",
         QStringLiteral("\u3000月\u3000日（\u3000）名前\u3000\u3000\u3000\u3000    \u3000\u3000"),
         520, 14, SheetFont(27, true));
@@ -206,6 +208,15 @@ void TSheetView::AnnounceAnswer(int problem)
         FAnswerLabels[problem]->setAccessibleDescription(description);
 }
 
+// A summary too long for its place (a calculation of the forms added since) starts further left,
+// after the program's name, rather than run into the sheet number.
+void TSheetView::PlaceSummary()
+{
+    const int end = FSheetNumber.isEmpty() ? SheetNumberRight : FSheetNumberLabel->x();
+    const int left = std::min(SummaryLeft, end - FooterGap - FSummaryLabel->width());
+    FSummaryLabel->move(std::max(left, FProjectNameLabel->geometry().right() + FooterGap), FooterY);
+}
+
 void TSheetView::SetSheetNumber(const QString& number)
 {
     if (number == FSheetNumber)
@@ -247,6 +258,7 @@ void TSheetView::Display(const TSheet& sheet, bool answerKey, bool blackAndWhite
     SetCaption(FProjectNameLabel, QStringLiteral("Zalvino"));
     SetCaption(FSummaryLabel, FTexts.Summary);
     SetSheetNumber(FTexts.Number);
+    PlaceSummary();
     const std::optional<TSheet> before = std::exchange(FShown, sheet);
     switch (row.Layout) {
     case TPageLayout::MeasuringCups:
@@ -261,6 +273,7 @@ void TSheetView::Display(const TSheet& sheet, bool answerKey, bool blackAndWhite
         ShowSchoolCells(*row.School, sheet);
         break;
     case TPageLayout::EquationColumns:
+    case TPageLayout::WorkedEquations:
     case TPageLayout::WordProblems:
         ShowWrittenProblems(sheet);
         break;

@@ -69,6 +69,7 @@ private:
     void ShowAnswerBlanks(const QString& caption);
     const TProblem* ProblemAt(int place) const;
     TAnswer AnswerOf(int problem) const;
+    void PlaceSummary();
     void SetSheetNumber(const QString& number);
     void CreateLabelsAndCups();
     void CreateAnswerKeyAndNumber();

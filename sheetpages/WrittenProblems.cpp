@@ -6,7 +6,9 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -14,6 +16,9 @@ namespace {
 // (30 px) stand about 5.5 mm tall and a blank (88 px) holds four digits written by hand.
 constexpr int NumberPixels = 24;
 constexpr int ProblemPixels = 30;
+constexpr int SmallestProblemPixels = 28; // digits of 5 mm on A4
+constexpr int NarrowedSpace = 10; // pixels a space around a sign loses where room is short
+constexpr int SmallestSpace = SmallestProblemPixels / 2; // no space at all
 constexpr int StoryPixels = 28;
 constexpr int KeyPixels = 28;
 constexpr int NumberWidth = 64;
@@ -41,6 +46,22 @@ constexpr int AnswerLabelWidth = 80;
 constexpr int AnswerGap = 24; // between the しき box and the こたえ label
 constexpr int SmallestStoryPixels = 12; // a story too long for its lines is set smaller, to this
 
+// Calculations line up their ＝ signs and boxes and need the width: their numbers ("(12)" is 48
+// px) and the sheet's sides take less of it.
+struct TLayoutRules
+{
+    int SideMargin;
+    int NumberWidth;
+    bool LineUp;
+};
+
+TLayoutRules RulesOf(TPageLayout layout)
+{
+    if (layout == TPageLayout::WorkedEquations)
+        return { 16, 56, true };
+    return { SideMargin, NumberWidth, false };
+}
+
 // The blanks and circles of a problem's text, in order, and the texts between them.
 struct TRun
 {
@@ -64,41 +85,145 @@ std::vector<TRun> RunsOf(const QString& text)
     return runs;
 }
 
-int BlankWidth(QChar blank)
+// How many digits the smaller part of a pair can have: dL under L one, mL under dL two (10 to
+// 90), under L three.
+struct TPairDigits
 {
-    return blank == u'○' ? CircleDiameter : BlankSize.width();
+    const char* Larger;
+    const char* Smaller;
+    int Digits;
+};
+constexpr std::array<TPairDigits, 3> PairDigits { {
+    { "L", "dL", 1 },
+    { "dL", "mL", 2 },
+    { "L", "mL", 3 },
+} };
+
+// The digits blank `blank` of `runs` holds: the larger part of a pair one (at most 9), the
+// smaller part as its pair has, a blank alone four. A blank's unit begins the run after it.
+int DigitsOf(const std::vector<TRun>& runs, std::size_t blank)
+{
+    if (blank + 1 >= runs.size())
+        return 4;
+    if (!runs[blank + 1].Blank.isNull())
+        return 1;
+    if (blank == 0 || runs[blank - 1].Blank.isNull())
+        return 4;
+    const QString larger = runs[blank].Text;
+    const QString smaller = runs[blank + 1].Text.trimmed();
+    for (const TPairDigits& pair : PairDigits) {
+        if (larger == QLatin1String(pair.Larger) && smaller == QLatin1String(pair.Smaller))
+            return pair.Digits;
+    }
+    return 4;
 }
 
-// How wide 「1L3dL ＝ □dL」 is drawn, its blanks and their gaps included.
-int EquationWidth(const TProblem& problem)
+// A box as wide as its digits need, none narrower than it is tall.
+int BoxWidth(int digits)
 {
-    const QFontMetrics metrics(SheetFont(ProblemPixels));
+    return std::max(BlankSize.height(), BlankSize.width() * digits / 4);
+}
+
+int BlankWidth(QChar blank, int digits)
+{
+    return blank == u'○' ? CircleDiameter : BoxWidth(digits);
+}
+
+// How a sheet's equations are set: the size of their text, how much the spaces around their
+// signs are narrowed, and where each column puts the ＝ (or the first blank, where there is no
+// ＝), so that the signs and the blanks of a column stand one under the other.
+struct TEquationSetting
+{
+    int Pixels = ProblemPixels;
+    bool LineUp = false; // else each problem stands from the left of its line
+    int SpaceNarrowing = 0; // pixels taken off each space
+    int AnchorX = 0; // of the ＝, from the left of a problem's line
+    int Width = 0; // of the widest problem so set
+};
+
+QFont EquationFont(const TEquationSetting& setting)
+{
+    QFont font = SheetFont(setting.Pixels);
+    font.setWordSpacing(-setting.SpaceNarrowing);
+    return font;
+}
+
+// Where a problem is split for lining up: before its ＝, else before its first blank.
+qsizetype AnchorOf(const QString& text, bool lineUp)
+{
+    if (!lineUp)
+        return 0;
+    const qsizetype equals = text.indexOf(u'＝');
+    if (equals >= 0)
+        return equals;
+    const qsizetype blank = text.indexOf(QRegularExpression(QStringLiteral("[□○]")));
+    return blank < 0 ? text.size() : blank;
+}
+
+// How wide the text and blanks of `text` are drawn.
+int RunsWidth(const QFontMetrics& metrics, const QString& text, bool lineUp)
+{
+    const std::vector<TRun> runs = RunsOf(text);
     int width = 0;
-    for (const TRun& run : RunsOf(problem.Text)) {
-        width += metrics.horizontalAdvance(run.Text);
-        if (!run.Blank.isNull())
-            width += Gap + BlankWidth(run.Blank);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        width += metrics.horizontalAdvance(runs[i].Text);
+        if (!runs[i].Blank.isNull())
+            width += Gap + BlankWidth(runs[i].Blank, lineUp ? DigitsOf(runs, i) : 4);
     }
     return width;
 }
 
-// The equations stand in two columns of six rows, or in one of twelve where one of them is too
-// long for half the sheet; the stories stand in one column of six.
+TEquationSetting SettingOf(
+    const std::vector<TProblem>& problems, int pixels, bool lineUp, int narrowing)
+{
+    TEquationSetting setting { pixels, lineUp, narrowing, 0, 0 };
+    const QFontMetrics metrics(EquationFont(setting));
+    int right = 0;
+    for (const TProblem& problem : problems) {
+        const qsizetype anchor = AnchorOf(problem.Text, lineUp);
+        setting.AnchorX
+            = std::max(setting.AnchorX, metrics.horizontalAdvance(problem.Text.left(anchor)));
+        right = std::max(right, RunsWidth(metrics, problem.Text.mid(anchor), lineUp));
+    }
+    setting.Width = setting.AnchorX + right;
+    return setting;
+}
+
+// The equations stand in two columns of six rows, each row with room below it to work in, or in
+// one of twelve where a problem is too long for half the sheet even set a little smaller (down
+// to 28 px, digits of 5 mm) with the spaces around its signs narrowed; the stories stand in one
+// column of six.
 struct TGrid
 {
     int Columns;
     int Rows;
+    TEquationSetting Equations;
 };
 
 TGrid GridOf(const std::vector<TProblem>& problems, TPageLayout layout, const QRect& area)
 {
     const int count = std::max<int>(int(problems.size()), 1);
     if (layout == TPageLayout::WordProblems)
-        return { 1, count };
-    const int halfWidth = (area.width() - 2 * SideMargin) / 2 - 2 * Gap - NumberWidth;
-    const bool fitHalf = std::all_of(problems.begin(), problems.end(),
-        [halfWidth](const TProblem& problem) { return EquationWidth(problem) <= halfWidth; });
-    return fitHalf ? TGrid { 2, (count + 1) / 2 } : TGrid { 1, count };
+        return { 1, count, {} };
+    const TLayoutRules rules = RulesOf(layout);
+    const int halfWidth = (area.width() - 2 * rules.SideMargin) / 2 - 2 * Gap - rules.NumberWidth;
+    struct TTry
+    {
+        int Pixels;
+        int Narrowing;
+    };
+    constexpr TTry Tries[] = { { ProblemPixels, 0 }, { ProblemPixels, NarrowedSpace },
+        { SmallestProblemPixels, NarrowedSpace }, { SmallestProblemPixels, SmallestSpace } };
+    // Only calculations are set smaller to keep their two columns.
+    for (const TTry& attempt : Tries) {
+        const TEquationSetting setting
+            = SettingOf(problems, attempt.Pixels, rules.LineUp, attempt.Narrowing);
+        if (setting.Width <= halfWidth)
+            return { 2, (count + 1) / 2, setting };
+        if (!rules.LineUp)
+            break;
+    }
+    return { 1, count, SettingOf(problems, ProblemPixels, rules.LineUp, 0) };
 }
 
 void SetRedPen(QPainter& painter)
@@ -107,19 +232,20 @@ void SetRedPen(QPainter& painter)
 }
 
 // The number at the top left of `cell`, in the middle of the problem's first line.
-void PaintNumber(
-    QPainter& painter, const QRect& cell, int number, int lineHeight = BlankSize.height())
+void PaintNumber(QPainter& painter, const QRect& cell, int number, int numberWidth = NumberWidth,
+    int lineHeight = BlankSize.height())
 {
     painter.save();
     painter.setPen(Qt::black);
     painter.setFont(SheetFont(NumberPixels));
-    painter.drawText(QRect(cell.left(), cell.top(), NumberWidth, lineHeight),
+    painter.drawText(QRect(cell.left(), cell.top(), numberWidth, lineHeight),
         Qt::AlignLeft | Qt::AlignVCenter, ProblemNumberText(number));
     painter.restore();
 }
 
 // One blank at `left`, centred on the line; the key's part in red inside it.
-int PaintBlank(QPainter& painter, int left, int middle, QChar blank, const QString& answer)
+int PaintBlank(
+    QPainter& painter, int left, int middle, QChar blank, int digits, const QString& answer)
 {
     painter.save();
     painter.setPen(QPen(Qt::black, BlankPen));
@@ -129,7 +255,8 @@ int PaintBlank(QPainter& painter, int left, int middle, QChar blank, const QStri
         box = QRect(left, middle - CircleDiameter / 2, CircleDiameter, CircleDiameter);
         painter.drawEllipse(box.adjusted(1, 1, -1, -1));
     } else {
-        box = QRect(QPoint(left, middle - BlankSize.height() / 2), BlankSize);
+        box = QRect(QPoint(left, middle - BlankSize.height() / 2),
+            QSize(BoxWidth(digits), BlankSize.height()));
         painter.drawRect(box.adjusted(1, 1, -1, -1));
     }
     if (!answer.isEmpty()) {
@@ -141,25 +268,38 @@ int PaintBlank(QPainter& painter, int left, int middle, QChar blank, const QStri
     return box.width();
 }
 
-// 「1L3dL ＝ □dL」 from the left of `line`, its blanks filled in on the key.
-int PaintEquation(QPainter& painter, const QRect& line, const TProblem& problem, bool answerKey)
+// 「1L3dL ＝ □dL」 from the left of `line`, its ＝ at the setting's anchor, its blanks filled in
+// on the key.
+int PaintEquation(QPainter& painter, const QRect& line, const TProblem& problem,
+    const TEquationSetting& setting, bool answerKey)
 {
     painter.save();
     painter.setPen(Qt::black);
-    painter.setFont(SheetFont(ProblemPixels));
+    painter.setFont(EquationFont(setting));
     const QFontMetrics metrics = painter.fontMetrics();
     // QRect::center() rounds down a pixel short of the middle of an even height.
     const int middle = line.top() + line.height() / 2;
-    int x = line.left();
-    int blank = 0;
-    for (const TRun& run : RunsOf(problem.Text)) {
+    const qsizetype anchor = AnchorOf(problem.Text, setting.LineUp);
+    const QString before = problem.Text.left(anchor);
+    const int beforeWidth = metrics.horizontalAdvance(before);
+    int x = line.left() + setting.AnchorX - beforeWidth;
+    painter.drawText(QRect(x, line.top(), beforeWidth, line.height()), Qt::AlignVCenter, before);
+    x += beforeWidth;
+    const std::vector<TRun> runs = RunsOf(problem.Text.mid(anchor));
+    int blank = int(std::count(before.begin(), before.end(), u'□')
+        + std::count(before.begin(), before.end(), u'○'));
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const TRun& run = runs[i];
         const int width = metrics.horizontalAdvance(run.Text);
         painter.drawText(QRect(x, line.top(), width, line.height()), Qt::AlignVCenter, run.Text);
         x += width;
         if (run.Blank.isNull())
             break;
         const QString answer = answerKey ? problem.AnswerParts.value(blank) : QString();
-        x += Gap / 2 + PaintBlank(painter, x + Gap / 2, middle, run.Blank, answer) + Gap / 2;
+        x += Gap / 2
+            + PaintBlank(painter, x + Gap / 2, middle, run.Blank,
+                setting.LineUp ? DigitsOf(runs, i) : 4, answer)
+            + Gap / 2;
         ++blank;
     }
     painter.restore();
@@ -260,7 +400,7 @@ void PaintStory(
 {
     const TStoryPlaces places = StoryPlacesIn(cell);
     const TStoryLayout layout = StoryLayoutIn(places.Text, problem.Text);
-    PaintNumber(painter, cell, number, layout.LineSpacing);
+    PaintNumber(painter, cell, number, NumberWidth, layout.LineSpacing);
     PaintStoryText(painter, places.Text, layout);
     PaintStoryBox(painter, places.ExpressionLabel, QStringLiteral("しき"), places.Expression,
         answerKey ? problem.Expression : QString());
@@ -307,9 +447,10 @@ QRect TWrittenProblems::ProblemRect(
     const std::vector<TProblem>& problems, TPageLayout layout, const QRect& area, int index)
 {
     const TGrid grid = GridOf(problems, layout, area);
-    const int width = (area.width() - 2 * SideMargin) / grid.Columns;
+    const int sideMargin = RulesOf(layout).SideMargin;
+    const int width = (area.width() - 2 * sideMargin) / grid.Columns;
     const int height = area.height() / grid.Rows;
-    return QRect(area.left() + SideMargin + index % grid.Columns * width,
+    return QRect(area.left() + sideMargin + index % grid.Columns * width,
         area.top() + index / grid.Columns * height, width - Gap * 2, height - Gap);
 }
 
@@ -323,16 +464,18 @@ TStoryLayout TWrittenProblems::StoryLayout(
 void TWrittenProblems::Paint(
     QPainter& painter, const QRect& area, const std::vector<TProblem>& problems, const TLook& look)
 {
+    const TGrid grid = GridOf(problems, look.Layout, area);
     for (std::size_t i = 0; i < problems.size(); ++i) {
         const QRect cell = ProblemRect(problems, look.Layout, area, int(i));
         if (look.Layout == TPageLayout::WordProblems) {
             PaintStory(painter, cell, int(i) + 1, problems[i], look.AnswerKey);
             continue;
         }
-        PaintNumber(painter, cell, int(i) + 1);
+        const int numberWidth = RulesOf(look.Layout).NumberWidth;
+        PaintNumber(painter, cell, int(i) + 1, numberWidth);
         const QRect line(
-            cell.left() + NumberWidth, cell.top(), cell.width() - NumberWidth, BlankSize.height());
-        PaintEquation(painter, line, problems[i], look.AnswerKey);
+            cell.left() + numberWidth, cell.top(), cell.width() - numberWidth, BlankSize.height());
+        PaintEquation(painter, line, problems[i], grid.Equations, look.AnswerKey);
         if (look.PlaceTable)
             PaintPlaceTable(painter, QPoint(line.left(), line.bottom() + Gap));
     }

@@ -183,9 +183,24 @@ void WritePages(TPictureWriter& writer)
 {
     const std::vector<TSheetPage> classSet
         = ClassSetPages(TSheetSettings {}, 43'200'000, 30, TClassSetKeys::AnswerList);
+    // かさの計算 in the forms added to its first: grade 3's decimals with some operands in one
+    // part and results with a zero part, as its key; dL alone, regrouped, as pupils get it.
+    TSheet decimals;
+    decimals.Settings = KindRowOf(TProblemKind::Calculation).Defaults();
+    decimals.Settings.Choices.Decimals = true;
+    decimals.Settings.Choices.Forms = TOperandForm::SomeOnePart;
+    decimals.Settings.Choices.ZeroParts = true;
+    decimals.Seed = 43'200'000;
+    TSheet alone = decimals;
+    alone.Settings.Choices.Decimals = false;
+    alone.Settings.Choices.Forms = TOperandForm::SmallerUnitOnly;
+    alone.Settings.Choices.ZeroParts = false;
+    alone.Settings.Choices.Carrying = TCarrying::Mixed;
     const std::pair<TSheetPage, QString> pages[] = {
         { { classSet.front().Sheet, false, true }, QStringLiteral("sheet-black-and-white.png") },
         { classSet[30], QStringLiteral("answer-list.png") },
+        { { decimals, true }, QStringLiteral("calculation-decimals-key.png") },
+        { { alone, false }, QStringLiteral("calculation-smaller-unit.png") },
     };
     TSheetRenderer renderer;
     for (const auto& [page, file] : pages) {

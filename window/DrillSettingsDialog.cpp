@@ -1,5 +1,6 @@
 #include "DrillSettingsDialog.h"
 
+#include "CalculationProblems.h"
 #include "ConversionProblems.h"
 #include "LimitedSpinBox.h"
 
@@ -51,17 +52,26 @@ TDrillSettingsDialog::TDrillSettingsDialog(
     if (row.Offers & OffersPlaceTable) {
         FPlaceTable
             = new QCheckBox(QStringLiteral("たすけの表（L | dL | | mL）を付ける(&H)"), this);
+        FPlaceTable->setObjectName(QStringLiteral("CheckBoxPlaceTable"));
         FPlaceTable->setChecked(choices.PlaceTable);
         layout->addWidget(FPlaceTable);
     }
-    if (row.Offers & OffersUnits)
+    if (row.Offers & OffersDecimals) {
+        QStringList units;
+        for (const TUnitsChoice& item : CalculationUnits)
+            units << QString::fromUtf8(item.Name);
+        FUnits = AddChoice(QStringLiteral("単位(&U)"), units, CalculationUnitsRow(choices));
+    } else if (row.Offers & OffersUnits) {
         FUnits = AddChoice(QStringLiteral("単位(&U)"), NamesOf(UnitPairNames), int(choices.Units));
+    }
     if (row.Offers & OffersOperations)
         FOperations = AddChoice(
             QStringLiteral("計算(&O)"), NamesOf(OperationNames), int(choices.Operations));
     if (row.Offers & OffersCarrying)
         FCarrying = AddChoice(QStringLiteral("くり上がり・くり下がり(&C)"), NamesOf(CarryingNames),
             int(choices.Carrying));
+    if (row.Offers & OffersForms)
+        AddForms();
 
     FProblem->setObjectName(QStringLiteral("LabelProblem"));
     FProblem->setWordWrap(true);
@@ -81,17 +91,60 @@ TDrillSettingsDialog::TDrillSettingsDialog(
     CheckChoices();
 }
 
+// The forms of the operands, one under the other, and the zero parts: each written with an
+// example in the units chosen, which follows the units as they change.
+void TDrillSettingsDialog::AddForms()
+{
+    auto* box = new QGroupBox(QStringLiteral("式の形(&F)"), this);
+    box->setAccessibleName(QStringLiteral("式の形"));
+    auto* column = new QVBoxLayout(box);
+    FForms = new QButtonGroup(box);
+    for (int i = 0; i < int(OperandFormNames.size()); ++i) {
+        auto* button = new QRadioButton(box);
+        button->setObjectName(QStringLiteral("RadioButtonForm%1").arg(i + 1));
+        FForms->addButton(button, i);
+        button->setChecked(i == int(FSettings.Choices.Forms));
+        column->addWidget(button);
+    }
+    connect(FForms, &QButtonGroup::idClicked, this, &TDrillSettingsDialog::CheckChoices);
+    if (FRow.Offers & OffersZeroParts) {
+        FZeroParts = new QCheckBox(box);
+        FZeroParts->setObjectName(QStringLiteral("CheckBoxZeroParts"));
+        FZeroParts->setChecked(FSettings.Choices.ZeroParts);
+        connect(FZeroParts, &QCheckBox::toggled, this, &TDrillSettingsDialog::CheckChoices);
+        column->addWidget(FZeroParts);
+    }
+    layout()->addWidget(box);
+    if (FUnits)
+        connect(FUnits, &QButtonGroup::idClicked, this, &TDrillSettingsDialog::ShowExamplesOfUnits);
+    ShowExamplesOfUnits();
+}
+
+void TDrillSettingsDialog::ShowExamplesOfUnits()
+{
+    const TDrillChoices choices = Settings().Choices;
+    for (QAbstractButton* button : FForms->buttons())
+        button->setText(OperandFormCaption(TOperandForm(FForms->id(button)), choices));
+    if (FZeroParts)
+        FZeroParts->setText(ZeroPartsCaption(choices));
+}
+
 void TDrillSettingsDialog::AddDirections()
 {
     auto* box = new QGroupBox(QStringLiteral("換算の向き"), this);
     box->setAccessibleName(QStringLiteral("換算の向き"));
     auto* grid = new QGridLayout(box);
+    // The directions of each year start a row of their own.
+    int place = 0;
     for (std::size_t i = 0; i < ConversionDirections.size(); ++i) {
-        auto* direction = new QCheckBox(QString::fromUtf8(ConversionDirections[i].Caption), box);
+        if (i > 0 && ConversionDirections[i].Grade != ConversionDirections[i - 1].Grade)
+            place = (place + DirectionColumns - 1) / DirectionColumns * DirectionColumns;
+        auto* direction = new QCheckBox(DirectionCaption(ConversionDirections[i]), box);
         direction->setObjectName(QStringLiteral("CheckBoxDirection%1").arg(i + 1));
         direction->setChecked(FSettings.Choices.Directions & (1u << i));
         connect(direction, &QCheckBox::toggled, this, &TDrillSettingsDialog::CheckChoices);
-        grid->addWidget(direction, int(i) / DirectionColumns, int(i) % DirectionColumns);
+        grid->addWidget(direction, place / DirectionColumns, place % DirectionColumns);
+        ++place;
         FDirections.push_back(direction);
     }
     layout()->addWidget(box);
@@ -134,6 +187,8 @@ QButtonGroup* TDrillSettingsDialog::AddChoice(
         button->setChecked(i == checked);
         row->addWidget(button);
     }
+    // The items keep their own widths, whatever the widest choice of the dialog.
+    row->addStretch();
     connect(group, &QButtonGroup::idClicked, this, &TDrillSettingsDialog::CheckChoices);
     layout()->addWidget(box);
     return group;
@@ -156,12 +211,21 @@ TSheetSettings TDrillSettingsDialog::Settings() const
     }
     if (FPlaceTable)
         choices.PlaceTable = FPlaceTable->isChecked();
-    if (FUnits)
+    if (FUnits && (FRow.Offers & OffersDecimals)) {
+        const TUnitsChoice& units = CalculationUnits[std::size_t(FUnits->checkedId())];
+        choices.Units = units.Units;
+        choices.Decimals = units.Decimals;
+    } else if (FUnits) {
         choices.Units = TUnitPair(FUnits->checkedId());
+    }
     if (FOperations)
         choices.Operations = TOperations(FOperations->checkedId());
     if (FCarrying)
         choices.Carrying = TCarrying(FCarrying->checkedId());
+    if (FForms)
+        choices.Forms = TOperandForm(FForms->checkedId());
+    if (FZeroParts)
+        choices.ZeroParts = FZeroParts->isChecked();
     return settings;
 }
 

@@ -13,8 +13,9 @@ class QSpinBox;
 template <typename Box> class TLimitedSpinBox;
 
 // Sets up a kind whose problems are written, with the choices its row offers: the directions of
-// a conversion, the range of its amounts and the place table, the units, the operations and the
-// carrying of a calculation. Every choice is checked as it is made; choices that cannot give a
+// a conversion, the range of its amounts and the place table, the units, the operations, the
+// carrying and the operand forms of a calculation, the forms shown with examples in the units
+// chosen. Every choice is checked as it is made; choices that cannot give a
 // sheet's problems are explained and offer no OK.
 class TDrillSettingsDialog : public QDialog
 {
@@ -36,6 +37,8 @@ private:
     void AddDirections();
     void AddRange();
     QButtonGroup* AddChoice(const QString& title, const QStringList& items, int checked);
+    void AddForms();
+    void ShowExamplesOfUnits();
     void CheckChoices();
 
     const TKindRow& FRow;
@@ -47,6 +50,8 @@ private:
     QButtonGroup* FUnits = nullptr;
     QButtonGroup* FOperations = nullptr;
     QButtonGroup* FCarrying = nullptr;
+    QButtonGroup* FForms = nullptr;
+    QCheckBox* FZeroParts = nullptr;
     QLabel* FProblem;
     QPushButton* FOk = nullptr;
 };

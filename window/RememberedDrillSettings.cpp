@@ -40,6 +40,14 @@ const TKeptChoice KeptChoices[] {
     { OffersCarrying, "Carrying", false,
         [](const TSheetSettings& s) { return int(s.Choices.Carrying); },
         [](TSheetSettings& s, int value) { s.Choices.Carrying = TCarrying(value); } },
+    { OffersDecimals, "Decimals", true,
+        [](const TSheetSettings& s) { return int(s.Choices.Decimals); },
+        [](TSheetSettings& s, int value) { s.Choices.Decimals = value != 0; } },
+    { OffersForms, "Forms", false, [](const TSheetSettings& s) { return int(s.Choices.Forms); },
+        [](TSheetSettings& s, int value) { s.Choices.Forms = TOperandForm(value); } },
+    { OffersZeroParts, "ZeroParts", true,
+        [](const TSheetSettings& s) { return int(s.Choices.ZeroParts); },
+        [](TSheetSettings& s, int value) { s.Choices.ZeroParts = value != 0; } },
 };
 
 QString KeyOf(const TKindRow& row, const TKeptChoice& choice)

@@ -20,6 +20,8 @@ constexpr int SeedsPerSetting = 1000;
 // A conversion sheet lists the candidates of every direction ticked; fewer seeds keep the test
 // short while every setting still gets hundreds of sheets.
 constexpr int ConversionSeedsPerSetting = 500;
+// The forms added to かさの計算 have many settings, each listing its operands afresh.
+constexpr int FormSeedsPerSetting = 150;
 
 // One amount as written, "2L5dL", "13dL", "1.5L", "350mL": its parts, larger unit first.
 struct TReadAmount
@@ -236,6 +238,71 @@ QString FaultOfSheet(const TSheetSettings& settings, int seed, std::vector<TProb
     return QString();
 }
 
+
+// The forms added to かさの計算, as this test reads them: each unit choice (the three pairs, then
+// L and dL as decimals), how its amounts are counted, and what a decimal may show.
+struct TUnitsExpected
+{
+    QStringList Units; // of the pair, larger first; one for a decimal
+    int Larger; // mL in one of the larger unit (the decimal's unit)
+    int Step; // of the smaller part (a tenth), in mL
+    bool Decimals;
+};
+
+const TUnitsExpected UnitsExpected[] = {
+    { { "L", "dL" }, 1000, 100, false },
+    { { "dL", "mL" }, 100, 10, false },
+    { { "L", "mL" }, 1000, 50, false },
+    { { "L" }, 1000, 100, true },
+    { { "dL" }, 100, 10, true },
+};
+
+// The amount's parts as the pupil reads them: what it holds of the larger unit and of the
+// smaller (tenths of a decimal); -1 each for an amount not written as this unit choice writes.
+struct TParts
+{
+    int Larger = -1;
+    int Smaller = -1;
+};
+
+TParts PartsOf(const TReadAmount& amount, const TUnitsExpected& units)
+{
+    if (amount.Millilitres < 0 || amount.Millilitres % units.Step != 0)
+        return {};
+    if (units.Decimals) {
+        if (amount.Units != units.Units || amount.Numbers.size() != 1)
+            return {};
+        return { amount.Millilitres / units.Larger, amount.Millilitres % units.Larger / units.Step };
+    }
+    // Each unit once, larger first, a part of zero not written.
+    for (int i = 0; i < amount.Units.size(); ++i) {
+        if (!units.Units.contains(amount.Units[i]) || amount.Numbers[i] == 0)
+            return {};
+    }
+    const bool smallerAlone = amount.Units == QStringList { units.Units[1] };
+    if (!smallerAlone && amount.Numbers.size() == 2 && amount.Numbers[1] * UnitMillilitres(units.Units[1]) >= units.Larger)
+        return {};
+    return { amount.Millilitres / units.Larger, amount.Millilitres % units.Larger / units.Step };
+}
+
+// The key's answer as the pupil would write it: each part before its unit, a blank the key
+// leaves empty not written. Empty for a key that writes a zero part, 「2.0」 or nothing at all.
+QString KeyedText(const TProblem& problem, const QStringList& blankUnits)
+{
+    if (problem.AnswerParts.size() != blankUnits.size())
+        return QString();
+    QString text;
+    for (int i = 0; i < blankUnits.size(); ++i) {
+        const QString& part = problem.AnswerParts[i];
+        if (part.isEmpty())
+            continue;
+        if (part == u'0' || part.endsWith(QStringLiteral(".0")))
+            return QString();
+        text += part + blankUnits[i];
+    }
+    return text;
+}
+
 // The grade-1 and grade-2 kanji: a story writes no other.
 const QString KanjiOfGradesOneAndTwo = QStringLiteral(
     "一右雨円王音下火花貝学気九休玉金空月犬見五口校左三山子四糸字耳七車手十出女小上森人水正生青"
@@ -262,6 +329,10 @@ private slots:
     void comparisonSigns();
     void wordProblemAnswers_data();
     void wordProblemAnswers();
+    void calculationFormsAnswers_data();
+    void calculationFormsAnswers();
+    void noSumTwiceWithItsOperandsSwapped_data();
+    void noSumTwiceWithItsOperandsSwapped();
     void refusedSettingsGiveNoProblems_data();
     void refusedSettingsGiveNoProblems();
     void theParserReadsWhatPupilsWrite_data();
@@ -561,6 +632,203 @@ void tst_DrillProblems::wordProblemAnswers()
     }
 }
 
+void tst_DrillProblems::calculationFormsAnswers_data()
+{
+    QTest::addColumn<TSheetSettings>("settings");
+    QTest::addColumn<int>("units"); // a row of UnitsExpected
+    const TSheetSettings defaults = CalculationDefaults();
+    const QStringList formNames { "both parts", "some in one part", "the smaller unit alone" };
+    for (int units = 0; units < int(std::size(UnitsExpected)); ++units) {
+        for (int form = 0; form < 3; ++form) {
+            for (bool zeroParts : { false, true }) {
+                for (TOperations operations :
+                    { TOperations::Both, TOperations::Addition, TOperations::Subtraction }) {
+                    for (TCarrying carrying :
+                        { TCarrying::Without, TCarrying::With, TCarrying::Mixed }) {
+                        TSheetSettings settings = defaults;
+                        TDrillChoices& c = settings.Choices;
+                        c.Units = TUnitPair(units % 3);
+                        c.Decimals = UnitsExpected[units].Decimals;
+                        c.Forms = TOperandForm(form);
+                        c.ZeroParts = zeroParts;
+                        c.Operations = operations;
+                        c.Carrying = carrying;
+                        // The first forms are checked above.
+                        if (c.Forms == TOperandForm::BothParts && !c.ZeroParts && !c.Decimals)
+                            continue;
+                        // A sheet the dialog refuses is checked below.
+                        if (!CalculationSettingsProblem(settings).isEmpty())
+                            continue;
+                        QTest::addRow("%s, %s%s, %s, くり上がり%s",
+                            UnitsExpected[units].Units.join(u'・').toUtf8().constData(),
+                            qPrintable(formNames[form]), zeroParts ? ", zero parts" : "",
+                            OperationNames[std::size_t(operations)],
+                            CarryingNames[std::size_t(carrying)])
+                            << settings << units;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// 「5dL ＋ 7dL ＝ □L□dL」, 「1.2L ＋ 0.5L ＝ □L」: the key's numbers in the blanks make the sum
+// worked out in mL, written as amounts are written; each operand has the form chosen; a carry
+// is seen where the smaller parts add up to a whole larger unit or cannot be taken away, and a
+// zero part where the result has no smaller part, or no larger part though both operands have
+// one.
+void tst_DrillProblems::calculationFormsAnswers()
+{
+    QFETCH(TSheetSettings, settings);
+    QFETCH(int, units);
+    static const QRegularExpression shape(QStringLiteral("^(\\S+) (＋|－) (\\S+) ＝ (\\S+)$"));
+    const TDrillChoices& choices = settings.Choices;
+    const TUnitsExpected& expected = UnitsExpected[units];
+    QString blanks;
+    for (const QString& unit : expected.Units)
+        blanks += u'□' + unit;
+    const int steps = expected.Larger / expected.Step;
+    for (int seed = 0; seed < FormSeedsPerSetting; ++seed) {
+        std::vector<TProblem> problems;
+        const QString sheetFault = FaultOfSheet(settings, seed, problems);
+        QVERIFY2(sheetFault.isEmpty(), qPrintable(sheetFault));
+        int additions = 0;
+        int carries[2] = { 0, 0 };
+        int ofOperation[2] = { 0, 0 };
+        int zeroParts = 0;
+        int onePart = 0;
+        for (const TProblem& problem : problems) {
+            const QString about = QStringLiteral("seed %1: ").arg(seed) + Described(problem);
+            const QRegularExpressionMatch m = shape.match(problem.Text);
+            QVERIFY2(m.hasMatch(), qPrintable(about));
+            QVERIFY2(m.captured(4) == blanks, qPrintable(about));
+            const bool adds = m.captured(2) == QStringLiteral("＋");
+            const TReadAmount firstRead = ReadAmount(m.captured(1));
+            const TReadAmount secondRead = ReadAmount(m.captured(3));
+            const TParts first = PartsOf(firstRead, expected);
+            const TParts second = PartsOf(secondRead, expected);
+            QVERIFY2(first.Larger >= 0 && second.Larger >= 0, qPrintable(about));
+            const auto hasBoth = [](const TParts& p) { return p.Larger > 0 && p.Smaller > 0; };
+            switch (choices.Forms) {
+            case TOperandForm::BothParts:
+                QVERIFY2(hasBoth(first) && hasBoth(second), qPrintable(about));
+                break;
+            case TOperandForm::SomeOnePart:
+                onePart += hasBoth(first) && hasBoth(second) ? 0 : 1;
+                break;
+            case TOperandForm::SmallerUnitOnly:
+                // Written in the smaller unit alone (a decimal below 1), a minuend below two of
+                // the larger.
+                if (!expected.Decimals)
+                    QVERIFY2(firstRead.Units == QStringList { expected.Units[1] }
+                            && secondRead.Units == QStringList { expected.Units[1] },
+                        qPrintable(about));
+                QVERIFY2(first.Larger < (adds ? 1 : 2) && second.Larger == 0, qPrintable(about));
+                break;
+            }
+            QVERIFY2(first.Larger <= (adds ? 5 : 9) && second.Larger <= 5, qPrintable(about));
+
+            const int x = firstRead.Millilitres;
+            const int y = secondRead.Millilitres;
+            const int result = adds ? x + y : x - y;
+            QVERIFY2(result > 0 && result / expected.Larger <= 9, qPrintable(about));
+            const TReadAmount keyed = ReadAmount(KeyedText(problem, expected.Units));
+            QVERIFY2(keyed.Millilitres == result, qPrintable(about));
+            QVERIFY2(ReadAmount(problem.Answer).Millilitres == result, qPrintable(about));
+            QVERIFY2(PartsOf(keyed, expected).Larger >= 0, qPrintable(about));
+
+            const bool carry = adds ? first.Smaller + second.Smaller >= steps
+                                    : first.Smaller < second.Smaller;
+            if (choices.Carrying == TCarrying::Without)
+                QVERIFY2(!carry, qPrintable(about + QStringLiteral(" carries")));
+            if (choices.Carrying == TCarrying::With)
+                QVERIFY2(carry, qPrintable(about + QStringLiteral(" does not carry")));
+            if (choices.Operations == TOperations::Addition)
+                QVERIFY2(adds, qPrintable(about));
+            if (choices.Operations == TOperations::Subtraction)
+                QVERIFY2(!adds, qPrintable(about));
+            const bool zeroPart = result % expected.Larger == 0
+                || (result < expected.Larger && first.Larger > 0 && second.Larger > 0);
+            if (!choices.ZeroParts)
+                QVERIFY2(!zeroPart, qPrintable(about + QStringLiteral(" has a zero part")));
+            additions += adds ? 1 : 0;
+            carries[adds] += carry ? 1 : 0;
+            ++ofOperation[adds];
+            zeroParts += zeroPart ? 1 : 0;
+        }
+        const QString sheet = QString::number(seed);
+        if (choices.Operations == TOperations::Both)
+            QVERIFY2(additions > 0 && additions < int(problems.size()), qPrintable(sheet));
+        // Of mixed carrying, each operation both carries and does not.
+        if (choices.Carrying == TCarrying::Mixed) {
+            for (int adds : { 0, 1 }) {
+                if (ofOperation[adds] > 0)
+                    QVERIFY2(carries[adds] > 0 && carries[adds] < ofOperation[adds],
+                        qPrintable(sheet));
+            }
+        }
+        if (choices.ZeroParts)
+            QVERIFY2(zeroParts > 0, qPrintable(sheet));
+        if (choices.Forms == TOperandForm::SomeOnePart)
+            QVERIFY2(onePart > 0 && onePart < int(problems.size()), qPrintable(sheet));
+    }
+}
+
+void tst_DrillProblems::noSumTwiceWithItsOperandsSwapped_data()
+{
+    QTest::addColumn<TSheetSettings>("settings");
+    QTest::addColumn<int>("seeds");
+    TSheetSettings adding = CalculationDefaults();
+    adding.Choices.Operations = TOperations::Addition;
+    for (TUnitPair units : { TUnitPair::LitresDecilitres, TUnitPair::DecilitresMillilitres,
+             TUnitPair::LitresMillilitres }) {
+        for (TCarrying carrying : { TCarrying::Without, TCarrying::With, TCarrying::Mixed }) {
+            TSheetSettings settings = adding;
+            settings.Choices.Units = units;
+            settings.Choices.Carrying = carrying;
+            QTest::addRow("%s, ＋, くり上がり%s", UnitPairNames[std::size_t(units)],
+                CarryingNames[std::size_t(carrying)])
+                << settings << 3'000;
+        }
+    }
+    TSheetSettings few = adding;
+    few.Choices.Forms = TOperandForm::SmallerUnitOnly;
+    few.Choices.Carrying = TCarrying::With;
+    few.Choices.ZeroParts = true;
+    QTest::newRow("dL alone, ＋, くり上がりあり, zero parts: five sums to 1L, four of them wanted")
+        << few << 1'000;
+    TSheetSettings tenths = adding;
+    tenths.Choices.Decimals = true;
+    tenths.Choices.Forms = TOperandForm::SmallerUnitOnly;
+    QTest::newRow("L（小数）below 1, ＋, くり上がりなし") << tenths << 1'000;
+}
+
+// Over many sheets, no sheet has a sum twice, its operands swapped or not; the first forms,
+// whose draw once let 5,239 such pairs through in 270,000 sheets, too.
+void tst_DrillProblems::noSumTwiceWithItsOperandsSwapped()
+{
+    QFETCH(TSheetSettings, settings);
+    QFETCH(int, seeds);
+    static const QRegularExpression sum(QStringLiteral("^(\\S+) ＋ (\\S+) ＝"));
+    for (int seed = 0; seed < seeds; ++seed) {
+        const int spread = int(qint64(seed) * 4'320'000 % 86'400'000) + seed / 20;
+        QSet<std::pair<int, int>> sums;
+        const std::vector<TProblem> problems = CalculationProblems(settings, spread);
+        QCOMPARE(int(problems.size()), 12);
+        for (const TProblem& problem : problems) {
+            const QRegularExpressionMatch m = sum.match(problem.Text);
+            QVERIFY2(m.hasMatch(), qPrintable(problem.Text));
+            const int a = ReadAmount(m.captured(1)).Millilitres;
+            const int b = ReadAmount(m.captured(2)).Millilitres;
+            QVERIFY2(a > 0 && b > 0, qPrintable(problem.Text));
+            const std::pair<int, int> key { std::min(a, b), std::max(a, b) };
+            QVERIFY2(!sums.contains(key),
+                qPrintable(QStringLiteral("seed %1: %2").arg(spread).arg(problem.Text)));
+            sums.insert(key);
+        }
+    }
+}
+
 void tst_DrillProblems::refusedSettingsGiveNoProblems_data()
 {
     QTest::addColumn<TSheetSettings>("settings");
@@ -585,6 +853,24 @@ void tst_DrillProblems::refusedSettingsGiveNoProblems_data()
         QTest::addRow("%s, conversion directions", name) << with(kind, directions);
         QTest::addRow("%s, a place table", name) << with(kind, placeTable);
     }
+    QTest::newRow("かさの計算, L・mL as decimals") << with(K::Calculation, [](TDrillChoices& c) {
+        c.Units = TUnitPair::LitresMillilitres;
+        c.Decimals = true;
+    });
+    QTest::newRow("かさの計算, an operand form outside the list")
+        << with(K::Calculation, [](TDrillChoices& c) { c.Forms = TOperandForm(3); });
+    QTest::newRow("かさの計算, zero parts adding in both parts without carrying")
+        << with(K::Calculation, [](TDrillChoices& c) {
+               c.ZeroParts = true;
+               c.Operations = TOperations::Addition;
+           });
+    QTest::newRow("かさの計算, the smaller unit alone taking away with borrowing, zero parts")
+        << with(K::Calculation, [](TDrillChoices& c) {
+               c.Forms = TOperandForm::SmallerUnitOnly;
+               c.ZeroParts = true;
+               c.Operations = TOperations::Subtraction;
+               c.Carrying = TCarrying::With;
+           });
     QTest::newRow("かさくらべ, adding") << with(K::Comparison, adding);
     QTest::newRow("かさくらべ, carrying") << with(K::Comparison, carrying);
     QTest::newRow("文章題, carrying") << with(K::WordProblems, carrying);

@@ -1,10 +1,12 @@
 #include "AmountDraw.h"
+#include "CalculationProblems.h"
 #include "CraftedNumber.h"
 #include "KindTable.h"
 #include "SettingsTables.h"
 #include "SheetNumber.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 #include <cstring>
 #include <limits>
@@ -255,6 +257,125 @@ QString ChoicesDescribed(const TSheetSettings& s)
         .arg(s.UpperEnd);
 }
 
+// A number of the written kinds in the layout of version 3 or 4, of any settings, with the
+// mended bit of version 3 or the spare bits of version 4 as given: version 3 as CraftedVersion3
+// writes it; version 4 with, after the place table, decimals 1 bit, operand form 2, zero parts 1
+// and two spare bits before the seed.
+QString CraftedWritten(const TSheetSettings& settings, int seed, int version, int extra = 0)
+{
+    const TKindRow& row = KindRowOf(settings);
+    const TDrillChoices& c = settings.Choices;
+    quint64 fixed = quint64(&row - KindRows.data());
+    fixed = fixed << 11 | c.Directions;
+    fixed = fixed << 2 | quint64(c.Units);
+    fixed = fixed << 2 | quint64(c.Operations);
+    fixed = fixed << 2 | quint64(c.Carrying);
+    fixed = fixed << 1 | quint64(c.PlaceTable);
+    if (version == 3) {
+        fixed = fixed << 1 | quint64(extra);
+    } else {
+        fixed = fixed << 1 | quint64(c.Decimals);
+        fixed = fixed << 2 | quint64(c.Forms);
+        fixed = fixed << 1 | quint64(c.ZeroParts);
+        fixed = fixed << 2 | quint64(extra);
+    }
+    fixed = fixed << 27 | quint64(seed);
+    QString payload { QLatin1Char(Alphabet[version]) };
+    for (int i = version == 3 ? 9 : 10; i >= 0; --i)
+        payload += QLatin1Char(Alphabet[(fixed >> (5 * i)) % 32]);
+    // The ends at the kind's defaults, code 0 each.
+    const TSheetSettings defaults = row.Defaults();
+    if (settings.LowerEnd != defaults.LowerEnd || settings.UpperEnd != defaults.UpperEnd)
+        return QString();
+    return WithCheck(payload + QStringLiteral("00"));
+}
+
+// The problems without their blanks, as a teacher reads them off the sheet: 「2L1dL ＋ 1L7dL」.
+QStringList SumsOf(const std::vector<TProblem>& problems)
+{
+    QStringList sums;
+    for (const TProblem& problem : problems)
+        sums << problem.Text.section(QStringLiteral(" ＝ "), 0, 0);
+    return sums;
+}
+
+// Whether a sheet has a sum twice, its operands swapped or not.
+bool RepeatsASum(const QStringList& sums)
+{
+    QSet<QString> seen;
+    for (const QString& sum : sums) {
+        QStringList operands = sum.split(QStringLiteral(" ＋ "));
+        std::sort(operands.begin(), operands.end());
+        if (seen.contains(operands.join(u'+')))
+            return true;
+        seen.insert(operands.join(u'+'));
+    }
+    return false;
+}
+
+// Sheets of かさの計算 as the program numbered and drew them before its forms were added and
+// before a sheet was kept from repeating a sum with its operands swapped, read off that version:
+// among them 3C00-027E-2870-0BQ, whose (4) and (5) are one sum.
+struct TPrintedCalculation
+{
+    const char* Number;
+    int Units;
+    int Operations;
+    int Carrying;
+    int Seed;
+    bool Repeats;
+    std::array<const char*, 12> Sums;
+};
+
+const TPrintedCalculation PrintedCalculations[] = {
+    { "3C00-0000-0000-00V", 0, 0, 0, 0, false,
+        { "2L1dL ＋ 2L1dL", "2L3dL ＋ 2L3dL", "5L6dL － 1L5dL", "5L3dL ＋ 3L2dL", "8L9dL － 5L3dL",
+            "2L7dL － 1L3dL", "4L1dL ＋ 1L5dL", "1L1dL ＋ 1L6dL", "8L7dL － 2L4dL",
+            "7L7dL － 4L3dL", "7L6dL － 4L3dL", "4L4dL ＋ 4L5dL" } },
+    { "3C00-02JC-PZZ0-02S", 0, 0, 0, 86399999, false,
+        { "9L4dL － 5L1dL", "3L2dL ＋ 2L6dL", "7L9dL － 1L7dL", "6L6dL － 1L5dL", "7L9dL － 4L3dL",
+            "7L9dL － 1L4dL", "4L2dL ＋ 4L1dL", "1L5dL ＋ 2L2dL", "3L1dL ＋ 1L6dL",
+            "4L5dL ＋ 4L1dL", "7L9dL － 4L6dL", "4L8dL ＋ 2L1dL" } },
+    { "3C00-AGBR-RAE0-0WG", 1, 1, 1, 12345678, false,
+        { "4dL50mL ＋ 3dL90mL", "3dL90mL ＋ 3dL70mL", "2dL70mL ＋ 1dL90mL", "4dL70mL ＋ 4dL50mL",
+            "1dL80mL ＋ 1dL50mL", "2dL60mL ＋ 4dL80mL", "2dL70mL ＋ 4dL50mL", "3dL70mL ＋ 2dL70mL",
+            "2dL90mL ＋ 5dL50mL", "2dL60mL ＋ 5dL90mL", "3dL80mL ＋ 3dL30mL",
+            "1dL90mL ＋ 1dL30mL" } },
+    { "3C00-N196-BG00-0FW", 2, 2, 2, 43200000, false,
+        { "8L900mL － 4L50mL", "7L200mL － 1L750mL", "4L850mL － 3L100mL", "6L900mL － 5L750mL",
+            "8L500mL － 3L100mL", "4L800mL － 2L600mL", "7L550mL － 2L800mL", "5L700mL － 2L650mL",
+            "7L350mL － 3L600mL", "6L650mL － 2L850mL", "6L200mL － 2L750mL",
+            "8L500mL － 4L550mL" } },
+    { "3C00-CG00-0R90-0GA", 1, 2, 1, 777, false,
+        { "4dL20mL － 1dL70mL", "8dL10mL － 5dL50mL", "5dL20mL － 1dL90mL", "8dL30mL － 1dL40mL",
+            "8dL60mL － 5dL70mL", "8dL10mL － 1dL90mL", "6dL20mL － 4dL40mL", "8dL50mL － 5dL70mL",
+            "8dL30mL － 3dL40mL", "7dL20mL － 5dL80mL", "8dL40mL － 3dL50mL",
+            "8dL40mL － 3dL80mL" } },
+    { "3C00-J04R-JT00-0QQ", 2, 1, 0, 5000000, false,
+        { "4L50mL ＋ 3L700mL", "5L350mL ＋ 2L350mL", "2L400mL ＋ 3L550mL", "5L550mL ＋ 3L300mL",
+            "3L50mL ＋ 5L50mL", "2L150mL ＋ 4L800mL", "1L750mL ＋ 2L150mL", "4L500mL ＋ 5L300mL",
+            "2L400mL ＋ 3L200mL", "5L400mL ＋ 3L50mL", "5L150mL ＋ 3L200mL",
+            "2L500mL ＋ 3L50mL" } },
+    { "3C00-027E-2870-0BQ", 0, 0, 0, 74909959, true,
+        { "9L7dL － 5L6dL", "5L7dL ＋ 1L1dL", "4L7dL － 3L1dL", "1L7dL ＋ 2L1dL", "2L1dL ＋ 1L7dL",
+            "5L2dL ＋ 1L6dL", "6L7dL － 5L6dL", "7L4dL － 5L1dL", "8L9dL － 1L4dL",
+            "2L3dL ＋ 4L3dL", "6L3dL － 4L2dL", "3L1dL ＋ 1L7dL" } },
+    { "3C00-3000-10V0-0AW", 0, 1, 2, 1051, true,
+        { "3L2dL ＋ 2L6dL", "5L2dL ＋ 2L7dL", "3L9dL ＋ 4L2dL", "5L9dL ＋ 3L2dL", "3L2dL ＋ 2L3dL",
+            "3L8dL ＋ 3L7dL", "2L3dL ＋ 3L2dL", "5L5dL ＋ 3L9dL", "1L9dL ＋ 1L3dL",
+            "4L8dL ＋ 3L9dL", "4L6dL ＋ 2L2dL", "1L3dL ＋ 5L2dL" } },
+    { "3C00-A000-0ZP0-0KN", 1, 1, 0, 1014, true,
+        { "2dL50mL ＋ 1dL40mL", "5dL20mL ＋ 2dL40mL", "2dL20mL ＋ 2dL50mL", "3dL10mL ＋ 3dL60mL",
+            "3dL20mL ＋ 5dL50mL", "5dL40mL ＋ 1dL30mL", "1dL10mL ＋ 2dL50mL", "1dL40mL ＋ 2dL40mL",
+            "1dL30mL ＋ 5dL40mL", "1dL10mL ＋ 3dL50mL", "5dL30mL ＋ 2dL30mL",
+            "2dL60mL ＋ 4dL30mL" } },
+    { "3C00-JG00-10A0-0AC", 2, 1, 1, 1034, true,
+        { "5L550mL ＋ 2L800mL", "2L900mL ＋ 1L650mL", "5L350mL ＋ 2L800mL", "4L650mL ＋ 1L450mL",
+            "1L750mL ＋ 1L300mL", "3L600mL ＋ 5L500mL", "4L700mL ＋ 2L950mL", "5L600mL ＋ 1L850mL",
+            "2L950mL ＋ 5L700mL", "5L850mL ＋ 2L450mL", "1L300mL ＋ 1L750mL",
+            "5L900mL ＋ 3L250mL" } },
+};
+
 } // namespace
 
 // For QCOMPARE's message.
@@ -299,6 +420,14 @@ private slots:
     void writtenKindSettingsTheDialogCannotMakeOpenNothing();
     void marksTheDialogCannotNumberOpenNothing_data();
     void marksTheDialogCannotNumberOpenNothing();
+    void printedCalculationsOpenAsPrinted_data();
+    void printedCalculationsOpenAsPrinted();
+    void aMendedDrawHasANumberOfItsOwn_data();
+    void aMendedDrawHasANumberOfItsOwn();
+    void calculationFormsRoundTrip_data();
+    void calculationFormsRoundTrip();
+    void version4SettingsNoDialogMakesOpenNothing_data();
+    void version4SettingsNoDialogMakesOpenNothing();
 };
 
 void tst_SheetNumber::roundTrip_data()
@@ -1102,6 +1231,197 @@ void tst_SheetNumber::marksTheDialogCannotNumberOpenNothing()
         sheet.Seed = 1;
         QCOMPARE(SheetNumber(sheet), QString());
     }
+}
+
+void tst_SheetNumber::printedCalculationsOpenAsPrinted_data()
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < std::size(PrintedCalculations); ++i)
+        QTest::addRow("%s", PrintedCalculations[i].Number) << int(i);
+}
+
+// A number printed before opens the sheet it was printed with, the same twelve problems in the
+// same places, a sum repeated with its operands swapped too, and that sheet carries the number
+// again.
+void tst_SheetNumber::printedCalculationsOpenAsPrinted()
+{
+    QFETCH(int, row);
+    const TPrintedCalculation& printed = PrintedCalculations[row];
+    const std::optional<TSheet> read = SheetFromNumber(QString::fromLatin1(printed.Number));
+    QVERIFY(read);
+    TSheetSettings expected = KindRowOf(TProblemKind::Calculation).Defaults();
+    expected.Choices.Units = TUnitPair(printed.Units);
+    expected.Choices.Operations = TOperations(printed.Operations);
+    expected.Choices.Carrying = TCarrying(printed.Carrying);
+    QCOMPARE(read->Settings, expected);
+    QStringList sums;
+    for (const char* sum : printed.Sums)
+        sums << QString::fromUtf8(sum);
+    const QStringList opened = SumsOf(KindRowOf(read->Settings).ProblemsOf(*read));
+    QCOMPARE(opened, sums);
+    QCOMPARE(RepeatsASum(opened), printed.Repeats);
+    QCOMPARE(SheetNumber(*read), QString::fromLatin1(printed.Number));
+}
+
+void tst_SheetNumber::aMendedDrawHasANumberOfItsOwn_data()
+{
+    printedCalculationsOpenAsPrinted_data();
+}
+
+// The same settings and seed drawn today: a sheet that repeated a sum is drawn without the
+// repeat and has a number of its own, which opens it; the others are drawn and numbered as
+// before. A number with the mended bit where nothing was mended opens nothing.
+void tst_SheetNumber::aMendedDrawHasANumberOfItsOwn()
+{
+    QFETCH(int, row);
+    const TPrintedCalculation& printed = PrintedCalculations[row];
+    TSheet today;
+    today.Settings = SheetFromNumber(QString::fromLatin1(printed.Number))->Settings;
+    today.Seed = printed.Seed;
+    const QStringList sums = SumsOf(KindRowOf(today.Settings).ProblemsOf(today));
+    QVERIFY2(!RepeatsASum(sums), qPrintable(sums.join(u',')));
+    const QString number = SheetNumber(today);
+    QCOMPARE(number != QString::fromLatin1(printed.Number), printed.Repeats);
+    QCOMPARE(QString(number).remove(u'-'),
+        CraftedWritten(today.Settings, printed.Seed, 3, printed.Repeats ? 1 : 0));
+    const std::optional<TSheet> read = SheetFromNumber(number);
+    QVERIFY(read);
+    QCOMPARE(read->Settings, today.Settings);
+    QCOMPARE(read->Seed, today.Seed);
+    QCOMPARE(SumsOf(KindRowOf(read->Settings).ProblemsOf(*read)), sums);
+    const QString otherBit
+        = CraftedWritten(today.Settings, printed.Seed, 3, printed.Repeats ? 0 : 1);
+    const std::optional<TSheet> other = SheetFromNumber(otherBit);
+    if (printed.Repeats) {
+        // The printed number again.
+        QVERIFY(other);
+        QCOMPARE(SumsOf(KindRowOf(other->Settings).ProblemsOf(*other)).join(u','),
+            SumsOf(KindRowOf(SheetFromNumber(QString::fromLatin1(printed.Number))->Settings)
+                       .ProblemsOf(*SheetFromNumber(QString::fromLatin1(printed.Number))))
+                .join(u','));
+    } else {
+        QVERIFY2(!other, qPrintable(otherBit));
+    }
+}
+
+void tst_SheetNumber::calculationFormsRoundTrip_data()
+{
+    QTest::addColumn<TSheetSettings>("settings");
+    QTest::addColumn<int>("seed");
+    const TSheetSettings defaults = KindRowOf(TProblemKind::Calculation).Defaults();
+    int seed = 2'345'678;
+    const auto add = [&](const char* name, auto change) {
+        TSheetSettings settings = defaults;
+        change(settings.Choices);
+        QVERIFY2(CalculationSettingsProblem(settings).isEmpty(), name);
+        for (int s : { 0, seed = (seed + 9'876'543) % 86'400'000, 86'399'999 })
+            QTest::addRow("%s, seed %d", name, s) << settings << s;
+    };
+    add("L（小数）", [](TDrillChoices& c) { c.Decimals = true; });
+    add("dL（小数）, ＋, くり上がりあり", [](TDrillChoices& c) {
+        c.Units = TUnitPair::DecilitresMillilitres;
+        c.Decimals = true;
+        c.Operations = TOperations::Addition;
+        c.Carrying = TCarrying::With;
+    });
+    add("片方だけの数もまぜる", [](TDrillChoices& c) { c.Forms = TOperandForm::SomeOnePart; });
+    add("dL・mL, 片方だけの数もまぜる, －, まぜる", [](TDrillChoices& c) {
+        c.Units = TUnitPair::DecilitresMillilitres;
+        c.Forms = TOperandForm::SomeOnePart;
+        c.Operations = TOperations::Subtraction;
+        c.Carrying = TCarrying::Mixed;
+    });
+    add("小さい単位だけ", [](TDrillChoices& c) { c.Forms = TOperandForm::SmallerUnitOnly; });
+    add("L・mL, 小さい単位だけ, ＋, あり", [](TDrillChoices& c) {
+        c.Units = TUnitPair::LitresMillilitres;
+        c.Forms = TOperandForm::SmallerUnitOnly;
+        c.Operations = TOperations::Addition;
+        c.Carrying = TCarrying::With;
+    });
+    add("答えに0の位", [](TDrillChoices& c) { c.ZeroParts = true; });
+    add("every choice added: L（小数）, 片方だけ, 0の位, まぜる", [](TDrillChoices& c) {
+        c.Decimals = true;
+        c.Forms = TOperandForm::SomeOnePart;
+        c.ZeroParts = true;
+        c.Carrying = TCarrying::Mixed;
+    });
+}
+
+// Each choice added to かさの計算 travels in a number of version 4, which opens exactly those
+// settings and the same problems, and the crafted layout of this test writes it symbol for symbol.
+void tst_SheetNumber::calculationFormsRoundTrip()
+{
+    QFETCH(TSheetSettings, settings);
+    QFETCH(int, seed);
+    TSheet sheet;
+    sheet.Settings = settings;
+    sheet.Seed = seed;
+    const QString number = SheetNumber(sheet);
+    QCOMPARE(number.front(), QLatin1Char('4'));
+    QCOMPARE(QString(number).remove(u'-'), CraftedWritten(settings, seed, 4));
+    const std::optional<TSheet> read = SheetFromNumber(number);
+    QVERIFY2(read, qPrintable(number));
+    QCOMPARE(read->Settings, settings);
+    QCOMPARE(read->Seed, seed);
+    const TKindRow& row = KindRowOf(settings);
+    const std::vector<TProblem> problems = row.ProblemsOf(*read);
+    QCOMPARE(int(problems.size()), row.Problems);
+    QCOMPARE(SumsOf(problems), SumsOf(row.ProblemsOf(sheet)));
+}
+
+void tst_SheetNumber::version4SettingsNoDialogMakesOpenNothing_data()
+{
+    QTest::addColumn<TSheetSettings>("settings");
+    QTest::addColumn<int>("spare");
+    const auto with = [](TProblemKind kind, auto change) {
+        TSheetSettings settings = KindRowOf(kind).Defaults();
+        change(settings.Choices);
+        return settings;
+    };
+    using K = TProblemKind;
+    QTest::newRow("かさの計算 with only the choices version 3 holds")
+        << with(K::Calculation, [](TDrillChoices& c) { c.Carrying = TCarrying::With; }) << 0;
+    QTest::newRow("かさの計算, decimals of L・mL") << with(K::Calculation, [](TDrillChoices& c) {
+        c.Units = TUnitPair::LitresMillilitres;
+        c.Decimals = true;
+    }) << 0;
+    QTest::newRow("かさの計算, a fourth operand form")
+        << with(K::Calculation, [](TDrillChoices& c) { c.Forms = TOperandForm(3); }) << 0;
+    QTest::newRow("かさの計算, the spare bits set")
+        << with(K::Calculation, [](TDrillChoices& c) { c.Decimals = true; }) << 1;
+    QTest::newRow("かさの計算, zero parts adding without carrying in both parts") << with(
+        K::Calculation, [](TDrillChoices& c) {
+            c.ZeroParts = true;
+            c.Operations = TOperations::Addition;
+        }) << 0;
+    QTest::newRow("単位の換算 with an operand form")
+        << with(K::Conversion, [](TDrillChoices& c) { c.Forms = TOperandForm::SomeOnePart; }) << 0;
+    QTest::newRow("文章題 in decimals")
+        << with(K::WordProblems, [](TDrillChoices& c) { c.Decimals = true; }) << 0;
+    QTest::newRow("かさくらべ with zero parts")
+        << with(K::Comparison, [](TDrillChoices& c) { c.ZeroParts = true; }) << 0;
+}
+
+// A number of version 4 that stands for settings no dialog makes, or for choices version 3
+// holds, opens nothing, and such settings have no number of version 4.
+void tst_SheetNumber::version4SettingsNoDialogMakesOpenNothing()
+{
+    QFETCH(TSheetSettings, settings);
+    QFETCH(int, spare);
+    TSheet sheet;
+    sheet.Settings = settings;
+    sheet.Seed = 4321;
+    const QString crafted = CraftedWritten(settings, sheet.Seed, 4, spare);
+    QVERIFY2(!SheetFromNumber(crafted), qPrintable(crafted));
+    if (spare == 0)
+        QVERIFY(!SheetNumber(sheet).startsWith(u'4'));
+    else // the same settings with the spare bits clear open
+        QVERIFY(SheetFromNumber(CraftedWritten(settings, sheet.Seed, 4)));
+    // Beyond the day's milliseconds, choices that open otherwise open nothing either.
+    TSheetSettings decimals = KindRowOf(TProblemKind::Calculation).Defaults();
+    decimals.Choices.Decimals = true;
+    QVERIFY(SheetFromNumber(CraftedWritten(decimals, 86'399'999, 4)));
+    QVERIFY(!SheetFromNumber(CraftedWritten(decimals, 86'400'000, 4)));
 }
 
 QTEST_APPLESS_MAIN(tst_SheetNumber)

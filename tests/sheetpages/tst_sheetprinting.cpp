@@ -11,7 +11,9 @@
 #include "RadioButton.h"
 #include "RadioGroup.h"
 #include "ScaleRules.h"
+#include "SheetNumber.h"
 #include "SheetPrinting.h"
+#include "KindTable.h"
 #include "SheetRenderer.h"
 #include "ShownWorksheet.h"
 #include "SpinEdit.h"
@@ -214,6 +216,40 @@ void CheckSaysWhy(const QString& message, const QString& path, const QString& wh
         QVERIFY2(lines.last().startsWith(QStringLiteral("詳細: ")), qPrintable(message));
 }
 
+
+// The answer boxes of a rendered page of equations, found as the ink that runs down at least
+// `tall` pixels: each box's left edge and its top and bottom, left to right, top to bottom.
+struct TFoundBox
+{
+    int Left;
+    int Top;
+    int Bottom;
+};
+
+QList<TFoundBox> BoxesOn(const QImage& page, int tall)
+{
+    QList<TFoundBox> edges;
+    for (int x = 0; x < page.width(); ++x) {
+        for (const TPixelRun& run : RunsAlong(page, QPointF(x, 0), QPointF(x, page.height() - 1), IsInk)) {
+            if (run.Length < tall || run.Length > 2 * tall)
+                continue;
+            // The pen is a few pixels wide: a run beside one found is the same edge.
+            const bool known = std::any_of(edges.begin(), edges.end(), [&](const TFoundBox& e) {
+                return std::abs(e.Top - run.Start) <= 3 && x - e.Left <= 8 && x >= e.Left;
+            });
+            if (!known)
+                edges.append({ x, run.Start, run.Start + run.Length - 1 });
+        }
+    }
+    // Of each box its left edge, the right one the next edge in its row.
+    std::sort(edges.begin(), edges.end(), [](const TFoundBox& a, const TFoundBox& b) {
+        return std::abs(a.Top - b.Top) > 3 ? a.Top < b.Top : a.Left < b.Left;
+    });
+    QList<TFoundBox> boxes;
+    for (int i = 0; i + 1 < edges.size(); i += 2)
+        boxes.append(edges[i]);
+    return boxes;
+}
 } // namespace
 
 class tst_SheetPrinting : public QObject
@@ -238,6 +274,8 @@ private slots:
     void marksEvenlySpacedOnPaper();
     void blackAndWhitePagesHoldNoCyan_data();
     void blackAndWhitePagesHoldNoCyan();
+    void calculationRowsHaveRoomAndLineUp_data();
+    void calculationRowsHaveRoomAndLineUp();
 
 private:
     QString Pdf(const QString& name) const { return FDir.filePath(name + ".pdf"); }
@@ -660,6 +698,95 @@ void tst_SheetPrinting::blackAndWhitePagesHoldNoCyan()
     QCOMPARE(PixelsThat(grey, IsCyan), 0);
     const int water = PixelsThat(grey, IsLightGrey);
     QVERIFY2(water > Plenty, qPrintable(QStringLiteral("%1 pixels of light grey").arg(water)));
+}
+
+void tst_SheetPrinting::calculationRowsHaveRoomAndLineUp_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("blanks"); // in each problem
+    // L・mL, ＋ and －, carrying mixed: its ＝ did not line up, all in one column.
+    QTest::newRow("3C00-H2DA-7VD0-0R3, L・mL") << QStringLiteral("3C00-H2DA-7VD0-0R3") << 2;
+    QTest::newRow("3C00-027E-2870-0BQ, L・dL") << QStringLiteral("3C00-027E-2870-0BQ") << 2;
+    QTest::newRow("3C00-AGBR-RAE0-0WG, dL・mL") << QStringLiteral("3C00-AGBR-RAE0-0WG") << 2;
+    TSheet decimals;
+    decimals.Settings = KindRowOf(TProblemKind::Calculation).Defaults();
+    decimals.Settings.Choices.Decimals = true;
+    decimals.Settings.Choices.Forms = TOperandForm::SomeOnePart;
+    decimals.Seed = 4321;
+    QTest::newRow("L（小数）, some operands in one part") << SheetNumber(decimals) << 1;
+    TSheet alone = decimals;
+    alone.Settings.Choices.Decimals = false;
+    alone.Settings.Choices.Units = TUnitPair::LitresMillilitres;
+    alone.Settings.Choices.Forms = TOperandForm::SmallerUnitOnly;
+    QTest::newRow("L・mL, mL alone") << SheetNumber(alone) << 2;
+}
+
+// On an A4 page rendered at 300 dpi, かさの計算 stands in two columns of six rows, with at least
+// 12 mm free under each row to work in; in each column the ＝ signs stand one under the other,
+// and so do the boxes.
+void tst_SheetPrinting::calculationRowsHaveRoomAndLineUp()
+{
+    QFETCH(QString, number);
+    QFETCH(int, blanks);
+    constexpr int kDpi = 300;
+    constexpr double kPixelsPerMm = kDpi / 25.4;
+    const std::optional<TSheet> sheet = SheetFromNumber(number);
+    QVERIFY2(sheet, qPrintable(number));
+    const QString pdf = Pdf(QStringLiteral("calculation"));
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    QVERIFY(SaveSheetsAsPdf(pdf, layout, { { *sheet } }));
+    const QImage page = RenderPdfPage(pdf, 1, kDpi);
+    QVERIFY(!page.isNull());
+
+    // Boxes are 44 sheet pixels, about 12 mm tall.
+    const QList<TFoundBox> boxes = BoxesOn(page, int(10 * kPixelsPerMm));
+    QCOMPARE(int(boxes.size()), 12 * blanks);
+    QList<QList<TFoundBox>> columns(2);
+    for (const TFoundBox& box : boxes)
+        columns[box.Left < page.width() / 2 ? 0 : 1].append(box);
+    for (int c = 0; c < 2; ++c) {
+        const QList<TFoundBox>& column = columns[c];
+        QVERIFY2(column.size() == 6 * blanks,
+            qPrintable(QStringLiteral("%1 boxes in column %2").arg(column.size()).arg(c + 1)));
+        for (int row = 0; row < 6; ++row) {
+            for (int b = 0; b < blanks; ++b) {
+                const TFoundBox& box = column[row * blanks + b];
+                const TFoundBox& first = column[b];
+                QVERIFY2(std::abs(box.Left - first.Left) <= 2,
+                    qPrintable(QStringLiteral("column %1 row %2 box %3 at %4 mm, the first at %5 mm")
+                                   .arg(c + 1)
+                                   .arg(row + 1)
+                                   .arg(b + 1)
+                                   .arg(box.Left / kPixelsPerMm)
+                                   .arg(first.Left / kPixelsPerMm)));
+            }
+            const TFoundBox& box = column[row * blanks];
+            // The ＝ before the first box: the right end of the ink just left of it.
+            const QRect beforeBox(box.Left - int(8 * kPixelsPerMm), box.Top + 4,
+                int(8 * kPixelsPerMm) - 4, box.Bottom - box.Top - 8);
+            const int equalsRight = BoundsOf(page, beforeBox, IsInk).right();
+            const TFoundBox& top = column[0];
+            const int topEqualsRight = BoundsOf(page,
+                QRect(top.Left - int(8 * kPixelsPerMm), top.Top + 4, int(8 * kPixelsPerMm) - 4,
+                    top.Bottom - top.Top - 8),
+                IsInk)
+                                           .right();
+            QVERIFY2(equalsRight > 0 && std::abs(equalsRight - topEqualsRight) <= 2,
+                qPrintable(QStringLiteral("column %1 row %2: ＝ ends at %3 mm, the first at %4 mm")
+                               .arg(c + 1)
+                               .arg(row + 1)
+                               .arg(equalsRight / kPixelsPerMm)
+                               .arg(topEqualsRight / kPixelsPerMm)));
+            if (row + 1 < 6) {
+                const TFoundBox& below = column[(row + 1) * blanks];
+                const double free = (below.Top - box.Bottom) / kPixelsPerMm;
+                QVERIFY2(free >= 12, qPrintable(QStringLiteral("column %1: %2 mm under row %3")
+                                                    .arg(c + 1)
+                                                    .arg(free)
+                                                    .arg(row + 1)));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(tst_SheetPrinting)

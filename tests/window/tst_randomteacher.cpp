@@ -175,19 +175,20 @@ struct TDirection
     const char* Caption;
     int Step; // mL between two amounts it can ask about
     TAsked Asked;
+    int Grade; // the school year whose textbooks teach it, which 問題の設定 writes after it
 };
 constexpr std::array<TDirection, 11> Directions { {
-    { "L と dL → dL", 100, TAsked::TwoUnits },
-    { "dL → L と dL", 100, TAsked::TwoUnits },
-    { "L → mL", 1000, TAsked::Any },
-    { "dL → mL", 100, TAsked::Any },
-    { "mL → dL", 100, TAsked::Any },
-    { "mL → L と dL", 100, TAsked::TwoUnits },
-    { "L と dL → mL", 100, TAsked::TwoUnits },
-    { "L（小数）→ dL", 100, TAsked::Tenths },
-    { "dL → L（小数）", 100, TAsked::Tenths },
-    { "L と mL → mL", 50, TAsked::TwoUnits },
-    { "mL → L と mL", 50, TAsked::TwoUnits },
+    { "L と dL → dL", 100, TAsked::TwoUnits, 2 },
+    { "dL → L と dL", 100, TAsked::TwoUnits, 2 },
+    { "L → mL", 1000, TAsked::Any, 2 },
+    { "dL → mL", 100, TAsked::Any, 2 },
+    { "mL → dL", 100, TAsked::Any, 2 },
+    { "mL → L と dL", 100, TAsked::TwoUnits, 2 },
+    { "L と dL → mL", 100, TAsked::TwoUnits, 2 },
+    { "L（小数）→ dL", 100, TAsked::Tenths, 3 },
+    { "dL → L（小数）", 100, TAsked::Tenths, 3 },
+    { "L と mL → mL", 50, TAsked::TwoUnits, 3 },
+    { "mL → L と mL", 50, TAsked::TwoUnits, 3 },
 } };
 constexpr int ConversionProblemsOnASheet = 12;
 
@@ -209,8 +210,30 @@ int AmountsAsked(const TDirection& direction, int lower, int upper)
 // problems to the ticked directions in turn, the first ones taking one more when twelve does not
 // share out evenly, each problem of a direction with an amount of its own; every other choice of
 // the other kinds gives a sheet.
+// Whether a calculation can end in a zero part (4L, 6dL) with the forms and operations chosen:
+// not adding without carrying where both addends have both parts, nor in the smaller unit alone,
+// where a difference that borrows stays below one of the larger unit.
+bool CanEndInAZeroPart(const TDrillChoices& c)
+{
+    const bool adding = c.Operations != TOperations::Subtraction;
+    const bool takingAway = c.Operations != TOperations::Addition;
+    const bool carrying = c.Carrying != TCarrying::Without;
+    const bool notCarrying = c.Carrying != TCarrying::With;
+    switch (c.Forms) {
+    case TOperandForm::BothParts:
+        return takingAway || carrying;
+    case TOperandForm::SomeOnePart:
+        return true;
+    case TOperandForm::SmallerUnitOnly:
+        return (adding && carrying) || (takingAway && notCarrying);
+    }
+    return false;
+}
+
 bool CanGiveASheet(const TSheetSettings& settings)
 {
+    if (KindRowOf(settings).Offers & OffersZeroParts)
+        return !settings.Choices.ZeroParts || CanEndInAZeroPart(settings.Choices);
     if (!(KindRowOf(settings).Offers & OffersDirections))
         return true;
     std::vector<const TDirection*> ticked;
@@ -926,18 +949,35 @@ private:
         if (row.Offers & OffersPlaceTable)
             said << (choices.PlaceTable ? QStringLiteral("place table")
                                         : QStringLiteral("no place table"));
-        if ((row.Offers & OffersUnits) && Chance(50))
+        if ((row.Offers & OffersDecimals) && Chance(50)) {
+            const TUnitsChoice& units
+                = CalculationUnits[std::size_t(Pick(int(CalculationUnits.size())))];
+            choices.Units = units.Units;
+            choices.Decimals = units.Decimals;
+        } else if ((row.Offers & OffersUnits) && Chance(50)) {
             choices.Units = TUnitPair(Pick(int(UnitPairNames.size())));
+        }
+        if ((row.Offers & OffersForms) && Chance(40))
+            choices.Forms = TOperandForm(Pick(int(OperandFormNames.size())));
+        if ((row.Offers & OffersZeroParts) && Chance(30))
+            choices.ZeroParts = !choices.ZeroParts;
         if ((row.Offers & OffersOperations) && Chance(50))
             choices.Operations = TOperations(Pick(int(OperationNames.size())));
         if ((row.Offers & OffersCarrying) && Chance(50))
             choices.Carrying = TCarrying(Pick(int(CarryingNames.size())));
-        if (row.Offers & OffersUnits)
+        if (row.Offers & OffersDecimals)
+            said << QString::fromUtf8(
+                CalculationUnits[std::size_t(CalculationUnitsRow(choices))].Name);
+        else if (row.Offers & OffersUnits)
             said << QString::fromUtf8(UnitPairNames[std::size_t(choices.Units)]);
         if (row.Offers & OffersOperations)
             said << QString::fromUtf8(OperationNames[std::size_t(choices.Operations)]);
         if (row.Offers & OffersCarrying)
             said << QString::fromUtf8(CarryingNames[std::size_t(choices.Carrying)]);
+        if (row.Offers & OffersForms)
+            said << QString::fromUtf8(OperandFormNames[std::size_t(choices.Forms)]);
+        if ((row.Offers & OffersZeroParts) && choices.ZeroParts)
+            said << QStringLiteral("zero parts");
         const bool takeable = CanGiveASheet(chosen);
         const bool pressOk = Chance(75);
         FAction = QStringLiteral("問題の設定 of %1: %2, %3")
@@ -1081,6 +1121,9 @@ private:
         }
         if (!items[chosen]->isChecked())
             Click(items[chosen], items[chosen]->rect().center());
+        QVERIFY2(items[chosen]->isChecked(),
+            qPrintable(Where() + ": " + title + " \"" + items[chosen]->text() + "\" not taken, "
+                + QString::number(items[chosen]->width()) + " wide"));
     }
 
     // The dialog opens with the kind's settings as they are and offers what its row offers; the
@@ -1096,7 +1139,11 @@ private:
         for (std::size_t i = 0; directions && i < Directions.size(); ++i) {
             auto* box
                 = dialog.findChild<QCheckBox*>(QStringLiteral("CheckBoxDirection%1").arg(i + 1));
-            QVERIFY2(box && box->text() == QString::fromUtf8(Directions[i].Caption)
+            QVERIFY2(box
+                    && box->text()
+                        == QStringLiteral("%1（%2年）")
+                               .arg(QString::fromUtf8(Directions[i].Caption))
+                               .arg(Directions[i].Grade)
                     && box->isChecked() == bool(shown.Choices.Directions & (1u << i)),
                 qPrintable(Where()
                     + QStringLiteral(": direction %1 opens as \"%2\" %3")
@@ -1129,7 +1176,7 @@ private:
         }
         QCheckBox* placeTable = nullptr;
         for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
-            if (!box->objectName().startsWith(QLatin1String("CheckBoxDirection")))
+            if (box->objectName() == QLatin1String("CheckBoxPlaceTable"))
                 placeTable = box;
         }
         QVERIFY2((placeTable != nullptr) == bool(row.Offers & OffersPlaceTable)
@@ -1137,8 +1184,16 @@ private:
             qPrintable(Where() + ": the place table is offered or shown against the row"));
         if (placeTable && placeTable->isChecked() != chosen.Choices.PlaceTable)
             Click(placeTable, QPoint(8, placeTable->height() / 2));
-        AnswerChoice(dialog, row.Offers & OffersUnits, QStringLiteral("単位"), UnitPairNames,
-            int(shown.Choices.Units), int(chosen.Choices.Units));
+        if (row.Offers & OffersDecimals) {
+            std::array<const char*, CalculationUnits.size()> names {};
+            for (std::size_t i = 0; i < names.size(); ++i)
+                names[i] = CalculationUnits[i].Name;
+            AnswerChoice(dialog, true, QStringLiteral("単位"), names,
+                CalculationUnitsRow(shown.Choices), CalculationUnitsRow(chosen.Choices));
+        } else {
+            AnswerChoice(dialog, row.Offers & OffersUnits, QStringLiteral("単位"), UnitPairNames,
+                int(shown.Choices.Units), int(chosen.Choices.Units));
+        }
         if (QTest::currentTestFailed())
             return;
         AnswerChoice(dialog, row.Offers & OffersOperations, QStringLiteral("計算"), OperationNames,
@@ -1147,6 +1202,37 @@ private:
             return;
         AnswerChoice(dialog, row.Offers & OffersCarrying, QStringLiteral("くり上がり・くり下がり"),
             CarryingNames, int(shown.Choices.Carrying), int(chosen.Choices.Carrying));
+        if (QTest::currentTestFailed())
+            return;
+        AnswerForms(dialog, row, shown.Choices, chosen.Choices);
+    }
+
+    // The operand forms, one radio button each, and the zero parts: they open as shown and are
+    // set with clicks.
+    void AnswerForms(const QDialog& dialog, const TKindRow& row, const TDrillChoices& shown,
+        const TDrillChoices& chosen)
+    {
+        QGroupBox* box = ChoiceBox(dialog, QStringLiteral("式の形"));
+        QVERIFY2((box != nullptr) == bool(row.Offers & OffersForms),
+            qPrintable(Where() + ": the operand forms are offered or not against the row"));
+        if (!box)
+            return;
+        for (int i = 0; i < int(OperandFormNames.size()); ++i) {
+            auto* form
+                = box->findChild<QRadioButton*>(QStringLiteral("RadioButtonForm%1").arg(i + 1));
+            QVERIFY2(form && form->isChecked() == (i == int(shown.Forms)),
+                qPrintable(Where() + QStringLiteral(": form %1 opens wrong").arg(i + 1)));
+        }
+        auto* chosenForm = box->findChild<QRadioButton*>(
+            QStringLiteral("RadioButtonForm%1").arg(int(chosen.Forms) + 1));
+        if (!chosenForm->isChecked())
+            Click(chosenForm, chosenForm->rect().center());
+        auto* zeroParts = box->findChild<QCheckBox*>(QStringLiteral("CheckBoxZeroParts"));
+        QVERIFY2((zeroParts != nullptr) == bool(row.Offers & OffersZeroParts)
+                && (!zeroParts || zeroParts->isChecked() == shown.ZeroParts),
+            qPrintable(Where() + ": the zero parts are offered or shown against the row"));
+        if (zeroParts && zeroParts->isChecked() != chosen.ZeroParts)
+            Click(zeroParts, QPoint(8, zeroParts->height() / 2));
     }
 
     void ToggleAnswers()

@@ -82,6 +82,15 @@ void tst_RememberedDrillSettings::eachKindReadsBackAsWritten_data()
         << Conversion(0b100100, 200, 8000, true);
     QTest::newRow("かさの計算: dL・mL, －, mixed borrowing") << WithChoices(K::Calculation,
         TUnitPair::DecilitresMillilitres, TOperations::Subtraction, TCarrying::Mixed);
+    TSheetSettings decimals = WithChoices(
+        K::Calculation, TUnitPair::DecilitresMillilitres, TOperations::Addition, TCarrying::With);
+    decimals.Choices.Decimals = true;
+    decimals.Choices.ZeroParts = true;
+    QTest::newRow("かさの計算: dL（小数）, ＋, carrying, zero parts") << decimals;
+    TSheetSettings smallerUnit
+        = WithChoices(K::Calculation, TUnitPair::LitresDecilitres, TOperations::Both);
+    smallerUnit.Choices.Forms = TOperandForm::SmallerUnitOnly;
+    QTest::newRow("かさの計算: the smaller unit alone") << smallerUnit;
     QTest::newRow("文章題: L・mL, ＋")
         << WithChoices(K::WordProblems, TUnitPair::LitresMillilitres, TOperations::Addition);
     QTest::newRow("かさくらべ: dL・mL")
@@ -126,6 +135,16 @@ void tst_RememberedDrillSettings::aValueThatIsNotGoodReadsAsItsDefault_data()
     QTest::newRow("no direction: the default directions, the range kept")
         << K::Conversion << QStringList { "Directions=0", "LowerEnd=200", "UpperEnd=8000" }
         << Conversion(usual, 200, 8000, false);
+    QTest::newRow("かさの計算, decimals of L・mL: the decimals left out")
+        << K::Calculation << QStringList { "Units=2", "Decimals=true", "Forms=1" } << [] {
+               TSheetSettings read
+                   = WithChoices(K::Calculation, TUnitPair::LitresMillilitres, TOperations::Both);
+               read.Choices.Forms = TOperandForm::SomeOnePart;
+               return read;
+           }();
+    QTest::newRow("かさの計算, a form beyond the table: the default form")
+        << K::Calculation << QStringList { "Forms=7", "ZeroParts=maybe" }
+        << DefaultsOf(K::Calculation);
     QTest::newRow("a direction beyond the table: the default directions")
         << K::Conversion << QStringList { "Directions=4096", "PlaceTable=true" }
         << Conversion(usual, conversion.LowerEnd, conversion.UpperEnd, true);

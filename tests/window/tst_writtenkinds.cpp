@@ -42,6 +42,12 @@ TModalDialogs::TAnswer Choose(const QStringList& captions)
     };
 }
 
+// A name for the files of the row under test: rows of one kind save files of their own.
+QString DataTagFileName()
+{
+    return QString::number(qHash(QByteArray(QTest::currentDataTag())));
+}
+
 TModalDialogs::TAnswer SaveAs(const QString& path)
 {
     return [path](QDialog& dialog) {
@@ -128,20 +134,35 @@ void tst_WrittenKinds::fromTheMenuToTheNumber_data()
     QTest::addColumn<TProblemKind>("kind");
     QTest::addColumn<QStringList>("choices");
     QTest::addColumn<QString>("summaryPiece");
+    // Version 3 numbers the choices every written kind had at first; version 4 the others.
+    QTest::addColumn<QChar>("version");
     QTest::newRow("単位の換算: the place table and L と mL")
         << TProblemKind::Conversion
         << QStringList { QStringLiteral("たすけの表（L | dL | | mL）を付ける(&H)"),
-               QStringLiteral("L と mL → mL") }
-        << QStringLiteral("向き:6種類");
+               QStringLiteral("L と mL → mL（3年）") }
+        << QStringLiteral("向き:6種類") << QChar(u'3');
     QTest::newRow("かさの計算: adding with carrying")
         << TProblemKind::Calculation << QStringList { QStringLiteral("＋"), QStringLiteral("あり") }
-        << QStringLiteral("計算:＋");
+        << QStringLiteral("計算:＋") << QChar(u'3');
+    QTest::newRow("かさの計算: decimals of L, some operands in one part, zero parts")
+        << TProblemKind::Calculation
+        << QStringList { QStringLiteral("L（小数）"),
+               QStringLiteral("4.2L ＋ 4L、1L － 0.4L の形もまぜる"),
+               QStringLiteral("答えが 4L や 0.6L になる問題もまぜる") }
+        << QStringLiteral("単位:L（小数）, 計算:＋と－, くり上がり・くり下がり:なし, "
+                          "式:片方だけも, 0の位:あり")
+        << QChar(u'4');
+    QTest::newRow("かさの計算: dL alone, regrouped")
+        << TProblemKind::Calculation
+        << QStringList { QStringLiteral("＋"), QStringLiteral("あり"),
+               QStringLiteral("5dL ＋ 7dL、12dL － 5dL の形") }
+        << QStringLiteral("式:小さい単位だけ") << QChar(u'4');
     QTest::newRow("文章題: taking away")
         << TProblemKind::WordProblems << QStringList { QStringLiteral("－") }
-        << QStringLiteral("計算:－");
+        << QStringLiteral("計算:－") << QChar(u'3');
     QTest::newRow("かさくらべ: dL and mL")
         << TProblemKind::Comparison << QStringList { QStringLiteral("dL・mL") }
-        << QStringLiteral("単位:dL・mL");
+        << QStringLiteral("単位:dL・mL") << QChar(u'3');
 }
 
 void tst_WrittenKinds::fromTheMenuToTheNumber()
@@ -149,7 +170,8 @@ void tst_WrittenKinds::fromTheMenuToTheNumber()
     QFETCH(TProblemKind, kind);
     QFETCH(QStringList, choices);
     QFETCH(QString, summaryPiece);
-    const QString printed = FDir.filePath(QStringLiteral("printed-%1.pdf").arg(int(kind)));
+    QFETCH(QChar, version);
+    const QString printed = FDir.filePath(QStringLiteral("printed-%1.pdf").arg(DataTagFileName()));
     TShownWorksheet window(SystemMillisecondsSinceMidnight, printed);
     QVERIFY(window.Exposed);
     const TKindRow& row = KindRowOf(kind);
@@ -173,11 +195,11 @@ void tst_WrittenKinds::fromTheMenuToTheNumber()
     const TSheetTexts texts = SheetTextsOf(sheet);
     QCOMPARE(int(texts.Problems.size()), row.Problems);
     const QString number = window.Form->CurrentSheetNumber();
-    QVERIFY(number.startsWith(u'3'));
+    QCOMPARE(number.front(), version);
 
     // On A4 the amounts a pupil reads stand at least 5 mm tall, measured on the pupils' sheet
     // saved and rendered at 300 dpi: every word of the problems that begins with an amount.
-    const QString pupils = FDir.filePath(QStringLiteral("pupils-%1.pdf").arg(int(kind)));
+    const QString pupils = FDir.filePath(QStringLiteral("pupils-%1.pdf").arg(DataTagFileName()));
     {
         TModalDialogs answers({ SaveAs(pupils) });
         window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
@@ -203,7 +225,7 @@ void tst_WrittenKinds::fromTheMenuToTheNumber()
     // The key, saved and printed: every answer and the number on the page.
     window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
     QVERIFY(window.Form->AnswerKey() && problems->AnswerKey());
-    const QString saved = FDir.filePath(QStringLiteral("saved-%1.pdf").arg(int(kind)));
+    const QString saved = FDir.filePath(QStringLiteral("saved-%1.pdf").arg(DataTagFileName()));
     {
         TModalDialogs answers({ SaveAs(saved) });
         window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
