@@ -1457,7 +1457,8 @@ private:
         QVERIFY2(line == SummaryLineOf(sheet.Settings) && !line.contains(QStringLiteral("cc")),
             qPrintable(Where() + ": summary line " + line));
         const QString number = Form->CurrentSheetNumber();
-        QVERIFY2(sheet.HasNumber && number.startsWith(u'3'),
+        // Version 3 numbers the written kinds' first choices, version 4 those added since.
+        QVERIFY2(sheet.HasNumber && (number.startsWith(u'3') || number.startsWith(u'4')),
             qPrintable(Where() + ": the sheet's number is \"" + number + "\""));
         const std::optional<TSheet> opened = SheetFromNumber(number);
         QVERIFY2(opened, qPrintable(Where() + ": the number " + number + " opens nothing"));

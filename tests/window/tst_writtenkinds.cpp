@@ -2,6 +2,8 @@
 #include "MeasuringCup.h"
 #include "ModalDialogs.h"
 #include "PdfPages.h"
+#include "ProgramSettings.h"
+#include "ScratchSettings.h"
 #include "SheetNumber.h"
 #include "SheetTexts.h"
 #include "ShownWorksheet.h"
@@ -112,6 +114,7 @@ class tst_WrittenKinds : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void fromTheMenuToTheNumber_data();
     void fromTheMenuToTheNumber();
     void answerListFollowsTheNumbers_data();
@@ -127,6 +130,14 @@ private:
 void tst_WrittenKinds::initTestCase()
 {
     QVERIFY(FDir.isValid());
+}
+
+// Each case clicks its choices from a kind's defaults: what an earlier case chose, and the
+// window remembered, is forgotten first.
+void tst_WrittenKinds::init()
+{
+    UseScratchSettings();
+    TProgramSettings().remove(QStringLiteral("Written"));
 }
 
 void tst_WrittenKinds::fromTheMenuToTheNumber_data()
