@@ -58,7 +58,7 @@ struct TLayoutRules
 TLayoutRules RulesOf(TPageLayout layout)
 {
     if (layout == TPageLayout::WorkedEquations)
-        return { 16, 56, true };
+        return { 16, 62, true };
     return { SideMargin, NumberWidth, false };
 }
 
