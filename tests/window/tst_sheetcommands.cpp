@@ -1218,12 +1218,15 @@ void tst_SheetCommands::schoolSheetsAreLegibleOnA4()
     QCOMPARE(layout.pageSize().id(), QPageSize::A4);
     const QImage page = RenderPdfPage(path, 1, Dpi);
     QVERIFY(!page.isNull());
-    const QTransform toPage
-        = SheetOnPage(layout, PdfWriterResolution(), TSheetView::SheetSize, Dpi);
+    // The sheet is laid out at the shape of the page's printable area.
+    const TSheetShape shape = TSheetShape::OnPage(
+        settings, layout.paintRect(QPageLayout::Point), layout.fullRect(QPageLayout::Point));
+    const QTransform toPage = SheetOnPage(layout, PdfWriterResolution(), shape.Size, Dpi);
     const auto onPage = [&toPage](const QRectF& rect) { return toPage.mapRect(rect).toRect(); };
 
     const TSchoolSheetLayout sheetLayout(school,
-        TSchoolSheetLayout::MostContainers(school, settings.UpperEnd), settings.NumberedMarks);
+        TSchoolSheetLayout::MostContainers(school, settings.UpperEnd), settings.NumberedMarks,
+        shape);
     TSchoolCellLook look;
     look.NumberedMarks = settings.NumberedMarks;
     look.MarkStep = settings.Step;
@@ -1293,8 +1296,8 @@ void tst_SheetCommands::schoolSheetsAreLegibleOnA4()
                 const int every = numbered.size() > 1 ? numbered[0] - numbered[1] : capacity;
                 const double spacing = apart * every / step;
                 // Up to a pixel before the wall, which a page's rounding may widen by one.
-                const QRect window = onPage(QRectF(
-                    place.left(), row - spacing / 2, bodyLeft - 1 - place.left(), spacing));
+                const QRect window = onPage(
+                    QRectF(place.left(), row - spacing / 2, bodyLeft - 1 - place.left(), spacing));
                 const QRect digits = BoundsOf(page, window, IsInk);
                 QVERIFY2(digits.isValid(), qPrintable(QString("no number at %1").arg(numbered[n])));
                 const double height = digits.height() / PixelsPerMm;
