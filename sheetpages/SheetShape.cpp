@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+bool TSheetShape::TakesPageShape(const TSheetSettings& settings)
+{
+    return KindRowOf(settings).Layout == TPageLayout::SchoolContainers;
+}
+
 TSheetShape TSheetShape::OnPage(
     const TSheetSettings& settings, const QRectF& printable, const QRectF& paper)
 {
-    if (KindRowOf(settings).Layout != TPageLayout::SchoolContainers || printable.isEmpty())
+    if (!TakesPageShape(settings) || printable.isEmpty())
         return {};
     TSheetShape shape;
     const double wider = ScreenSize.height() * printable.width() / printable.height();

@@ -15,6 +15,9 @@ struct TSheetShape
     QSize Size = ScreenSize;
     int PaperBeyondSides = 0;
 
+    // Whether a sheet of `settings` takes the shape of its page: a school kind's sheet does.
+    static bool TakesPageShape(const TSheetSettings& settings);
+
     // The shape of a sheet of `settings` printed in the area `printable` of `paper` (any one
     // unit): a school kind's sheet takes the printable area's proportions, grown from the
     // screen's size in width or in height, so that its problems use the whole page; every other

@@ -20,7 +20,8 @@ class TWrittenProblems;
 // footer with the program name, the summary line and the sheet number; as its answer key, also
 // "こたえ" and the amounts in red. It shows the value it is given and nothing else: the window
 // shows its sheet in one, with its own controls on top, and every page is drawn from another
-// (TSheetRenderer), so that what prints is what the teacher sees.
+// (TSheetRenderer), so that what prints is what the teacher sees; a school sheet is laid out
+// there at the shape of its page (SetShape).
 class TSheetView : public QWidget
 {
     Q_OBJECT
