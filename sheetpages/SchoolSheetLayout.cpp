@@ -107,14 +107,16 @@ double TSchoolSheetLayout::ScaleFor(QSize area) const
     return scale;
 }
 
+// The left column stands at the area's left side and the right column at its right side: a
+// pixel that does not divide between them stays between the columns.
 QRect TSchoolSheetLayout::ProblemPlace(int problem) const
 {
-    const int column = problem % Columns;
+    static_assert(Columns == 2);
     const int row = problem / Columns;
-    return QRect(FProblemsArea.topLeft()
-            + QPoint(column * (FProblemSize.width() + FrameGap),
-                row * (FProblemSize.height() + FrameGap)),
-        FProblemSize);
+    const int left = problem % Columns == 0 ? FProblemsArea.left()
+                                            : FProblemsArea.right() + 1 - FProblemSize.width();
+    return QRect(
+        QPoint(left, FProblemsArea.top() + row * (FProblemSize.height() + FrameGap)), FProblemSize);
 }
 
 QRect TSchoolSheetLayout::CellPlace(int problem) const
