@@ -14,7 +14,7 @@ class TSheetView;
 
 // Draws sheet values off the screen, each as the window shows its own: a sheet view shown the
 // page's sheet afresh for every page, at the sheet's own size or, for a school kind, at the
-// proportions of the page's printable area (TSheetView::SizeOnPage), so that its problems use
+// proportions of the page's printable area (TSheetShape::OnPage), so that its problems use
 // the whole page. The window's size never reaches a page.
 class TSheetRenderer
 {

@@ -135,10 +135,18 @@ TModalDialogs::TAnswer SaveAs(const QString& path, QString* suggested)
     };
 }
 
-// From the points of a page that the program saved on `layout` to the pixels of its sheet.
-QTransform PageToSheet(const QPageLayout& layout)
+// From the points of a page that the program saved on `layout` to the pixels of its sheet, laid
+// out at `sheet` pixels.
+QTransform PageToSheet(const QPageLayout& layout, QSize sheet = TSheetView::SheetSize)
 {
-    return SheetOnPage(layout, PdfWriterResolution(), TSheetView::SheetSize, 72).inverted();
+    return SheetOnPage(layout, PdfWriterResolution(), sheet, 72).inverted();
+}
+
+// The shape a sheet of `settings` is laid out at on a page saved on `layout`.
+TSheetShape ShapeOnPage(const QPageLayout& layout, const TSheetSettings& settings)
+{
+    return TSheetShape::OnPage(
+        settings, layout.paintRect(QPageLayout::Point), layout.fullRect(QPageLayout::Point));
 }
 
 // The whole numbers in each cup's answer blank on a page, cup 1 first; empty where none.
@@ -146,12 +154,12 @@ constexpr std::array<QPoint, 6> CupBlanks { { { 84, 342 }, { 84, 686 }, { 420, 3
     { 756, 342 }, { 756, 686 } } };
 
 // Where the blanks of a school sheet stand, problem 1 first.
-std::array<QPoint, 6> SchoolBlanks(const TSheet& sheet)
+std::array<QPoint, 6> SchoolBlanks(const TSheet& sheet, const TSheetShape& shape)
 {
     const TSchoolKind& school = *SchoolKindOf(sheet.Settings.Kind);
     const TSchoolSheetLayout layout(school,
         TSchoolSheetLayout::MostContainers(school, sheet.Settings.UpperEnd),
-        sheet.Settings.NumberedMarks);
+        sheet.Settings.NumberedMarks, shape);
     std::array<QPoint, 6> blanks;
     for (int i = 0; i < SheetCups; ++i)
         blanks[std::size_t(i)] = layout.BlankPlace(i, sheet.Amounts[std::size_t(i)]);
@@ -1131,8 +1139,10 @@ void tst_SheetCommands::aSchoolKeyWritesEachPartOfTheAnswer()
     QStringList expected;
     for (qint32 amount : sheet.Amounts)
         expected << AnswerParts(school, amount).join(QString());
-    QCOMPARE(
-        AmountsInBlanks(pages[0], PageToSheet(PdfPageLayout(*window.Printer)), SchoolBlanks(sheet)),
+    // The page's sheet is laid out at the page's shape, its blanks where that puts them.
+    const QPageLayout layout = PdfPageLayout(*window.Printer);
+    const TSheetShape shape = ShapeOnPage(layout, sheet.Settings);
+    QCOMPARE(AmountsInBlanks(pages[0], PageToSheet(layout, shape.Size), SchoolBlanks(sheet, shape)),
         expected);
 }
 
@@ -1219,8 +1229,7 @@ void tst_SheetCommands::schoolSheetsAreLegibleOnA4()
     const QImage page = RenderPdfPage(path, 1, Dpi);
     QVERIFY(!page.isNull());
     // The sheet is laid out at the shape of the page's printable area.
-    const TSheetShape shape = TSheetShape::OnPage(
-        settings, layout.paintRect(QPageLayout::Point), layout.fullRect(QPageLayout::Point));
+    const TSheetShape shape = ShapeOnPage(layout, settings);
     const QTransform toPage = SheetOnPage(layout, PdfWriterResolution(), shape.Size, Dpi);
     const auto onPage = [&toPage](const QRectF& rect) { return toPage.mapRect(rect).toRect(); };
 
