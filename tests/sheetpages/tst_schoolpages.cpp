@@ -53,7 +53,7 @@ QByteArray KindName(const TSchoolKind& kind)
 }
 
 // A sheet printed on landscape A4 with `margins` mm on every side, as a printer with margins of
-// its own prints it, read back at 300 dpi, the size the sheet was laid out at for that page, and
+// its own prints it, read back at 300 dpi, the shape the sheet was laid out at for that page, and
 // where its pixels land on the page.
 struct TPrintedSheet
 {
