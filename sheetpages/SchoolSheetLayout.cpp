@@ -12,17 +12,23 @@
 
 namespace {
 
-// The problems' part of the sheet: below the button row (its bottom at 68) and above the footer
-// (at 720), with a margin at the sides.
-constexpr QRect ProblemsArea(QPoint(4, 72), QPoint(1023, 713));
+// The problems' part of a sheet: below the window's button row (its bottom at 68) and above the
+// footer (20 pixels above the bottom), with a margin at the sides that the paper beyond them
+// (a printer's margins) may give instead.
+QRect ProblemsArea(const TSheetShape& shape)
+{
+    const int side = std::max(0, TSchoolSheetLayout::SideMargin - shape.PaperBeyondSides);
+    return QRect(QPoint(side, 72), QPoint(shape.Size.width() - 1 - side, shape.Size.height() - 27));
+}
 constexpr int Columns = 2;
 constexpr int Rows = 3;
 constexpr int FrameGap = TSchoolSheetLayout::FrameGap;
 constexpr int Padding = TSchoolSheetLayout::FramePadding;
-constexpr QSize ProblemSize((ProblemsArea.width() - FrameGap * (Columns - 1)) / Columns,
-    (ProblemsArea.height() - FrameGap * (Rows - 1)) / Rows);
-// What a frame holds.
-constexpr QSize InsideSize(ProblemSize.width() - 2 * Padding, ProblemSize.height() - 2 * Padding);
+constexpr QSize ProblemSizeIn(QRect area)
+{
+    return QSize((area.width() - FrameGap * (Columns - 1)) / Columns,
+        (area.height() - FrameGap * (Rows - 1)) / Rows);
+}
 // Between the containers and a blank beside them, and above a blank under them.
 constexpr int BlankGap = 8;
 
@@ -37,16 +43,20 @@ QSize WidestBlank(const TSchoolKind& kind)
 } // namespace
 
 TSchoolSheetLayout::TSchoolSheetLayout(
-    const TSchoolKind& kind, int mostContainers, bool numberedMarks)
+    const TSchoolKind& kind, int mostContainers, bool numberedMarks, const TSheetShape& shape)
     : FKind(kind)
     , FMostContainers(std::max(1, mostContainers))
     , FNumberedMarks(numberedMarks)
     , FBlank(WidestBlank(kind))
+    , FProblemsArea(ProblemsArea(shape))
+    , FProblemSize(ProblemSizeIn(FProblemsArea))
 {
-    const double under = ScaleFor(QSize(
-        InsideSize.width(), InsideSize.height() - NumberHeight - FBlank.height() - BlankGap / 2));
+    // What a frame holds.
+    const QSize inside(FProblemSize.width() - 2 * Padding, FProblemSize.height() - 2 * Padding);
+    const double under = ScaleFor(
+        QSize(inside.width(), inside.height() - NumberHeight - FBlank.height() - BlankGap / 2));
     const double beside = ScaleFor(
-        QSize(InsideSize.width() - FBlank.width() - BlankGap, InsideSize.height() - NumberHeight));
+        QSize(inside.width() - FBlank.width() - BlankGap, inside.height() - NumberHeight));
     FBlankBeside = beside > under;
     FScale = std::max(under, beside);
 }
@@ -97,14 +107,16 @@ double TSchoolSheetLayout::ScaleFor(QSize area) const
     return scale;
 }
 
+// The left column stands at the area's left side and the right column at its right side: a
+// pixel that does not divide between them stays between the columns.
 QRect TSchoolSheetLayout::ProblemPlace(int problem) const
 {
-    const int column = problem % Columns;
+    static_assert(Columns == 2);
     const int row = problem / Columns;
-    return QRect(ProblemsArea.topLeft()
-            + QPoint(
-                column * (ProblemSize.width() + FrameGap), row * (ProblemSize.height() + FrameGap)),
-        ProblemSize);
+    const int left = problem % Columns == 0 ? FProblemsArea.left()
+                                            : FProblemsArea.right() + 1 - FProblemSize.width();
+    return QRect(
+        QPoint(left, FProblemsArea.top() + row * (FProblemSize.height() + FrameGap)), FProblemSize);
 }
 
 QRect TSchoolSheetLayout::CellPlace(int problem) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProblemKinds.h"
+#include "SheetShape.h"
 
 #include <QPoint>
 #include <QRect>
@@ -31,13 +32,17 @@ public:
     // Between a problem's frame and what it holds, and between the frames of two problems.
     static constexpr int FramePadding = 4;
     static constexpr int FrameGap = 8;
+    static constexpr int SideMargin = 4;
     // The least distance of two marks on the sheet: 4 pixels are more than a millimetre on an
     // A4 page with margins of up to 12 mm above and below.
     static constexpr double MinMarkSpacing = 4;
 
     // For a sheet of `kind` whose problems show at most `mostContainers` containers, numbered
-    // or not.
-    TSchoolSheetLayout(const TSchoolKind& kind, int mostContainers, bool numberedMarks);
+    // or not, laid out at `shape` (the screen's unless given): the problems fill the sheet's
+    // width and height, their frames SideMargin in from the edges of the paper, counting the
+    // paper beyond the sheet's sides.
+    TSchoolSheetLayout(const TSchoolKind& kind, int mostContainers, bool numberedMarks,
+        const TSheetShape& shape = TSheetShape());
 
     // The most containers an amount of the range up to `upperEnd` needs, within the kind's
     // limits.
@@ -73,6 +78,8 @@ private:
     int FMostContainers;
     bool FNumberedMarks;
     QSize FBlank;
+    QRect FProblemsArea;
+    QSize FProblemSize;
     bool FBlankBeside = false;
     double FScale = 1;
 };

@@ -33,7 +33,8 @@ EToolkitError SaveError(const QString& path, const QFileDevice& file)
 {
     const QString systemWords = SystemWords(file);
     const QString ownWords = WriteProblemInOwnWords(systemWords, path);
-    QString message = QStringLiteral("PDFファイルを保存できませんでした。") + ownWords + u'\n' + path;
+    QString message
+        = QStringLiteral("PDFファイルを保存できませんでした。") + ownWords + u'\n' + path;
     if (!systemWords.isEmpty() && ownWords.isEmpty())
         message += QStringLiteral("\n詳細: %1").arg(systemWords);
     return EToolkitError(message);
@@ -66,7 +67,11 @@ bool PrintPages(TPrinter& printer, const QString& title, int count, const TPageS
 bool PrintSheets(TPrinter& printer, const QString& title, const std::vector<TSheetPage>& pages,
     const TPageProgress& progress)
 {
-    TSheetRenderer renderer;
+    printer.SetOrientation(QPageLayout::Landscape);
+    // The job prints inside the printer's margins.
+    QPageLayout page = printer.Device().pageLayout();
+    page.setMode(QPageLayout::StandardMode);
+    TSheetRenderer renderer(page);
     return PrintPages(
         printer, title, int(pages.size()),
         [&](int index) { return renderer.LayOut(pages[std::size_t(index)]); }, progress);
@@ -74,8 +79,8 @@ bool PrintSheets(TPrinter& printer, const QString& title, const std::vector<TShe
 
 void DrawSheetsOn(QPrinter& device, const QString& title, const std::vector<TSheetPage>& pages)
 {
-    TSheetRenderer renderer;
     TFitToPagePrintJob job(device, title);
+    TSheetRenderer renderer(device.pageLayout());
     for (const TSheetPage& page : pages)
         job.AddPage(renderer.LayOut(page));
     job.Finish();
@@ -127,7 +132,7 @@ bool SavePagesAsPdf(const QString& path, const QPageLayout& layout, int count,
 bool SaveSheetsAsPdf(const QString& path, const QPageLayout& layout,
     const std::vector<TSheetPage>& pages, const TPageProgress& progress)
 {
-    TSheetRenderer renderer;
+    TSheetRenderer renderer(layout);
     return SavePagesAsPdf(
         path, layout, int(pages.size()),
         [&](int index) { return renderer.LayOut(pages[std::size_t(index)]); }, progress);

@@ -58,10 +58,17 @@ TQuestion QuestionOf(const QString& marked)
     return { marked.left(open) + marked.mid(close + 1), int(open - 1),
         marked.mid(open + 1, close - open - 1) };
 }
-constexpr int FooterY = 720;
+// The footer stands this far above the sheet's bottom, and the sheet number ends as far from
+// the right edge as the right column of cups; the date-and-name line keeps its distance from the
+// right edge too.
+constexpr int FooterAboveBottom = 20;
+constexpr int SheetNumberBeforeRight
+    = TSheetView::SheetSize.width() - (CupPlaces[SheetCups - 1].x() + CupSize.width());
+constexpr QPoint DateAndNamePlace(520, 14);
+constexpr int DateAndNameBeforeRight = TSheetView::SheetSize.width() - DateAndNamePlace.x();
+constexpr int ProjectNameLeft = 16;
 constexpr int SummaryLeft = 240;
 constexpr int FooterGap = 16; // between the footer's texts
-constexpr int SheetNumberRight = CupPlaces[SheetCups - 1].x() + CupSize.width();
 
 QLabel* MakeRedLabel(QWidget* parent, const QString& name, int pixelSize)
 {
@@ -102,10 +109,10 @@ void TSheetView::CreateLabelsAndCups()
     FQuestionLabel = MakeLabel(this, "LabelMondai", QStringLiteral("いくら入っているでしょう。"),
         QuestionPlace.x(), QuestionPlace.y(), SheetFont(24));
     FSummaryLabel = MakeLabel(this, "LabelHyoudai1", QStringLiteral("容量、疎密、刻み、範囲、単位"),
-        SummaryLeft, FooterY, SheetFont(12));
-    MakeLabel(this, "LabelGappiNamae",
+        SummaryLeft, SheetSize.height() - FooterAboveBottom, SheetFont(12));
+    FDateAndNameLabel = MakeLabel(this, "LabelGappiNamae",
         QStringLiteral("\u3000月\u3000日（\u3000）名前\u3000\u3000\u3000\u3000    \u3000\u3000"),
-        520, 14, SheetFont(27, true));
+        DateAndNamePlace.x(), DateAndNamePlace.y(), SheetFont(27, true));
     FReadingLabel
         = MakeLabel(this, "LabelHurigana", QStringLiteral("はい"), 96, ReadingTop, SheetFont(12));
     FReadingLabel->setAccessibleName(QStringLiteral("はい（入の読み）"));
@@ -117,7 +124,8 @@ void TSheetView::CreateLabelsAndCups()
             place.x(), place.y(), SheetFont(24, true));
         FAnswerLabels[i]->setAccessibleName(QStringLiteral("解答欄%1").arg(i + 1));
     }
-    FProjectNameLabel = MakeLabel(this, "LabelProjectName", QString(), 16, FooterY, SheetFont(12));
+    FProjectNameLabel = MakeLabel(this, "LabelProjectName", QString(), ProjectNameLeft,
+        SheetSize.height() - FooterAboveBottom, SheetFont(12));
 
     for (int i = 0; i < SheetCups; ++i) {
         auto* cup = new TMeasuringCup(this);
@@ -150,7 +158,8 @@ void TSheetView::CreateAnswerKeyAndNumber()
                   MakeRedLabel(this, QStringLiteral("LabelKeySmallAmount%1").arg(i + 1), 24) };
         AnnounceAnswer(i);
     }
-    FSheetNumberLabel = MakeLabel(this, "LabelSheetNumber", QString(), 0, FooterY, SheetFont(12));
+    FSheetNumberLabel = MakeLabel(this, "LabelSheetNumber", QString(), 0,
+        SheetSize.height() - FooterAboveBottom, SheetFont(12));
     FSheetNumberLabel->hide();
 }
 
@@ -212,9 +221,11 @@ void TSheetView::AnnounceAnswer(int problem)
 // after the program's name, rather than run into the sheet number.
 void TSheetView::PlaceSummary()
 {
-    const int end = FSheetNumber.isEmpty() ? SheetNumberRight : FSheetNumberLabel->x();
+    const int end = FSheetNumber.isEmpty() ? FShape.Size.width() - SheetNumberBeforeRight
+                                           : FSheetNumberLabel->x();
     const int left = std::min(SummaryLeft, end - FooterGap - FSummaryLabel->width());
-    FSummaryLabel->move(std::max(left, FProjectNameLabel->geometry().right() + FooterGap), FooterY);
+    FSummaryLabel->move(std::max(left, FProjectNameLabel->geometry().right() + FooterGap),
+        FShape.Size.height() - FooterAboveBottom);
 }
 
 void TSheetView::SetSheetNumber(const QString& number)
@@ -225,7 +236,31 @@ void TSheetView::SetSheetNumber(const QString& number)
     FSheetNumberLabel->setVisible(!number.isEmpty());
     SetCaption(
         FSheetNumberLabel, number.isEmpty() ? QString() : QStringLiteral("シート番号 ") + number);
-    FSheetNumberLabel->move(SheetNumberRight - FSheetNumberLabel->width(), FooterY);
+    PlaceEdgeLabels();
+}
+
+void TSheetView::SetShape(const TSheetShape& shape)
+{
+    if (shape == FShape)
+        return;
+    FShape = shape;
+    setMinimumSize(shape.Size);
+    resize(shape.Size);
+    PlaceEdgeLabels();
+    if (FShown)
+        Display(*FShown, FAnswerKey, FBlackAndWhite);
+}
+
+// The labels that keep their distance from the right edge or the bottom of the sheet.
+void TSheetView::PlaceEdgeLabels()
+{
+    const QSize size = FShape.Size;
+    const int footerTop = size.height() - FooterAboveBottom;
+    FDateAndNameLabel->move(size.width() - DateAndNameBeforeRight, DateAndNamePlace.y());
+    FProjectNameLabel->move(ProjectNameLeft, footerTop);
+    FSheetNumberLabel->move(
+        size.width() - SheetNumberBeforeRight - FSheetNumberLabel->width(), footerTop);
+    PlaceSummary();
 }
 
 // The values the layout stores for every gauge, applied in the order they are stored; those
@@ -381,7 +416,7 @@ void TSheetView::ShowSchoolCells(const TSchoolKind& school, const TSheet& sheet)
     int most = TSchoolSheetLayout::MostContainers(school, sheet.Settings.UpperEnd);
     for (qint32 amount : sheet.Amounts)
         most = std::max(most, int(ContainerFills(school, amount).size()));
-    const TSchoolSheetLayout layout(school, most, sheet.Settings.NumberedMarks);
+    const TSchoolSheetLayout layout(school, most, sheet.Settings.NumberedMarks, FShape);
     TSchoolCellLook look;
     look.NumberedMarks = sheet.Settings.NumberedMarks;
     look.Water = WaterColor(FBlackAndWhite);

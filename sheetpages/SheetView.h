@@ -2,6 +2,7 @@
 
 #include "Problem.h"
 #include "Sheet.h"
+#include "SheetShape.h"
 
 #include <QWidget>
 #include <array>
@@ -19,16 +20,25 @@ class TWrittenProblems;
 // footer with the program name, the summary line and the sheet number; as its answer key, also
 // "こたえ" and the amounts in red. It shows the value it is given and nothing else: the window
 // shows its sheet in one, with its own controls on top, and every page is drawn from another
-// (TSheetRenderer), so that what prints is what the teacher sees.
+// (TSheetRenderer), so that what prints is what the teacher sees; a school sheet is laid out
+// there at the shape of its page (SetShape).
 class TSheetView : public QWidget
 {
     Q_OBJECT
 
 public:
     // The sheet's size in pixels, the window's client area.
-    static constexpr QSize SheetSize { 1028, 740 };
+    static constexpr QSize SheetSize = TSheetShape::ScreenSize;
 
     explicit TSheetView(QWidget* parent = nullptr);
+
+    // The shape the sheet is laid out at: the screen's, as the window shows it, unless a page
+    // asks for its own (TSheetShape::OnPage). The view takes its size; the question and the
+    // date-and-name line keep their places at the top, the footer at the bottom, what stands on
+    // the right keeps its distance from the right edge, and a school sheet's problems fill what
+    // lies between.
+    TSheetShape Shape() const { return FShape; }
+    void SetShape(const TSheetShape& shape);
 
     // Cup 1 first; cups are numbered down each column, then across.
     const std::array<TMeasuringCup*, 6>& Cups() const { return FCups; }
@@ -71,6 +81,7 @@ private:
     TAnswer AnswerOf(int problem) const;
     void PlaceSummary();
     void SetSheetNumber(const QString& number);
+    void PlaceEdgeLabels();
     void CreateLabelsAndCups();
     void CreateAnswerKeyAndNumber();
     void ApplyStoredGaugeSettings();
@@ -89,6 +100,8 @@ private:
     // Each answer's parts in the key, larger unit first.
     std::array<std::array<QLabel*, 2>, 6> FKeyAmountLabels {};
     QLabel* FSheetNumberLabel = nullptr;
+    QLabel* FDateAndNameLabel = nullptr;
+    TSheetShape FShape;
     bool FAnswerKey = false;
     bool FBlackAndWhite = false;
     QString FSheetNumber;

@@ -13,6 +13,7 @@
 #include "RememberedDrillSettings.h"
 #include "RememberedSchoolSettings.h"
 #include "SettingsTables.h"
+#include "SheetPrinting.h"
 #include "SheetView.h"
 #include "ShrinkToFit.h"
 #include "SpinEdit.h"
@@ -154,11 +155,16 @@ void TFormZalvino::EscapeKeyPress(QObject* Sender)
 void TFormZalvino::ButtonPrintOutClick(QObject*)
 {
     RequireFaces();
-    WithSheetAlone([this] {
-        Printer().SetOrientation(QPageLayout::Landscape);
-        Printer().SetTitle(windowTitle());
-        PrintClientAreaToFit(Printer(), ClientArea());
-    });
+    Printer().SetOrientation(QPageLayout::Landscape);
+    Printer().SetTitle(windowTitle());
+    // A sheet that takes its page's shape prints as a PDF file or a class set gets it; the
+    // others print as the window shows them.
+    if (TSheetShape::TakesPageShape(FSheet.Settings)) {
+        if (!PrintSheets(Printer(), windowTitle(), { CurrentPage() }))
+            return;
+    } else {
+        WithSheetAlone([this] { PrintClientAreaToFit(Printer(), ClientArea()); });
+    }
     SayDone(QStringLiteral("シートをプリンタ「%1」に送りました。").arg(Printer().PrinterName()));
 }
 

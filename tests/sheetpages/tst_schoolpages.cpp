@@ -35,15 +35,15 @@ TSheet SchoolSheet(const TSchoolKind& kind, int lowerEnd = 0, int upperEnd = 0)
     return sheet;
 }
 
-// The layout the sheet view gives `sheet`: its containers as large as its range and its
-// amounts allow.
-TSchoolSheetLayout LayoutOf(const TSheet& sheet)
+// The layout the sheet view gives `sheet` laid out at `shape`: its containers as large as its
+// range and its amounts allow.
+TSchoolSheetLayout LayoutOf(const TSheet& sheet, const TSheetShape& shape)
 {
     const TSchoolKind& kind = *SchoolKindOf(sheet.Settings.Kind);
     int most = TSchoolSheetLayout::MostContainers(kind, sheet.Settings.UpperEnd);
     for (qint32 amount : sheet.Amounts)
         most = std::max(most, int(ContainerFills(kind, amount).size()));
-    return TSchoolSheetLayout(kind, most, sheet.Settings.NumberedMarks);
+    return TSchoolSheetLayout(kind, most, sheet.Settings.NumberedMarks, shape);
 }
 
 // The kind as its menu item names it, without the access key.
@@ -53,10 +53,12 @@ QByteArray KindName(const TSchoolKind& kind)
 }
 
 // A sheet printed on landscape A4 with `margins` mm on every side, as a printer with margins of
-// its own prints it, read back at 300 dpi, and where its pixels land on that page.
+// its own prints it, read back at 300 dpi, the shape the sheet was laid out at for that page, and
+// where its pixels land on the page.
 struct TPrintedSheet
 {
     QImage Page;
+    TSheetShape Sheet;
     QTransform OnPage;
 
     QRect PageRect(const QRectF& sheet) const { return OnPage.mapRect(sheet).toAlignedRect(); }
@@ -70,8 +72,12 @@ TPrintedSheet Printed(const QString& pdf, const TSheet& sheet, qreal margins)
     device.setPageMargins(QMarginsF(margins, margins, margins, margins), QPageLayout::Millimeter);
     if (!PrintSheets(printer, JobTitle, { { sheet } }))
         return {};
-    return { RenderPdfPage(pdf, 1, Dpi),
-        SheetOnPage(device.pageLayout(), device.resolution(), TSheetView::SheetSize, Dpi) };
+    QPageLayout page = device.pageLayout();
+    page.setMode(QPageLayout::StandardMode);
+    const TSheetShape shape = TSheetShape::OnPage(
+        sheet.Settings, page.paintRect(QPageLayout::Point), page.fullRect(QPageLayout::Point));
+    return { RenderPdfPage(pdf, 1, Dpi), shape,
+        SheetOnPage(device.pageLayout(), device.resolution(), shape.Size, Dpi) };
 }
 
 // The share of the points along the line from `from` to `to` (page pixels) that have ink
@@ -141,7 +147,7 @@ void tst_SchoolPages::problemsStandApartInTheirFrames()
     const TPrintedSheet printed = Printed(Pdf(), sheet, margins);
     QVERIFY(!printed.Page.isNull());
     const QImage& page = printed.Page;
-    const TSchoolSheetLayout layout = LayoutOf(sheet);
+    const TSchoolSheetLayout layout = LayoutOf(sheet, printed.Sheet);
 
     for (int i = 0; i < SheetCups; ++i) {
         const QRect frame = printed.PageRect(layout.ProblemPlace(i));
@@ -215,31 +221,25 @@ void tst_SchoolPages::containersAsLargeAsAskedOnThePrintersPage_data()
     QTest::addColumn<int>("upperEnd");
     QTest::addColumn<qreal>("margins"); // mm
     QTest::addColumn<double>("width"); // the least width of a container's body on the page, mm
-    // Why the page cannot give that width; empty where it does.
-    QTest::addColumn<QString>("shortBecause");
     using K = TProblemKind;
-    // Two columns of four containers with their numbers' columns and the frames between them
-    // take 261 mm at 31 mm a container; a sheet fit to the 186 mm height of such a page is 258
-    // mm wide.
-    const QString fourTooWide = QStringLiteral("four containers of 31 mm a problem are wider than "
-                                               "the sheet on a page with 12 mm margins");
+    // Two columns of four containers with their numbers' columns take 261 mm at 31 mm a
+    // container: on a page with 12 mm margins (273 mm across) only a sheet of the page's
+    // shape, its frames out to the printer's margins, gives them that.
     for (qreal margins : { 0.0, 12.0 }) {
         const QByteArray on = QByteArray::number(margins) + " mm";
-        const QString four = margins > 0 ? fourTooWide : QString();
         QTest::newRow("1Lます, four: the usual range, margins of " + on)
-            << K::LitreMasu << 11 << 39 << margins << 31.0 << four;
+            << K::LitreMasu << 11 << 39 << margins << 31.0;
         QTest::newRow("1Lます, two: 1L1dL to 1L9dL, margins of " + on)
-            << K::LitreMasu << 11 << 19 << margins << 40.0 << QString();
+            << K::LitreMasu << 11 << 19 << margins << 40.0;
         QTest::newRow("1Lます・小数, two: 1.1 L to 1.9 L, margins of " + on)
-            << K::LitreMasuDecimal << 11 << 19 << margins << 40.0 << QString();
+            << K::LitreMasuDecimal << 11 << 19 << margins << 40.0;
         QTest::newRow("1Lます・小数, four: the usual range, margins of " + on)
-            << K::LitreMasuDecimal << 1 << 39 << margins << 31.0 << four;
+            << K::LitreMasuDecimal << 1 << 39 << margins << 31.0;
     }
 }
 
 // The body of a container, measured on the page from its left wall to its right, no narrower
-// than asked, with the printer's margins as without; where the page cannot give the width asked,
-// the test says so and still measures.
+// than asked, with the printer's margins as without.
 void tst_SchoolPages::containersAsLargeAsAskedOnThePrintersPage()
 {
     QFETCH(TProblemKind, kind);
@@ -247,12 +247,11 @@ void tst_SchoolPages::containersAsLargeAsAskedOnThePrintersPage()
     QFETCH(int, upperEnd);
     QFETCH(qreal, margins);
     QFETCH(double, width);
-    QFETCH(QString, shortBecause);
     const TSchoolKind& school = *SchoolKindOf(kind);
     const TSheet sheet = SchoolSheet(school, lowerEnd, upperEnd);
     const TPrintedSheet printed = Printed(Pdf(), sheet, margins);
     QVERIFY(!printed.Page.isNull());
-    const TSchoolSheetLayout layout = LayoutOf(sheet);
+    const TSchoolSheetLayout layout = LayoutOf(sheet, printed.Sheet);
 
     // The first container of problem 1 is full, or the only one, and carries no numbers but
     // when it is part-full: its body is the right part of its place.
@@ -270,8 +269,6 @@ void tst_SchoolPages::containersAsLargeAsAskedOnThePrintersPage()
     const QRectF body(place.right() + 1 - bodyWidth, place.top(), bodyWidth, place.height());
     const QRect ink = BoundsOf(printed.Page, printed.PageRect(body).adjusted(-3, -3, 3, 3), IsInk);
     const double measured = ink.width() / PixelsPerMm;
-    if (!shortBecause.isEmpty())
-        QEXPECT_FAIL("", qPrintable(shortBecause), Continue);
     QVERIFY2(measured >= width, qPrintable(QStringLiteral("%1 mm wide").arg(measured)));
     qInfo("%s: a container's body %.1f mm wide", QTest::currentDataTag(), measured);
 }

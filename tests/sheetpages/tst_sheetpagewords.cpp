@@ -90,32 +90,30 @@ void tst_SheetPageWords::markNumbersOfEveryContainerAreOnThePage_data()
     QTest::addColumn<bool>("numbered");
     // A range of one litre and a part: each problem shows a full container and the part-full
     // one, which alone carries the numbers; at the size two containers a problem are drawn on
-    // A4 every second mark is numbered, the tenth among them.
+    // A4 every second mark of the small 1dLます is numbered, the tenth among them, and every
+    // mark of the larger 1Lます.
     QTest::addColumn<int>("lowerEnd");
     QTest::addColumn<int>("upperEnd");
     QTest::addColumn<QStringList>("numbers"); // on each part-full container, from its bottom up
 
     using K = TProblemKind;
-    QStringList evenToTen;
-    for (int n = 2; n <= 10; n += 2)
-        evenToTen << QString::number(n);
     QStringList hundreds;
     for (int n = 100; n <= 1000; n += 100)
         hundreds << QString::number(n);
     QStringList twenties;
     for (int n = 20; n <= 100; n += 20)
         twenties << QString::number(n);
-    QTest::newRow("1Lます: 2 to 10") << K::LitreMasu << true << 11 << 19 << evenToTen;
+    QStringList oneToTen;
+    for (int n = 1; n <= 10; ++n)
+        oneToTen << QString::number(n);
+    QTest::newRow("1Lます: 1 to 10") << K::LitreMasu << true << 11 << 19 << oneToTen;
     QTest::newRow("1Lます, numbers off") << K::LitreMasu << false << 11 << 19 << QStringList();
     QTest::newRow("1dLます: 20 to 100") << K::DecilitreMasu << true << 11 << 19 << twenties;
     QTest::newRow("1Lの計量カップ: 100 to 1000")
         << K::LitreMeasuringCup << true << 100 << 900 << hundreds;
     QTest::newRow("1Lます・小数, numbers off")
         << K::LitreMasuDecimal << false << 11 << 19 << QStringList();
-    // Drawn larger, as the blank of L alone is narrow: every mark is numbered.
-    QStringList oneToTen;
-    for (int n = 1; n <= 10; ++n)
-        oneToTen << QString::number(n);
+    // Drawn larger still, as the blank of L alone is narrow: every mark is numbered.
     QTest::newRow("1Lます・小数, numbers on")
         << K::LitreMasuDecimal << true << 11 << 19 << oneToTen;
 }

@@ -85,6 +85,15 @@ protected:
 // Presses "印刷(&P)" and reads back the page that cups-pdf made of the job, with the mapping of
 // the sheet onto it taken from the printer the window printed on. `farCupPaints`, if given, counts
 // the paints of the far cup while the button was pressed.
+// The shape a sheet of `settings` is laid out at on the printable area of `device`.
+TSheetShape PrintedShape(const QPrinter& device, const TSheetSettings& settings)
+{
+    QPageLayout layout = device.pageLayout();
+    layout.setMode(QPageLayout::StandardMode);
+    return TSheetShape::OnPage(
+        settings, layout.paintRect(QPageLayout::Point), layout.fullRect(QPageLayout::Point));
+}
+
 void PrintByButton(Sheet& sheet, TPrintedPage& page, int* farCupPaints = nullptr, int dpi = PageDpi)
 {
     QVERIFY(RemoveCupsPdfJobFiles(JobTitle));
@@ -99,7 +108,10 @@ void PrintByButton(Sheet& sheet, TPrintedPage& page, int* farCupPaints = nullptr
 
     QPrinter& device = sheet.Printer->Device();
     QCOMPARE(device.pageLayout().orientation(), QPageLayout::Landscape);
-    const QSize client = sheet.Form->ClientArea()->size();
+    // A school sheet is printed at the shape of the page, any other as the window shows it.
+    const TSheetSettings& settings = sheet.Form->CurrentSheet().Settings;
+    const QSize client = TSheetShape::TakesPageShape(settings) ? PrintedShape(device, settings).Size
+                                                               : sheet.Form->ClientArea()->size();
     const QSize printed = FitToPage(client, QSize(device.width(), device.height()));
     page.Mapping = TPageMapping(device, client, printed, dpi);
 
@@ -811,8 +823,9 @@ void tst_PrintSheet::printedStoriesGiveTheSumTenCentimetres()
     }
 }
 
-// A sheet of 1Lます printed through the print server: in every container of every problem the
-// liquid's surface lies on its mark's row, within a pixel of 300 dpi.
+// A sheet of 1Lます printed by the window's 印刷 through the print server, laid out at the shape
+// of the printer's page: in every container of every problem the liquid's surface lies on the
+// row of the mark of the amount the window shows, within a pixel of 300 dpi.
 void tst_PrintSheet::printedSchoolLevelsStandOnTheirMarks()
 {
     const QString unavailable = CupsPdfUnavailable();
@@ -832,19 +845,18 @@ void tst_PrintSheet::printedSchoolLevelsStandOnTheirMarks()
     // The surface's navy, where the page's rendering keeps it apart from the aqua below it.
     const TPixelTest isSurface
         = [](QRgb pixel) { return qBlue(pixel) > 80 && qRed(pixel) < 90 && qGreen(pixel) < 90; };
+    const TSchoolSheetLayout layout(kind,
+        TSchoolSheetLayout::MostContainers(kind, shown.Settings.UpperEnd),
+        shown.Settings.NumberedMarks, PrintedShape(sheet.Printer->Device(), shown.Settings));
     for (int problem = 0; problem < SheetCups; ++problem) {
-        const QWidget* cell
-            = sheet.Form->findChild<QWidget*>(QStringLiteral("SchoolCell%1").arg(problem + 1));
-        QVERIFY(cell);
-        const QPointF origin = cell->mapTo(sheet.Form->ClientArea(), QPoint(0, 0));
+        const QRect cell = layout.CellPlace(problem);
+        const QPointF origin = cell.topLeft();
         TSchoolCellLook look;
-        look.Scale = TSchoolSheetLayout(
-            kind, TSchoolSheetLayout::MostContainers(kind, shown.Settings.UpperEnd), true)
-                         .ContainerScale();
+        look.NumberedMarks = shown.Settings.NumberedMarks;
+        look.Scale = layout.ContainerScale();
         const std::vector<TSchoolContainer> containers
             = TSchoolCell::Containers(kind, shown.Amounts[problem], look);
-        const QRect area(0, TSchoolSheetLayout::NumberHeight, cell->width(),
-            cell->height() - TSchoolSheetLayout::NumberHeight);
+        const QRect area = layout.ContainerArea();
         const std::vector<QRect> places
             = TSchoolCell::ContainerPlaces(containers, look.Scale, area);
         for (std::size_t i = 0; i < containers.size(); ++i) {
@@ -990,16 +1002,23 @@ void PrintBy(Sheet& sheet, TPrintPath path)
 void tst_PrintSheet::printSaysWhetherThePrinterTookTheJob_data()
 {
     QTest::addColumn<TPrintPath>("path");
+    QTest::addColumn<QString>("kind"); // the menu item of the kind printed; empty: the cups in cc
     QTest::addColumn<bool>("refused");
     QTest::addColumn<QString>("sent");
     const QString sheetSent = QStringLiteral("シートをプリンタ「%1」に送りました。");
     const QString classSetSent = QStringLiteral("クラス分1枚をプリンタ「%1」に送りました。");
-    QTest::newRow("印刷 taken") << TPrintPath::Button << false << sheetSent;
-    QTest::newRow("印刷 refused") << TPrintPath::Button << true << sheetSent;
-    QTest::newRow("preview's print taken") << TPrintPath::Preview << false << sheetSent;
-    QTest::newRow("preview's print refused") << TPrintPath::Preview << true << sheetSent;
-    QTest::newRow("class set taken") << TPrintPath::ClassSet << false << classSetSent;
-    QTest::newRow("class set refused") << TPrintPath::ClassSet << true << classSetSent;
+    // A school sheet takes another way to the printer, the page's own shape.
+    const QString school = QStringLiteral("1Lます（L・dL）(&L)");
+    QTest::newRow("印刷 taken") << TPrintPath::Button << QString() << false << sheetSent;
+    QTest::newRow("印刷 refused") << TPrintPath::Button << QString() << true << sheetSent;
+    QTest::newRow("印刷 of 1Lます taken") << TPrintPath::Button << school << false << sheetSent;
+    QTest::newRow("印刷 of 1Lます refused") << TPrintPath::Button << school << true << sheetSent;
+    QTest::newRow("preview's print taken")
+        << TPrintPath::Preview << QString() << false << sheetSent;
+    QTest::newRow("preview's print refused")
+        << TPrintPath::Preview << QString() << true << sheetSent;
+    QTest::newRow("class set taken") << TPrintPath::ClassSet << QString() << false << classSetSent;
+    QTest::newRow("class set refused") << TPrintPath::ClassSet << QString() << true << classSetSent;
 }
 
 // A queue that refuses jobs (cupsreject) takes none: every way of printing tells the teacher so,
@@ -1007,6 +1026,7 @@ void tst_PrintSheet::printSaysWhetherThePrinterTookTheJob_data()
 void tst_PrintSheet::printSaysWhetherThePrinterTookTheJob()
 {
     QFETCH(TPrintPath, path);
+    QFETCH(QString, kind);
     QFETCH(bool, refused);
     QFETCH(QString, sent);
     const QString unavailable = CupsPdfUnavailable();
@@ -1016,6 +1036,8 @@ void tst_PrintSheet::printSaysWhetherThePrinterTookTheJob()
 
     Sheet sheet;
     QVERIFY(sheet.Exposed);
+    if (!kind.isEmpty())
+        sheet.MenuCommand(kind)->trigger();
     const QString queue = sheet.Printer->PrinterName();
     if (refused && QProcess::execute(QStringLiteral("cupsreject"), { queue }) != 0)
         QSKIP("The print queue cannot be made to refuse jobs here (cupsreject needs root).");

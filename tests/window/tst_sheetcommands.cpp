@@ -135,10 +135,18 @@ TModalDialogs::TAnswer SaveAs(const QString& path, QString* suggested)
     };
 }
 
-// From the points of a page that the program saved on `layout` to the pixels of its sheet.
-QTransform PageToSheet(const QPageLayout& layout)
+// From the points of a page that the program saved on `layout` to the pixels of its sheet, laid
+// out at `sheet` pixels.
+QTransform PageToSheet(const QPageLayout& layout, QSize sheet = TSheetView::SheetSize)
 {
-    return SheetOnPage(layout, PdfWriterResolution(), TSheetView::SheetSize, 72).inverted();
+    return SheetOnPage(layout, PdfWriterResolution(), sheet, 72).inverted();
+}
+
+// The shape a sheet of `settings` is laid out at on a page saved on `layout`.
+TSheetShape ShapeOnPage(const QPageLayout& layout, const TSheetSettings& settings)
+{
+    return TSheetShape::OnPage(
+        settings, layout.paintRect(QPageLayout::Point), layout.fullRect(QPageLayout::Point));
 }
 
 // The whole numbers in each cup's answer blank on a page, cup 1 first; empty where none.
@@ -146,12 +154,12 @@ constexpr std::array<QPoint, 6> CupBlanks { { { 84, 342 }, { 84, 686 }, { 420, 3
     { 756, 342 }, { 756, 686 } } };
 
 // Where the blanks of a school sheet stand, problem 1 first.
-std::array<QPoint, 6> SchoolBlanks(const TSheet& sheet)
+std::array<QPoint, 6> SchoolBlanks(const TSheet& sheet, const TSheetShape& shape)
 {
     const TSchoolKind& school = *SchoolKindOf(sheet.Settings.Kind);
     const TSchoolSheetLayout layout(school,
         TSchoolSheetLayout::MostContainers(school, sheet.Settings.UpperEnd),
-        sheet.Settings.NumberedMarks);
+        sheet.Settings.NumberedMarks, shape);
     std::array<QPoint, 6> blanks;
     for (int i = 0; i < SheetCups; ++i)
         blanks[std::size_t(i)] = layout.BlankPlace(i, sheet.Amounts[std::size_t(i)]);
@@ -1140,8 +1148,10 @@ void tst_SheetCommands::aSchoolKeyWritesEachPartOfTheAnswer()
     QStringList expected;
     for (qint32 amount : sheet.Amounts)
         expected << AnswerParts(school, amount).join(QString());
-    QCOMPARE(
-        AmountsInBlanks(pages[0], PageToSheet(PdfPageLayout(*window.Printer)), SchoolBlanks(sheet)),
+    // The page's sheet is laid out at the page's shape, its blanks where that puts them.
+    const QPageLayout layout = PdfPageLayout(*window.Printer);
+    const TSheetShape shape = ShapeOnPage(layout, sheet.Settings);
+    QCOMPARE(AmountsInBlanks(pages[0], PageToSheet(layout, shape.Size), SchoolBlanks(sheet, shape)),
         expected);
 }
 
@@ -1227,12 +1237,14 @@ void tst_SheetCommands::schoolSheetsAreLegibleOnA4()
     QCOMPARE(layout.pageSize().id(), QPageSize::A4);
     const QImage page = RenderPdfPage(path, 1, Dpi);
     QVERIFY(!page.isNull());
-    const QTransform toPage
-        = SheetOnPage(layout, PdfWriterResolution(), TSheetView::SheetSize, Dpi);
+    // The sheet is laid out at the shape of the page's printable area.
+    const TSheetShape shape = ShapeOnPage(layout, settings);
+    const QTransform toPage = SheetOnPage(layout, PdfWriterResolution(), shape.Size, Dpi);
     const auto onPage = [&toPage](const QRectF& rect) { return toPage.mapRect(rect).toRect(); };
 
     const TSchoolSheetLayout sheetLayout(school,
-        TSchoolSheetLayout::MostContainers(school, settings.UpperEnd), settings.NumberedMarks);
+        TSchoolSheetLayout::MostContainers(school, settings.UpperEnd), settings.NumberedMarks,
+        shape);
     TSchoolCellLook look;
     look.NumberedMarks = settings.NumberedMarks;
     look.MarkStep = settings.Step;
@@ -1302,8 +1314,8 @@ void tst_SheetCommands::schoolSheetsAreLegibleOnA4()
                 const int every = numbered.size() > 1 ? numbered[0] - numbered[1] : capacity;
                 const double spacing = apart * every / step;
                 // Up to a pixel before the wall, which a page's rounding may widen by one.
-                const QRect window = onPage(QRectF(
-                    place.left(), row - spacing / 2, bodyLeft - 1 - place.left(), spacing));
+                const QRect window = onPage(
+                    QRectF(place.left(), row - spacing / 2, bodyLeft - 1 - place.left(), spacing));
                 const QRect digits = BoundsOf(page, window, IsInk);
                 QVERIFY2(digits.isValid(), qPrintable(QString("no number at %1").arg(numbered[n])));
                 const double height = digits.height() / PixelsPerMm;
