@@ -2,6 +2,7 @@
 
 #include "ErrorBox.h"
 #include "Printer.h"
+#include "SystemPrinters.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -52,18 +53,22 @@ QAction* PrintCommand(QPrintPreviewDialog& preview)
 // and orientation chosen for the program's printer, which the dialog replaced by the print
 // server's defaults. A paper the printer picked in the dialog lacks leaves the dialog's.
 // The preview closes only once the printer has taken the job; the answer names that printer.
-QString PrintFromPreview(QPrintPreviewDialog& preview, QPrinter& device, const TDrawPages& draw)
+// Where the printer shows its own dialog (the browser's print), the job goes to it straight away.
+QString PrintFromPreview(
+    QPrintPreviewDialog& preview, TPrinter& printer, QPrinter& device, const TDrawPages& draw)
 {
     const std::unique_ptr<QPrinter> job = JobPrinter(device);
-    QPrintDialog dialog(job.get(), &preview);
-    dialog.setObjectName(QStringLiteral("PrintDialog"));
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
+    if (SystemPrinters::HasPrintDialog()) {
+        QPrintDialog dialog(job.get(), &preview);
+        dialog.setObjectName(QStringLiteral("PrintDialog"));
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+    }
     job->setPageSize(device.pageLayout().pageSize());
     job->setPageOrientation(device.pageLayout().orientation());
     draw(*job);
     preview.accept();
-    return job->printerName();
+    return SystemPrinters::HasPrintDialog() ? job->printerName() : printer.PrinterName();
 }
 
 } // namespace
@@ -86,7 +91,7 @@ QString ExecutePrintPreview(
     if (QAction* print = PrintCommand(preview)) {
         QObject::disconnect(print, nullptr, &preview, nullptr);
         QObject::connect(print, &QAction::triggered, &preview,
-            [&] { Dispatch([&] { printed = PrintFromPreview(preview, device, draw); }); });
+            [&] { Dispatch([&] { printed = PrintFromPreview(preview, printer, device, draw); }); });
     }
     const QScreen* screen = parent ? parent->screen() : preview.screen();
     if (screen)

@@ -12,6 +12,7 @@
 #include "Errors.h"
 #include "FormPrint.h"
 #include "PdfFileDialog.h"
+#include "Platform.h"
 #include "PrintPreview.h"
 #include "Printer.h"
 #include "ProblemSettingsDialog.h"
@@ -282,6 +283,9 @@ void TFormZalvino::SayDone(const QString& text)
 
 QString TFormZalvino::AskForPdfFile(const QString& fileName)
 {
+    // Where no place can be chosen, the file is written where it is then handed over from.
+    if (!ChoosesFilePlaces())
+        return ScratchPath(fileName);
     // The folder of the last PDF file, also of an earlier run, while it is there; else the
     // documents folder, or the home folder on a machine that has none.
     TProgramSettings settings;
@@ -318,9 +322,11 @@ void TFormZalvino::MenuSavePdfClick(QObject*)
     const QString path = AskForPdfFile(name + QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
-    if (SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { CurrentPage() }))
+    if (SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { CurrentPage() })) {
+        HandOverFile(path);
         SayDone(
             QStringLiteral("PDFファイル「%1」を保存しました。").arg(QFileInfo(path).fileName()));
+    }
 }
 
 void TFormZalvino::MenuPrintPreviewClick(QObject*)
@@ -376,6 +382,7 @@ void TFormZalvino::MenuClassSetClick(QObject*)
             SayDone(QStringLiteral("%1をプリンタ「%2」に送りました。")
                         .arg(made, Printer().PrinterName()));
     } else if (SaveSheetsAsPdf(path, PdfPageLayout(Printer()), pages, step)) {
+        HandOverFile(path);
         SayDone(QStringLiteral("%1をPDFファイル「%2」に保存しました。")
                     .arg(made, QFileInfo(path).fileName()));
     }
