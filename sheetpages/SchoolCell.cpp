@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int NumberPixels = 22;
+// The problems' numbers as the sheet writes them, in a table rather than computed, so that the
+// web page's faces, made of the characters the sources write, hold them.
+const QString ProblemNumbers = QStringLiteral("①②③④⑤⑥");
 
 int TopOfTallest(const std::vector<QRect>& places)
 {
@@ -99,7 +102,7 @@ void TSchoolCell::paintEvent(QPaintEvent*)
         painter.setFont(SheetFont(NumberPixels));
         painter.setPen(Qt::black);
         painter.drawText(QRect(0, top, width(), TSchoolSheetLayout::NumberHeight),
-            Qt::AlignLeft | Qt::AlignTop, QString(QChar(0x2460 + FNumber - 1)));
+            Qt::AlignLeft | Qt::AlignTop, QString(ProblemNumbers[FNumber - 1]));
         painter.restore();
     }
     for (std::size_t i = 0; i < containers.size(); ++i)

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QTimer>
 #include <QUrlQuery>
 #include <emscripten/val.h>
 
@@ -46,6 +47,29 @@ private:
                 std::string("announce"));
         if (!region.isNull())
             region.set("textContent", text.toStdString());
+    }
+};
+
+// Marks on the page when the window first drew itself (data-shown on the page's body, in ms
+// since the page began to load), for whoever waits for the sheet: a benchmark, a test.
+class TFirstPaintMark : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After the paint that is about to run.
+            QTimer::singleShot(0, this, [this] {
+                const emscripten::val now = emscripten::val::global("performance").call<emscripten::val>("now");
+                emscripten::val::global("document")["body"]["dataset"].set("shown", now);
+                deleteLater();
+            });
+        }
+        return false;
     }
 };
 
@@ -89,6 +113,7 @@ void PreparePlatform(QApplication& application)
 
 void ShowMainWindow(QWidget& window)
 {
+    window.installEventFilter(new TFirstPaintMark(&window));
     window.showFullScreen();
 }
 

@@ -43,6 +43,8 @@ EM_JS(void, zalvino_print_pdf, (const char* data, int size), {
     frame.id = 'zalvino-print';
     frame.title = '印刷';
     frame.style.cssText = 'position:fixed;right:0;bottom:0;width:1px;height:1px;border:0;opacity:0';
+    // Once the print dialog is done, the keyboard goes back to the program.
+    const program = document.activeElement;
     frame.onload = () => {
         try {
             frame.contentWindow.focus();
@@ -50,6 +52,8 @@ EM_JS(void, zalvino_print_pdf, (const char* data, int size), {
         } catch (e) {
             window.open(frame.src);
         }
+        if (program)
+            program.focus();
     };
     frame.src = URL.createObjectURL(pdf);
     document.body.appendChild(frame);

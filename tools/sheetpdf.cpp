@@ -1,9 +1,11 @@
 #include "ErrorBox.h"
+#include "Errors.h"
 #include "KindTable.h"
 #include "Printer.h"
 #include "SheetPrinting.h"
 #include "UnitZalvino.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>

@@ -1,0 +1,233 @@
+#!/usr/bin/python3
+"""The web page in headless Chromium, as a teacher uses it: sheets opened by number (a cup in
+cc, a school container, a written kind), the key turned on, the PDF downloaded and its text
+compared with the desktop's PDF of the same number; the print handed to the browser's print; a
+class set with an answer list, whose choices the page remembers on the next visit; a wrong
+number refused with the usual message, which goes away with Enter. The page must log no error.
+
+    site_test.py SITE_FOLDER SHEETPDF
+
+SHEETPDF is the desktop's tool that writes the PDF of a sheet number (tools/sheetpdf.cpp).
+Ends with 0 when every check passed; prints '<passed> passed, <failed> failed'.
+"""
+import base64
+import functools
+import http.server
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "packaging", "web"))
+from browser import Browser  # noqa: E402
+import serve  # noqa: E402
+
+CUP_NUMBER = "1AH9-6BG0-009W"
+SCHOOL_NUMBER = "20G0-WFRZ-00NR"
+WRITTEN_NUMBER = "3A0Z-000W-FS80-0TC"
+WRONG_NUMBER = "1AH9-6BG0-009X"
+INVALID_MESSAGE = "シート番号が正しくありません。"
+
+
+def pdf_text(path):
+    """The words of a PDF file, in reading order."""
+    return subprocess.run(["pdftotext", "-enc", "UTF-8", path, "-"], check=True,
+                          capture_output=True, text=True).stdout.split()
+
+
+def same_words(words):
+    """The words regardless of their order, which follows the positions of the boxes the words
+    are drawn in: those stand where they stand on the desktop within a fraction of a point. The
+    program's "～" is one glyph of IPAGothic with "〜", and the full face's PDF names it so."""
+    return sorted(w.replace("\u301c", "\uff5e") for w in words)
+
+
+def pdf_pages(path):
+    info = subprocess.run(["pdfinfo", path], check=True, capture_output=True, text=True).stdout
+    return int(next(line.split()[1] for line in info.splitlines() if line.startswith("Pages:")))
+
+
+class SiteTest:
+    def __init__(self, site, sheetpdf):
+        self.sheetpdf = sheetpdf
+        self.scratch = tempfile.mkdtemp(prefix="zalvino-site-test.")
+        handler = functools.partial(serve.Handler, directory=site)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.url = "http://127.0.0.1:%d/index.html" % self.server.server_address[1]
+        self.browser = Browser()
+        self.seen = set()
+        self.passed = self.failed = 0
+
+    def close(self):
+        self.browser.close()
+        self.server.shutdown()
+
+    def check(self, what, condition, detail=""):
+        if condition:
+            self.passed += 1
+            print("PASS   %s" % what)
+        else:
+            self.failed += 1
+            print("FAIL!  %s %s" % (what, detail))
+
+    # The page.
+
+    def open(self, query="", click=True):
+        b = self.browser
+        b.open(self.url + query)
+        b.wait_for("document.body && document.body.dataset.shown", 60, "the window's first paint")
+        b.pump(0.5)
+        if not click:
+            return
+        # The window takes the keyboard once it is clicked, as a teacher's first click does;
+        # the status bar's corner is a place where a click does nothing else.
+        b.click(5, b.evaluate("window.innerHeight") - 5)
+        b.pump(0.3)
+
+    def new_download(self, timeout=60):
+        deadline = time.monotonic() + timeout
+        while True:
+            names = set(self.browser.downloaded(timeout)) - self.seen
+            if names:
+                (name,) = names
+                self.seen.add(name)
+                return name
+            if time.monotonic() > deadline:
+                raise TimeoutError("no new download")
+            self.browser.pump(0.2)
+
+    def open_number(self, number):
+        b = self.browser
+        b.key("o", ["Control"])
+        b.pump(1.5)
+        b.type(number)
+        b.key("Enter")
+        b.pump(0.5)
+
+    def desktop_pdf(self, number, key):
+        path = os.path.join(self.scratch, "%s%s.pdf" % (number, "-key" if key else ""))
+        subprocess.run([self.sheetpdf, number, path] + (["--key"] if key else []), check=True,
+                       env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
+        return path
+
+    def saved_pdf_matches_desktop(self, kind, number, name):
+        self.browser.key("s", ["Control"])
+        downloaded = self.new_download()
+        self.check("%s: PDFに保存 downloads %s" % (kind, name), downloaded == name, downloaded)
+        got = pdf_text(os.path.join(self.browser.downloads, downloaded))
+        want = pdf_text(self.desktop_pdf(number, key=True))
+        self.check("%s: the PDF's text is the desktop's for %s" % (kind, number),
+                   same_words(got) == same_words(want),
+                   "\n  browser: %s\n  desktop: %s" % (" ".join(got), " ".join(want)))
+
+    # The cases.
+
+    def sheets_by_number(self):
+        self.open("?number=" + CUP_NUMBER)
+        self.browser.key("k", ["Control"])
+        self.saved_pdf_matches_desktop(
+            "cup in cc", CUP_NUMBER, "計量カップ200cc_%s_こたえ.pdf" % CUP_NUMBER)
+        self.open_number(SCHOOL_NUMBER)
+        self.saved_pdf_matches_desktop(
+            "school kind", SCHOOL_NUMBER, "1Lます_%s_こたえ.pdf" % SCHOOL_NUMBER)
+        self.open_number(WRITTEN_NUMBER)
+        self.saved_pdf_matches_desktop(
+            "written kind", WRITTEN_NUMBER, "単位の換算_%s_こたえ.pdf" % WRITTEN_NUMBER)
+
+    def print_goes_to_the_browser(self):
+        b = self.browser
+        before = b.evaluate("window.zalvinoPrintJobs || 0")
+        b.key("p", ["Control"])
+        b.wait_for("(window.zalvinoPrintJobs || 0) > %d" % before, 30, "a print job")
+        pdf = b.evaluate("""fetch(document.getElementById('zalvino-print').src)
+            .then(r => r.arrayBuffer()).then(b => {
+                let s = ''; new Uint8Array(b).forEach(c => s += String.fromCharCode(c));
+                return btoa(s); })""", wait=True)
+        path = os.path.join(self.scratch, "printed.pdf")
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(pdf))
+        words = pdf_text(path)
+        self.check("印刷 hands the browser's print a page of the sheet shown",
+                   pdf_pages(path) == 1 and WRITTEN_NUMBER in words, " ".join(words))
+
+    def class_set(self):
+        b = self.browser
+        b.key("f", ["Alt"])
+        b.pump(0.5)
+        b.key("k")
+        b.pump(1.5)
+        # The number of sheets has the focus, its text selected; then the key's choices, then
+        # the output's, each a row of radio buttons that the arrows go through.
+        b.type("3")
+        b.key("Tab")
+        for _ in range(3):
+            b.key("ArrowDown")
+        b.key("Tab")
+        b.key("ArrowDown")
+        b.pump(0.5)
+        b.key("Enter")
+        name = self.new_download()
+        path = os.path.join(b.downloads, name)
+        self.check("クラス分を作成 downloads クラス分_3枚.pdf", name == "クラス分_3枚.pdf", name)
+        words = pdf_text(path)
+        self.check("the class set has 3 sheets and their answer list",
+                   pdf_pages(path) == 4 and words.count("こたえ") == 0, "%d pages" % pdf_pages(path))
+        return words
+
+    def remembered_across_visits(self):
+        self.open()
+        b = self.browser
+        b.key("f", ["Alt"])
+        b.pump(0.5)
+        b.key("k")
+        b.pump(1.5)
+        b.key("Enter")
+        name = self.new_download()
+        self.check("the class set's choices are remembered on the next visit",
+                   name.startswith("クラス分_3枚") and pdf_pages(
+                       os.path.join(b.downloads, name)) == 4, name)
+
+    def wrong_number(self):
+        b = self.browser
+        self.open("?number=" + WRONG_NUMBER, click=False)
+        announced = b.wait_for("document.getElementById('announce').textContent", 30,
+                               "the error box")
+        b.pump(1)
+        self.check("a wrong number in the address is refused with the usual message",
+                   announced == INVALID_MESSAGE, announced)
+        b.key("Enter")
+        b.pump(0.5)
+        self.check("Enter dismisses the message",
+                   b.evaluate("document.getElementById('announce').textContent") == "")
+
+    def run(self):
+        for case in (self.sheets_by_number, self.print_goes_to_the_browser, self.class_set,
+                     self.remembered_across_visits, self.wrong_number):
+            try:
+                case()
+            except Exception:
+                self.check(case.__name__, False, traceback.format_exc())
+                self.browser.screenshot(os.path.join(self.scratch, case.__name__ + ".png"))
+        errors = self.browser.errors()
+        self.check("the page logged no error", not errors, "\n  ".join(errors))
+
+
+def main():
+    site, sheetpdf = sys.argv[1:3]
+    test = SiteTest(site, sheetpdf)
+    try:
+        test.run()
+    finally:
+        test.close()
+    print("%d passed, %d failed" % (test.passed, test.failed))
+    return 0 if test.failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
