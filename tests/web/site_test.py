@@ -61,7 +61,7 @@ class SiteTest:
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         self.url = "http://127.0.0.1:%d/index.html" % self.server.server_address[1]
         self.browser = Browser()
-        self.seen = set()
+        self.taken = 0
         self.passed = self.failed = 0
 
     def close(self):
@@ -80,8 +80,11 @@ class SiteTest:
 
     def open(self, query="", click=True):
         b = self.browser
+        # A mark on the page before, so that the wait is for the new page's first paint.
+        b.evaluate("window.zalvinoLeft = true")
         b.open(self.url + query)
-        b.wait_for("document.body && document.body.dataset.shown", 60, "the window's first paint")
+        b.wait_for("!window.zalvinoLeft && document.body && document.body.dataset.shown", 60,
+                   "the window's first paint")
         b.pump(0.5)
         if not click:
             return
@@ -91,16 +94,15 @@ class SiteTest:
         b.pump(0.3)
 
     def new_download(self, timeout=60):
-        deadline = time.monotonic() + timeout
-        while True:
-            names = set(self.browser.downloaded(timeout)) - self.seen
-            if names:
-                (name,) = names
-                self.seen.add(name)
-                return name
-            if time.monotonic() > deadline:
-                raise TimeoutError("no new download")
-            self.browser.pump(0.2)
+        """The name of the next file downloaded, taken out of the downloads folder (a second
+        file of the same name may replace the first there) into a folder of its own."""
+        (name,) = self.browser.downloaded(timeout)
+        self.taken += 1
+        folder = os.path.join(self.scratch, "download-%d" % self.taken)
+        os.mkdir(folder)
+        os.rename(os.path.join(self.browser.downloads, name), os.path.join(folder, name))
+        self.last_download = os.path.join(folder, name)
+        return name
 
     def open_number(self, number):
         b = self.browser
@@ -120,7 +122,7 @@ class SiteTest:
         self.browser.key("s", ["Control"])
         downloaded = self.new_download()
         self.check("%s: PDFに保存 downloads %s" % (kind, name), downloaded == name, downloaded)
-        got = pdf_text(os.path.join(self.browser.downloads, downloaded))
+        got = pdf_text(self.last_download)
         want = pdf_text(self.desktop_pdf(number, key=True))
         self.check("%s: the PDF's text is the desktop's for %s" % (kind, number),
                    same_words(got) == same_words(want),
@@ -173,7 +175,7 @@ class SiteTest:
         b.pump(0.5)
         b.key("Enter")
         name = self.new_download()
-        path = os.path.join(b.downloads, name)
+        path = self.last_download
         self.check("クラス分を作成 downloads クラス分_3枚.pdf", name == "クラス分_3枚.pdf", name)
         words = pdf_text(path)
         self.check("the class set has 3 sheets and their answer list",
@@ -187,11 +189,12 @@ class SiteTest:
         b.pump(0.5)
         b.key("k")
         b.pump(1.5)
+        # From the number of sheets to the key's choices, which keep what was chosen.
+        b.key("Tab")
         b.key("Enter")
         name = self.new_download()
         self.check("the class set's choices are remembered on the next visit",
-                   name.startswith("クラス分_3枚") and pdf_pages(
-                       os.path.join(b.downloads, name)) == 4, name)
+                   name == "クラス分_3枚.pdf" and pdf_pages(self.last_download) == 4, name)
 
     def wrong_number(self):
         b = self.browser
