@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The web page in headless Chromium, as a teacher uses it: sheets opened by number (a cup in
 cc, a school container, a written kind), the key turned on, the PDF downloaded and its text
-compared with the desktop's PDF of the same number; the print handed to the browser's print; a
+compared with the desktop's PDF of the same number (typed into シート番号から開く with real key
+events, or given in the page's address); the print handed to the browser's print; a
 class set with an answer list, whose choices the page remembers on the next visit; a wrong
 number refused with the usual message, which goes away with Enter. The page must log no error.
 
@@ -138,7 +139,9 @@ class SiteTest:
         self.open_number(SCHOOL_NUMBER)
         self.saved_pdf_matches_desktop(
             "school kind", SCHOOL_NUMBER, "1Lます_%s_こたえ.pdf" % SCHOOL_NUMBER)
-        self.open_number(WRITTEN_NUMBER)
+        # The address opens a sheet of every kind; the key stays off on a new visit.
+        self.open("?number=" + WRITTEN_NUMBER)
+        self.browser.key("k", ["Control"])
         self.saved_pdf_matches_desktop(
             "written kind", WRITTEN_NUMBER, "単位の換算_%s_こたえ.pdf" % WRITTEN_NUMBER)
 
