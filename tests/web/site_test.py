@@ -211,17 +211,26 @@ class SiteTest:
         b.pump(0.5)
         self.check("Enter dismisses the message",
                    b.evaluate("document.getElementById('announce').textContent") == "")
+        self.check("the program still runs after the refused number", self.running(),
+                   b.evaluate("document.querySelector('#status').textContent"))
 
     def run(self):
         for case in (self.sheets_by_number, self.print_goes_to_the_browser, self.class_set,
                      self.remembered_across_visits, self.wrong_number):
             try:
                 case()
+                self.check("the program still runs after " + case.__name__, self.running(),
+                           self.browser.evaluate("document.querySelector('#status').textContent"))
             except Exception:
                 self.check(case.__name__, False, traceback.format_exc())
                 self.browser.screenshot(os.path.join(self.scratch, case.__name__ + ".png"))
         errors = self.browser.errors()
         self.check("the page logged no error", not errors, "\n  ".join(errors))
+
+    def running(self):
+        """Whether the program still runs: the page shows its window, not the words it shows
+        once the program has ended or failed."""
+        return self.browser.evaluate("document.querySelector('#screen').style.display") == "block"
 
 
 def main():
