@@ -1,6 +1,7 @@
 #include "Platform.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -48,6 +49,33 @@ private:
         if (!region.isNull())
             region.set("textContent", text.toStdString());
     }
+};
+
+// In the page a closed dialog leaves no window active, so the keys (the menu's shortcuts) would
+// reach nothing until the teacher clicks the window again, as no desktop makes them do: the
+// program's window takes the keyboard back once no dialog is left.
+class TKeyboardReturn : public QObject
+{
+public:
+    explicit TKeyboardReturn(QWidget& window)
+        : QObject(&window)
+        , FWindow(window)
+    { }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && qobject_cast<QDialog*>(watched)) {
+            QTimer::singleShot(0, this, [this] {
+                if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
+                    FWindow.activateWindow();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& FWindow;
 };
 
 // Marks on the page when the window first drew itself (data-shown on the page's body, in ms
@@ -114,6 +142,7 @@ void PreparePlatform(QApplication& application)
 void ShowMainWindow(QWidget& window)
 {
     window.installEventFilter(new TFirstPaintMark(&window));
+    qApp->installEventFilter(new TKeyboardReturn(window));
     window.showFullScreen();
 }
 

@@ -48,6 +48,13 @@ def same_words(words):
     return sorted(w.replace("\u301c", "\uff5e") for w in words)
 
 
+def pdf_page_size(path):
+    """The first page's size in points, as pdfinfo gives it ("708.66 x 498.9")."""
+    info = subprocess.run(["pdfinfo", path], check=True, capture_output=True, text=True).stdout
+    return next(line.split(":", 1)[1].split("pts")[0].strip() for line in info.splitlines()
+                if line.startswith("Page size:"))
+
+
 def pdf_pages(path):
     info = subprocess.run(["pdfinfo", path], check=True, capture_output=True, text=True).stdout
     return int(next(line.split()[1] for line in info.splitlines() if line.startswith("Pages:")))
@@ -89,8 +96,13 @@ class SiteTest:
         b.pump(0.5)
         if not click:
             return
-        # The window takes the keyboard once it is clicked, as a teacher's first click does;
-        # the status bar's corner is a place where a click does nothing else.
+        self.click_page()
+
+    def click_page(self):
+        """The window takes the keyboard once it is clicked, as a teacher's first click does, and
+        again after a dialog that had it has closed; the status bar's corner is a place where a
+        click does nothing else."""
+        b = self.browser
         b.click(5, b.evaluate("window.innerHeight") - 5)
         b.pump(0.3)
 
@@ -199,6 +211,26 @@ class SiteTest:
         self.check("the class set's choices are remembered on the next visit",
                    name == "クラス分_3枚.pdf" and pdf_pages(self.last_download) == 4, name)
 
+    def paper_choice(self):
+        """プリンタ設定 chooses the paper of the PDF files: B5, the item after A4. The keys
+        reach the window after the class set's dialog and this one have closed, unclicked."""
+        b = self.browser
+        b.key("f", ["Alt"])
+        b.pump(0.5)
+        b.key("u")
+        b.pump(1.5)
+        b.key("z", ["Alt"])
+        b.key("ArrowDown")
+        b.key("Enter")
+        b.pump(0.5)
+        b.key("s", ["Control"])
+        self.new_download()
+        size = pdf_page_size(self.last_download)
+        width, height = (float(side) for side in size.split(" x "))
+        # B5, 250 × 176 mm, in points.
+        self.check("プリンタ設定's B5 is the PDF file's paper, landscape",
+                   abs(width - 708.66) < 1 and abs(height - 498.90) < 1, size)
+
     def wrong_number(self):
         b = self.browser
         self.open("?number=" + WRONG_NUMBER, click=False)
@@ -216,7 +248,7 @@ class SiteTest:
 
     def run(self):
         for case in (self.sheets_by_number, self.print_goes_to_the_browser, self.class_set,
-                     self.remembered_across_visits, self.wrong_number):
+                     self.remembered_across_visits, self.paper_choice, self.wrong_number):
             try:
                 case()
                 self.check("the program still runs after " + case.__name__, self.running(),
