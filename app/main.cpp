@@ -1,6 +1,6 @@
+#include "ErrorBox.h"
 #include "MissingFaces.h"
 #include "NumberLocale.h"
-#include "ErrorBox.h"
 #include "Platform.h"
 #include "QtTranslations.h"
 #include "UnitZalvino.h"
@@ -224,9 +224,8 @@ int main(int argc, char* argv[])
     // A sheet asked for as the program starts (in the browser, by the page's address) opens as
     // シート番号から開く opens it; a wrong number is told in the error box.
     if (const QString number = StartingSheetNumber(); !number.isEmpty()) {
-        QTimer::singleShot(0, &form, [&form, number] {
-            Dispatch([&form, &number] { form.OpenSheetNumber(number); });
-        });
+        QTimer::singleShot(0, &form,
+            [&form, number] { Dispatch([&form, &number] { form.OpenSheetNumber(number); }); });
     }
     return application.exec();
 }

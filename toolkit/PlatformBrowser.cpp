@@ -44,8 +44,8 @@ private:
     static void Announce(const QString& text)
     {
         emscripten::val region
-            = emscripten::val::global("document").call<emscripten::val>("getElementById",
-                std::string("announce"));
+            = emscripten::val::global("document")
+                  .call<emscripten::val>("getElementById", std::string("announce"));
         if (!region.isNull())
             region.set("textContent", text.toStdString());
     }
@@ -92,7 +92,8 @@ protected:
             watched->removeEventFilter(this);
             // After the paint that is about to run.
             QTimer::singleShot(0, this, [this] {
-                const emscripten::val now = emscripten::val::global("performance").call<emscripten::val>("now");
+                const emscripten::val now
+                    = emscripten::val::global("performance").call<emscripten::val>("now");
                 emscripten::val::global("document")["body"]["dataset"].set("shown", now);
                 deleteLater();
             });

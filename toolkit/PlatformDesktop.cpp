@@ -14,9 +14,11 @@ QString ScratchPath(const QString& name)
     return name;
 }
 
-void HandOverFile(const QString&) { }
+void HandOverFile(const QString&)
+{ }
 
-void PreparePlatform(QApplication&) { }
+void PreparePlatform(QApplication&)
+{ }
 
 void ShowMainWindow(QWidget& window)
 {

@@ -68,7 +68,8 @@ void TPrinterSetupDialog::FillPaper()
 {
     const QString name = FComboBoxPrinter->currentText();
     const bool isCurrent = !name.isEmpty() && name == FPrinter.PrinterName();
-    const QPageSize selected = isCurrent ? FPrinter.PageSize() : SystemPrinters::DefaultPageSize(name);
+    const QPageSize selected
+        = isCurrent ? FPrinter.PageSize() : SystemPrinters::DefaultPageSize(name);
 
     FPageSizes = SystemPrinters::PageSizes(name);
     FComboBoxPaper->clear();

@@ -32,6 +32,7 @@ QString JobPath()
 // The PDF opens in a frame of the page, whose print command the browser's print dialog answers:
 // the pages printed are the PDF's. The frame stays until the next print, so that the dialog has
 // its pages for as long as it is open. The page counts the jobs it was handed.
+// clang-format off
 EM_JS(void, zalvino_print_pdf, (const char* data, int size), {
     const pdf = new Blob([HEAPU8.slice(data, data + size)], { type: 'application/pdf' });
     const old = document.getElementById('zalvino-print');
@@ -59,6 +60,7 @@ EM_JS(void, zalvino_print_pdf, (const char* data, int size), {
     document.body.appendChild(frame);
     window.zalvinoPrintJobs = (window.zalvinoPrintJobs || 0) + 1;
 });
+// clang-format on
 
 namespace SystemPrinters {
 

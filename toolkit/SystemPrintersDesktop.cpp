@@ -38,6 +38,7 @@ bool HasPrintDialog()
     return true;
 }
 
-void HandOverJob(QPrinter&) { }
+void HandOverJob(QPrinter&)
+{ }
 
 } // namespace SystemPrinters

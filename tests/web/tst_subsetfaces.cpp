@@ -144,8 +144,8 @@ QString WrittenTexts(const TSheet& sheet)
     const TSheetTexts written = SheetTextsOf(sheet);
     QString texts = written.Question + written.Summary + written.Number;
     for (const TProblem& problem : written.Problems)
-        texts += problem.Text + problem.AnswerParts.join(QString()) + problem.BlankUnits.join(QString())
-            + problem.Expression + problem.Answer;
+        texts += problem.Text + problem.AnswerParts.join(QString())
+            + problem.BlankUnits.join(QString()) + problem.Expression + problem.Answer;
     return texts;
 }
 
@@ -213,7 +213,8 @@ void tst_SubsetFaces::everyKindWithAndWithoutItsKey()
     QCOMPARE(sheet.Form->AnswerKey(), key);
     const QString drawn = DrawnTexts(sheet.Form.get());
     QVERIFY(drawn.contains(WrittenTexts(sheet.Form->CurrentSheet()).left(4)));
-    VerifyInSubsets(drawn + WrittenTexts(sheet.Form->CurrentSheet()) + ShownTexts(sheet.Form.get()));
+    VerifyInSubsets(
+        drawn + WrittenTexts(sheet.Form->CurrentSheet()) + ShownTexts(sheet.Form.get()));
 }
 
 void tst_SubsetFaces::everyDialog_data()
@@ -235,7 +236,8 @@ void tst_SubsetFaces::everyDialog()
         number.show();
         VerifyInSubsets(DrawnTexts(&number) + ShownTexts(&number));
         for (bool canDraw : { true, false }) {
-            TClassSetDialog classSet(canDraw, sheet.Form->CurrentSheet().Settings, sheet.Form.get());
+            TClassSetDialog classSet(
+                canDraw, sheet.Form->CurrentSheet().Settings, sheet.Form.get());
             classSet.show();
             VerifyInSubsets(DrawnTexts(&classSet) + ShownTexts(&classSet));
         }
