@@ -46,6 +46,13 @@ jobs=$(($(nproc) < 8 ? $(nproc) : 8))
 
 readonly build=build/web-build site=build/web
 started=$SECONDS
+# A build made with another Qt (older patches or options) starts afresh: its CMake cache names
+# that Qt's folder.
+if [[ "$(cat "$build/qt-folder" 2>/dev/null)" != "$qt" ]]; then
+    rm -rf "$build"
+    mkdir -p "$build"
+    echo "$qt" >"$build/qt-folder"
+fi
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target zalvino --parallel "$jobs"
 echo "web: program built in $((SECONDS - started)) s"
