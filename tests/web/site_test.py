@@ -3,8 +3,9 @@
 cc, a school container, a written kind), the key turned on, the PDF downloaded and its text
 compared with the desktop's PDF of the same number (typed into シート番号から開く with real key
 events, or given in the page's address); the print handed to the browser's print; a
-class set with an answer list, whose choices the page remembers on the next visit; a wrong
-number refused with the usual message, which goes away with Enter. The page must log no error.
+class set with an answer list, whose choices the page remembers on the next visit; the paper
+chosen in プリンタ設定 on the PDF file; a wrong number refused with the usual message, which
+goes away with Enter. The page must log no error.
 
     site_test.py SITE_FOLDER SHEETPDF
 
