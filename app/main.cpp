@@ -1,5 +1,7 @@
+#include "ErrorBox.h"
 #include "MissingFaces.h"
 #include "NumberLocale.h"
+#include "Platform.h"
 #include "QtTranslations.h"
 #include "UnitZalvino.h"
 
@@ -192,6 +194,7 @@ int main(int argc, char* argv[])
     // What Qt did not take after all (an option of X11 on another platform) is nobody's.
     if (const QStringList left = QCoreApplication::arguments().mid(1); !left.isEmpty())
         return Refuse(left);
+    PreparePlatform(application);
     InstallJapaneseQtTranslations(application);
     // Every number the window and Qt's dialogs show, as the sheet writes them.
     QLocale::setDefault(NumberLocale());
@@ -208,12 +211,18 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(icon);
     TFormZalvino form;
     form.FitToScreen();
-    form.show();
+    ShowMainWindow(form);
     // Without its faces the sheet shows boxes for every Japanese character, and Qt says nothing:
     // the teacher is told which are missing, on the terminal too, and the window stays open.
     if (const QString missing = MissingFacesMessage(); !missing.isEmpty()) {
         Print(stderr, QStringLiteral("zalvino: %1\n").arg(missing));
         QTimer::singleShot(0, &form, [&form, missing] { OpenMissingFacesBox(missing, &form); });
+    }
+    // A sheet asked for as the program starts (in the browser, by the page's address) opens as
+    // シート番号から開く opens it; a wrong number is told in the error box.
+    if (const QString number = StartingSheetNumber(); !number.isEmpty()) {
+        QTimer::singleShot(0, &form,
+            [&form, number] { Dispatch([&form, &number] { form.OpenSheetNumber(number); }); });
     }
     return application.exec();
 }

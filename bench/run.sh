@@ -16,3 +16,8 @@ for bench in bench_gauge bench_schoolcell bench_writtenpage bench_settings bench
     "build/bench/bench/$bench" 2> >(grep -v propagateSizeHints >&2 || true)
     echo
 done
+
+# The web page (scripts/web.sh builds it): its download and its time to the first sheet in
+# headless Chromium.
+bash scripts/web.sh >/dev/null
+/usr/bin/python3 bench/web_firstsheet.py build/web

@@ -10,7 +10,7 @@ packages=(
     xvfb xauth dbus-daemon dbus-bin at-spi2-core
     qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
     cups cups-bsd cups-client printer-driver-cups-pdf
-    pkgconf libpoppler-qt6-dev
+    pkgconf libpoppler-qt6-dev fonttools clang-14
     desktop-file-utils appstream dpkg-dev
 )
 

@@ -53,3 +53,11 @@ esac
 
 run_suite build/test
 run_suite build/sanitize -DZALVINO_SANITIZE=ON
+
+# The web page, built as scripts/web.sh builds it (Qt for WebAssembly comes from its cache, built
+# once per machine), in headless Chromium, its PDF files compared with the desktop build's.
+bash scripts/web.sh
+cmake --build build/test --target sheetpdf -j"$(nproc)" >/dev/null
+started=$SECONDS
+/usr/bin/python3 tests/web/site_test.py build/web build/test/tools/sheetpdf
+echo "test.sh: the web page's tests took $((SECONDS - started)) s"

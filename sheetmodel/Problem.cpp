@@ -5,9 +5,13 @@ QString ProblemNumberText(int number)
     return QStringLiteral("(%1)").arg(number);
 }
 
+// Written out rather than counted from ①, so that the characters stand in the source where the
+// web page's faces are cut to the characters the program writes.
 QString CircledNumberText(int number)
 {
-    return QString(QChar(0x2460 + number - 1));
+    static const QString circled = QStringLiteral("①②③④⑤⑥⑦⑧⑨⑩⑪⑫");
+    return number >= 1 && number <= circled.size() ? QString(circled[number - 1])
+                                                   : ProblemNumberText(number);
 }
 
 QString SpokenName(const TProblem& problem, int number)

@@ -10,7 +10,8 @@
 namespace {
 
 constexpr int NumberPixels = 22;
-
+// The problems' numbers as the sheet writes them, in a table rather than computed, so that the
+// web page's faces, made of the characters the sources write, hold them.
 int TopOfTallest(const std::vector<QRect>& places)
 {
     int top = places.front().top();

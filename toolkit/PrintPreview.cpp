@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 #include "OpenDialog.h"
 #include "Printer.h"
+#include "SystemPrinters.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -54,21 +55,27 @@ QAction* PrintCommand(QPrintPreviewDialog& preview)
 // and orientation chosen for the program's printer, which the dialog replaced by the print
 // server's defaults. A paper the printer picked in the dialog lacks leaves the dialog's.
 // The preview closes only once the printer has taken the job, and `printed` is then told which
-// printer took it.
-void OpenPrintDialog(QPrintPreviewDialog& preview, QPrinter& device, const TDrawPages& draw,
-    const TPrintedFromPreview& printed)
+// printer took it. Where the printer shows its own dialog (the browser's print), the job goes to
+// it straight away.
+void OpenPrintDialog(QPrintPreviewDialog& preview, TPrinter& printer, QPrinter& device,
+    const TDrawPages& draw, const TPrintedFromPreview& printed)
 {
     const std::shared_ptr<QPrinter> job = JobPrinter(device);
-    auto* dialog = new QPrintDialog(job.get(), &preview);
-    dialog->setObjectName(QStringLiteral("PrintDialog"));
-    OpenDialog(dialog, [job, &preview, &device, draw, printed] {
+    const auto print = [job, &preview, &printer, &device, draw, printed] {
         job->setPageSize(device.pageLayout().pageSize());
         job->setPageOrientation(device.pageLayout().orientation());
         draw(*job);
         preview.accept();
         if (printed)
-            printed(job->printerName());
-    });
+            printed(SystemPrinters::HasPrintDialog() ? job->printerName() : printer.PrinterName());
+    };
+    if (!SystemPrinters::HasPrintDialog()) {
+        print();
+        return;
+    }
+    auto* dialog = new QPrintDialog(job.get(), &preview);
+    dialog->setObjectName(QStringLiteral("PrintDialog"));
+    OpenDialog(dialog, print);
 }
 
 } // namespace
@@ -89,9 +96,10 @@ QPrintPreviewDialog* OpenPrintPreview(TPrinter& printer, const QString& objectNa
         [draw](QPrinter* shown) { Dispatch([&] { draw(*shown); }); });
     if (QAction* print = PrintCommand(*preview)) {
         QObject::disconnect(print, nullptr, preview, nullptr);
-        QObject::connect(print, &QAction::triggered, preview, [preview, &device, draw, printed] {
-            Dispatch([&] { OpenPrintDialog(*preview, device, draw, printed); });
-        });
+        QObject::connect(
+            print, &QAction::triggered, preview, [preview, &printer, &device, draw, printed] {
+                Dispatch([&] { OpenPrintDialog(*preview, printer, device, draw, printed); });
+            });
     }
     const QScreen* screen = parent ? parent->screen() : preview->screen();
     if (screen)

@@ -1,6 +1,7 @@
 #include "PrintResult.h"
 
 #include "Errors.h"
+#include "SystemPrinters.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -49,4 +50,5 @@ void FinishPrintJob(QPainter& painter, QPrinter& printer)
         || printer.printerState() == QPrinter::Aborted || (toServer && PrintServerRefusedLastJob()))
         throw EPrinterError(PrintRefusedMessage(
             toServer ? printer.printerName() : printer.outputFileName()));
+    SystemPrinters::HandOverJob(printer);
 }

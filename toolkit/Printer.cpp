@@ -1,9 +1,9 @@
 #include "Printer.h"
 
 #include "Errors.h"
+#include "SystemPrinters.h"
 
 #include <QPrinter>
-#include <QPrinterInfo>
 
 QString NoDefaultPrinterMessage()
 {
@@ -22,7 +22,7 @@ QString PrinterGoneMessage()
 
 TPrinter::TPrinter()
 {
-    Select(QPrinterInfo::defaultPrinter());
+    Select(SystemPrinters::DefaultName());
 }
 
 TPrinter::TPrinter(const QString& pdfPath)
@@ -36,7 +36,7 @@ TPrinter::~TPrinter() = default;
 
 QString TPrinter::PrinterName() const
 {
-    return FDevice ? FDevice->printerName() : QString();
+    return FDevice ? FName : QString();
 }
 
 QPageLayout::Orientation TPrinter::Orientation() const
@@ -53,10 +53,8 @@ void TPrinter::SetPrinterName(const QString& name)
 {
     if (name == PrinterName())
         return;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    if (info.isNull()) // removed since the dialog listed it
+    if (!Select(name)) // removed since the dialog listed it
         throw EPrinterError(PrinterGoneMessage());
-    Select(info);
 }
 
 // No equality test: every assignment also checks that there is a printer to take it.
@@ -81,17 +79,20 @@ QPrinter& TPrinter::Device()
 {
     // A printer may have been installed since the program started: look again before giving up.
     if (!FDevice)
-        Select(QPrinterInfo::defaultPrinter());
+        Select(SystemPrinters::DefaultName());
     if (!FDevice)
         throw EPrinterError(NoDefaultPrinterMessage());
     return *FDevice;
 }
 
-void TPrinter::Select(const QPrinterInfo& info)
+bool TPrinter::Select(const QString& name)
 {
-    if (info.isNull())
-        return;
-    FDevice = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    std::unique_ptr<QPrinter> device = SystemPrinters::Open(name);
+    if (!device)
+        return false;
+    FDevice = std::move(device);
+    FName = name;
+    return true;
 }
 
 TPrinter& Printer()

@@ -6,7 +6,6 @@
 #include <memory>
 
 class QPrinter;
-class QPrinterInfo;
 
 // What the EPrinterErrors of a printer say: there is no printer at all, the printer cannot take
 // a setting, the printer chosen is no longer installed.
@@ -47,9 +46,11 @@ public:
     QPrinter& Device();
 
 private:
-    void Select(const QPrinterInfo& info);
+    // Makes the printer `name` current; false, changing nothing, when there is no such printer.
+    bool Select(const QString& name);
 
     std::unique_ptr<QPrinter> FDevice;
+    QString FName;
     QString FTitle;
 };
 

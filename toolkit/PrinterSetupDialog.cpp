@@ -4,13 +4,13 @@
 #include "OpenDialog.h"
 #include "PrintServerWords.h"
 #include "Printer.h"
+#include "SystemPrinters.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -46,7 +46,7 @@ TPrinterSetupDialog::TPrinterSetupDialog(TPrinter& printer, QWidget* parent)
     layout->addWidget(orientation);
     layout->addWidget(buttons);
 
-    for (const QString& name : QPrinterInfo::availablePrinterNames())
+    for (const QString& name : SystemPrinters::Names())
         FComboBoxPrinter->addItem(name);
     FComboBoxPrinter->setCurrentIndex(FComboBoxPrinter->findText(FPrinter.PrinterName()));
     FillPaper();
@@ -66,11 +66,12 @@ TPrinterSetupDialog::TPrinterSetupDialog(TPrinter& printer, QWidget* parent)
 // paper is selected, for another one that printer's own default.
 void TPrinterSetupDialog::FillPaper()
 {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(FComboBoxPrinter->currentText());
-    const bool isCurrent = info.printerName() == FPrinter.PrinterName();
-    const QPageSize selected = isCurrent ? FPrinter.PageSize() : info.defaultPageSize();
+    const QString name = FComboBoxPrinter->currentText();
+    const bool isCurrent = !name.isEmpty() && name == FPrinter.PrinterName();
+    const QPageSize selected
+        = isCurrent ? FPrinter.PageSize() : SystemPrinters::DefaultPageSize(name);
 
-    FPageSizes = info.supportedPageSizes();
+    FPageSizes = SystemPrinters::PageSizes(name);
     FComboBoxPaper->clear();
     int selectedIndex = 0;
     for (int i = 0; i < FPageSizes.size(); ++i) {

@@ -25,8 +25,10 @@ bool Install(QCoreApplication& application, const QString& file, const QString& 
 
 void InstallJapaneseQtTranslations(QCoreApplication& application)
 {
-    Install(application, QStringLiteral("qtbase_ja"),
-        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt's own are the system's; a program that brings them (the web page's) has them built in.
+    if (!Install(application, QStringLiteral("qtbase_ja"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        Install(application, QStringLiteral("qtbase_ja"), QStringLiteral(":/i18n"));
     // After Qt's: what they leave in English, the program's own Japanese fills in.
     Install(application, QStringLiteral("zalvino_ja"), QStringLiteral(":/i18n"));
     application.installEventFilter(new TPrintServerWords(&application));

@@ -14,6 +14,7 @@
 #include "MissingFaces.h"
 #include "OpenDialog.h"
 #include "PdfFileDialog.h"
+#include "Platform.h"
 #include "PrintPreview.h"
 #include "Printer.h"
 #include "ProblemSettingsDialog.h"
@@ -300,6 +301,11 @@ void TFormZalvino::SayDone(const QString& text)
 
 void TFormZalvino::AskForPdfFile(const QString& fileName, const TPdfFileChosen& chosen)
 {
+    // Where no place can be chosen, the file is written where it is then handed over from.
+    if (!ChoosesFilePlaces()) {
+        chosen(ScratchPath(fileName));
+        return;
+    }
     // The folder of the last PDF file, also of an earlier run, while it is there; else the
     // documents folder, or the home folder on a machine that has none.
     QString folder = TProgramSettings().value(PdfFolderKey).toString();
@@ -336,9 +342,11 @@ void TFormZalvino::MenuSavePdfClick(QObject*)
     if (AnswerKey())
         name += QStringLiteral("_こたえ");
     AskForPdfFile(name + QStringLiteral(".pdf"), [this](const QString& path) {
-        if (SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { CurrentPage() }))
+        if (SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { CurrentPage() })) {
+            HandOverFile(path);
             SayDone(QStringLiteral("PDFファイル「%1」を保存しました。")
                         .arg(QFileInfo(path).fileName()));
+        }
     });
 }
 
@@ -405,6 +413,7 @@ void TFormZalvino::MakeClassSet(
             SayDone(QStringLiteral("%1をプリンタ「%2」に送りました。")
                         .arg(made, Printer().PrinterName()));
     } else if (SaveSheetsAsPdf(path, PdfPageLayout(Printer()), pages, step)) {
+        HandOverFile(path);
         SayDone(QStringLiteral("%1をPDFファイル「%2」に保存しました。")
                     .arg(made, QFileInfo(path).fileName()));
     }

@@ -50,7 +50,7 @@ QString PayloadOf(const TNumberCodes& codes)
     fixed = fixed << 1 | quint64(codes.Unit);
     fixed = fixed << 3 | quint64(codes.Step);
     fixed = fixed << 27 | quint64(codes.Seed);
-    QString payload(QLatin1Char(Alphabet[codes.Version]));
+    QString payload { QLatin1Char(Alphabet[codes.Version]) };
     for (int i = 6; i >= 0; --i)
         payload += QLatin1Char(Alphabet[(fixed >> (5 * i)) % AlphabetSize]);
     return payload + EndSymbols(codes.LowerEnd) + EndSymbols(codes.UpperEnd);
