@@ -1,6 +1,7 @@
 #include "InstalledFaces.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 #include <algorithm>
 
 // Without fontconfig (Windows, the browser) the font database is all there is to ask; it lists
