@@ -14,19 +14,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev
 )
 
-missing=()
-for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$p")
-done
-
-if ((${#missing[@]})); then
-    echo "setup: installing ${missing[*]}"
-    sudo=()
-    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh" setup "${packages[@]}"
 
 # A teacher's desktop is Japanese: the tests run the window under ja_JP.UTF-8 as well.
 if ! locale -a 2>/dev/null | grep -Eqix 'ja_JP\.utf-?8'; then

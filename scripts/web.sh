@@ -25,18 +25,7 @@ packages=(
     emscripten fonttools python3-fonttools fontconfig fonts-ipafont-gothic fonts-horai-umefont
     brotli chromium python3-websocket poppler-utils
 )
-missing=()
-for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "web: installing ${missing[*]}"
-    sudo=()
-    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-missing.sh web "${packages[@]}"
 
 qt=$(bash packaging/web/build-qt.sh)
 export EMSDK=$qt/emsdk EMSCRIPTEN=/usr/share/emscripten
