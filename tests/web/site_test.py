@@ -34,6 +34,10 @@ SCHOOL_NUMBER = "20G0-WFRZ-00NR"
 WRITTEN_NUMBER = "3A0Z-000W-FS80-0TC"
 WRONG_NUMBER = "1AH9-6BG0-009X"
 INVALID_MESSAGE = "シート番号が正しくありません。"
+# The kinds of the menu 問題, by the letter of their item and the name their PDF files begin with.
+KINDS = (("L", "1Lます"), ("D", "1dLます"), ("C", "1Lの計量カップ"), ("S", "1Lます"),
+         ("B", "1Lますと1dLます"), ("F", "1dLます"), ("T", "単位の換算"), ("P", "かさの計算"),
+         ("W", "文章題"), ("H", "かさくらべ"), ("K", "計量カップ"))
 
 
 def pdf_text(path):
@@ -158,6 +162,49 @@ class SiteTest:
         self.saved_pdf_matches_desktop(
             "written kind", WRITTEN_NUMBER, "単位の換算_%s_こたえ.pdf" % WRITTEN_NUMBER)
 
+    def every_kind_from_the_menu(self):
+        """Each kind chosen in the menu 問題, set up in its 問題の設定 (OK on what it shows, and
+        for 単位の換算 the place table added), drawn anew with 更新, keyed and saved: the PDF is
+        the desktop's for the number it is named by."""
+        b = self.browser
+        self.open()
+        for letter, name in KINDS:
+            b.key("m", ["Alt"])
+            b.pump(0.5)
+            b.key(letter.lower())
+            b.pump(1)
+            if letter != "K":
+                b.key("m", ["Alt"])
+                b.pump(0.5)
+                b.key("e")
+                b.pump(1.5)
+                if letter == "T":
+                    b.key("h", ["Alt"])  # たすけの表 too
+                    b.pump(0.5)
+                b.key("Enter")
+                b.pump(1)
+            b.key("n", ["Alt"])
+            b.pump(0.5)
+            b.key("k", ["Control"])
+            b.pump(0.5)
+            b.key("s", ["Control"])
+            downloaded = self.new_download()
+            b.key("k", ["Control"])
+            parts = downloaded[: -len(".pdf")].split("_")
+            self.check("%s: chosen in the menu, its sheet saved as %s" % (name, downloaded),
+                       len(parts) == 3 and parts[0].startswith(name) and parts[2] == "こたえ",
+                       downloaded)
+            if len(parts) != 3:
+                continue
+            got = pdf_text(self.last_download)
+            if letter == "T":
+                self.check("単位の換算: 問題の設定 put the place table on the sheet",
+                           "たすけの表:あり" in " ".join(got), " ".join(got))
+            want = pdf_text(self.desktop_pdf(parts[1], key=True))
+            self.check("%s: the PDF's text is the desktop's for %s" % (name, parts[1]),
+                       same_words(got) == same_words(want),
+                       "\n  browser: %s\n  desktop: %s" % (" ".join(got), " ".join(want)))
+
     def print_goes_to_the_browser(self):
         b = self.browser
         before = b.evaluate("window.zalvinoPrintJobs || 0")
@@ -249,6 +296,7 @@ class SiteTest:
 
     def run(self):
         for case in (self.sheets_by_number, self.print_goes_to_the_browser, self.class_set,
+                     self.every_kind_from_the_menu,
                      self.remembered_across_visits, self.paper_choice, self.wrong_number):
             try:
                 case()
