@@ -40,6 +40,8 @@ constexpr QPoint AnswerKeyPlace(352, 16);
 constexpr QPoint QuestionPlace(24, 16);
 constexpr int ReadingTop = 6;
 constexpr int AnswerKeyGap = 12; // after a question too long for the key's usual place
+constexpr int AnswerKeyPixels = 24;
+constexpr int SmallestAnswerKeyPixels = 16; // still plainly the key's mark
 
 // A question as printed, and the reading of its one kanji that has one: 「入《はい》」.
 struct TQuestion
@@ -149,7 +151,7 @@ void TSheetView::CreateLabelsAndCups()
 // Above everything the sheet shows otherwise, hidden until they are asked for.
 void TSheetView::CreateAnswerKeyAndNumber()
 {
-    FAnswerKeyLabel = MakeRedLabel(this, QStringLiteral("LabelAnswerKey"), 24);
+    FAnswerKeyLabel = MakeRedLabel(this, QStringLiteral("LabelAnswerKey"), AnswerKeyPixels);
     FAnswerKeyLabel->move(AnswerKeyPlace);
     SetCaption(FAnswerKeyLabel, QStringLiteral("こたえ"));
     for (int i = 0; i < SheetCups; ++i) {
@@ -337,9 +339,18 @@ void TSheetView::ShowQuestion(const QString& question)
         const int kanjiWidth = metrics.horizontalAdvance(shown.Text.mid(shown.KanjiAt, 1));
         FReadingLabel->move(kanjiLeft + (kanjiWidth - FReadingLabel->width()) / 2, ReadingTop);
     }
-    FAnswerKeyLabel->move(
-        std::max(AnswerKeyPlace.x(), FQuestionLabel->geometry().right() + AnswerKeyGap),
-        AnswerKeyPlace.y());
+    // After a question long enough to reach the date-and-name line, the mark is set smaller, so
+    // that it stands clear of the line.
+    const int left
+        = std::max(AnswerKeyPlace.x(), FQuestionLabel->geometry().right() + AnswerKeyGap);
+    const int room = FDateAndNameLabel->x() - AnswerKeyGap - left;
+    int pixels = AnswerKeyPixels;
+    while (pixels > SmallestAnswerKeyPixels
+        && QFontMetrics(SheetFont(pixels)).horizontalAdvance(FAnswerKeyLabel->text()) > room)
+        --pixels;
+    FAnswerKeyLabel->setFont(SheetFont(pixels));
+    FAnswerKeyLabel->adjustSize();
+    FAnswerKeyLabel->move(left, AnswerKeyPlace.y() + (AnswerKeyPixels - pixels) / 2);
 }
 
 void TSheetView::HideWrittenProblems()

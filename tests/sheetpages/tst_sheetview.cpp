@@ -1,3 +1,4 @@
+#include "AmountDraw.h"
 #include "KindTable.h"
 #include "MeasuringCup.h"
 #include "SheetView.h"
@@ -16,6 +17,8 @@ private slots:
     void cupsComingBackShowTheirNewAmounts();
     void theSummaryNeverRunsIntoTheNumber_data();
     void theSummaryNeverRunsIntoTheNumber();
+    void theKeysMarkStandsClearOfTheDateLine_data();
+    void theKeysMarkStandsClearOfTheDateLine();
 };
 
 // The cups keep what they showed while a school kind stands in their place; coming back, each
@@ -83,6 +86,41 @@ void tst_SheetView::theSummaryNeverRunsIntoTheNumber()
                        .arg(number->geometry().left())));
     QVERIFY(summary->geometry().left() > name->geometry().right());
     QCOMPARE(summary->x() == 240, inItsPlace);
+}
+
+void tst_SheetView::theKeysMarkStandsClearOfTheDateLine_data()
+{
+    QTest::addColumn<TSheet>("sheet");
+    for (const TKindRow& row : KindRows) {
+        TSheet sheet;
+        sheet.Settings = row.Defaults();
+        sheet.Seed = 1234;
+        const TAmountDraw draw = DrawAmounts(sheet.Settings, sheet.Seed);
+        std::copy(draw.Amounts.begin(), draw.Amounts.end(), sheet.Amounts.begin());
+        QTest::newRow(row.MenuItem) << sheet;
+    }
+}
+
+// 「こたえ」 beside every kind's question, however long, ends before the date-and-name line
+// begins, and stays large enough to tell the key from a pupil's sheet at a glance.
+void tst_SheetView::theKeysMarkStandsClearOfTheDateLine()
+{
+    QFETCH(TSheet, sheet);
+    TSheetView view;
+    view.Display(sheet, true, false);
+    const auto* mark = view.findChild<QLabel*>(QStringLiteral("LabelAnswerKey"));
+    const auto* question = view.findChild<QLabel*>(QStringLiteral("LabelMondai"));
+    const auto* dateLine = view.findChild<QLabel*>(QStringLiteral("LabelGappiNamae"));
+    QVERIFY(mark && question && dateLine);
+    QVERIFY(!mark->isHidden());
+    const QFontMetrics metrics(mark->font());
+    const int inked = mark->x() + metrics.horizontalAdvance(mark->text());
+    QVERIFY2(inked + 8 <= dateLine->x(),
+        qPrintable(QStringLiteral("「こたえ」 ends at %1, the date line starts at %2")
+                       .arg(inked)
+                       .arg(dateLine->x())));
+    QVERIFY(mark->x() > question->geometry().right());
+    QVERIFY(mark->font().pixelSize() >= 16);
 }
 
 QTEST_MAIN(tst_SheetView)
