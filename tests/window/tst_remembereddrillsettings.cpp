@@ -3,8 +3,9 @@
 #include "CalculationProblems.h"
 #include "ConversionProblems.h"
 
+#include "SettingsFile.h"
+
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TProblemKind)
@@ -13,17 +14,6 @@ Q_DECLARE_METATYPE(TProblemKind)
 // be read, or could not have been taken, read as the kind's default, value by value.
 
 namespace {
-
-// A settings file of the test's own, written as the program writes its own.
-struct Store
-{
-    Store()
-        : Settings(Folder.filePath(QStringLiteral("zalvino.conf")), QSettings::IniFormat)
-    { }
-
-    QTemporaryDir Folder;
-    QSettings Settings;
-};
 
 TSheetSettings DefaultsOf(TProblemKind kind)
 {
@@ -66,7 +56,7 @@ private slots:
 
 void tst_RememberedDrillSettings::nothingRememberedReadsAsTheDefaults()
 {
-    Store store;
+    TSettingsFile store;
     const TRememberedDrillSettings remembered(store.Settings);
     for (const TKindRow& row : KindRows) {
         if (!row.School)
@@ -103,7 +93,7 @@ void tst_RememberedDrillSettings::eachKindReadsBackAsWritten()
     QFETCH(TSheetSettings, written);
     QVERIFY(PanelCanShow(written));
     QVERIFY(written != DefaultsOf(written.Kind));
-    Store store;
+    TSettingsFile store;
     TRememberedDrillSettings(store.Settings).Write(written);
     store.Settings.sync();
 
@@ -197,7 +187,7 @@ void tst_RememberedDrillSettings::aValueThatIsNotGoodReadsAsItsDefault()
         { TProblemKind::WordProblems, "WordProblems" },
         { TProblemKind::Comparison, "Comparison" },
     };
-    Store store;
+    TSettingsFile store;
     for (const QString& line : stored) {
         store.Settings.setValue(
             QStringLiteral("Written/%1/%2").arg(groups[kind], line.section('=', 0, 0)),

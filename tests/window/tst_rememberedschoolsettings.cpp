@@ -1,7 +1,8 @@
 #include "RememberedSchoolSettings.h"
 
+#include "SettingsFile.h"
+
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TProblemKind)
@@ -10,17 +11,6 @@ Q_DECLARE_METATYPE(TProblemKind)
 // been taken, read as the kind's default, value by value.
 
 namespace {
-
-// A settings file of the test's own, written as the program writes its own.
-struct Store
-{
-    Store()
-        : Settings(Folder.filePath(QStringLiteral("zalvino.conf")), QSettings::IniFormat)
-    { }
-
-    QTemporaryDir Folder;
-    QSettings Settings;
-};
 
 TSheetSettings Changed(TProblemKind kind, int step, int lowerEnd, int upperEnd, bool numbered)
 {
@@ -48,7 +38,7 @@ private slots:
 
 void tst_RememberedSchoolSettings::nothingRememberedReadsAsTheDefaults()
 {
-    Store store;
+    TSettingsFile store;
     const TRememberedSchoolSettings remembered(store.Settings);
     for (const TSchoolKind& kind : SchoolKinds) {
         const TSheetSettings read = remembered.Read(kind);
@@ -76,7 +66,7 @@ void tst_RememberedSchoolSettings::eachKindReadsBackAsWritten_data()
 void tst_RememberedSchoolSettings::eachKindReadsBackAsWritten()
 {
     QFETCH(TSheetSettings, written);
-    Store store;
+    TSettingsFile store;
     TRememberedSchoolSettings(store.Settings).Write(written);
     store.Settings.sync();
 
@@ -149,7 +139,7 @@ void tst_RememberedSchoolSettings::aValueThatIsNotGoodReadsAsItsDefault()
     static const QHash<TProblemKind, QString> groups { { TProblemKind::LitreMasu, "LitreMasu" },
         { TProblemKind::LitreMeasuringCup, "LitreMeasuringCup" },
         { TProblemKind::LitreMasuDecimal, "LitreMasuDecimal" } };
-    Store store;
+    TSettingsFile store;
     for (const QString& line : stored) {
         store.Settings.setValue(
             QStringLiteral("School/%1/%2").arg(groups[kind], line.section('=', 0, 0)),
