@@ -307,13 +307,14 @@ void TFormZalvino::AskForPdfFile(const QString& fileName, const TPdfFileChosen& 
         return;
     }
     // The folder of the last PDF file, also of an earlier run, while it is there; else the
-    // documents folder, or the home folder on a machine that has none.
+    // documents folder, or the home folder on a machine that has none. QDir joins the name, so
+    // that a home of "/" does not give "//name", which the dialog would read as a host.
     QString folder = TProgramSettings().value(PdfFolderKey).toString();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
-    auto* dialog = new TPdfFileDialog(folder + QLatin1Char('/') + fileName, this);
+    auto* dialog = new TPdfFileDialog(QDir(folder).filePath(fileName), this);
     ShowWholeNames(*dialog);
     OpenDialog(dialog, [dialog, chosen] {
         if (dialog->selectedFiles().isEmpty())

@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -1405,15 +1406,22 @@ void tst_SheetCommands::openingANumberSetsBothEnds()
 void tst_SheetCommands::pdfFileNameSaysKeyOnlyForAKey_data()
 {
     QTest::addColumn<bool>("answerKey");
-    QTest::newRow("the pupils' sheet") << false;
-    QTest::newRow("its answer key") << true;
+    QTest::addColumn<QByteArray>("home");
+    QTest::newRow("the pupils' sheet") << false << qgetenv("HOME");
+    QTest::newRow("its answer key") << true << qgetenv("HOME");
+    // As for root on many servers and containers: the folder and the name then meet at "//".
+    QTest::newRow("its answer key, the home being /") << true << QByteArray("/");
 }
 
 // The name suggested for the PDF file says the capacity and the number, and "_こたえ" only while
-// the sheet shows its answers.
+// the sheet shows its answers, wherever the home folder is.
 void tst_SheetCommands::pdfFileNameSaysKeyOnlyForAKey()
 {
     QFETCH(bool, answerKey);
+    QFETCH(QByteArray, home);
+    const QByteArray homeBefore = qgetenv("HOME");
+    qputenv("HOME", home);
+    const auto restoreHome = qScopeGuard([&homeBefore] { qputenv("HOME", homeBefore); });
 
     TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
