@@ -119,7 +119,6 @@ struct TGivenOption
 struct TCommandLine
 {
     std::vector<TGivenOption> Own;
-    QStringList OwnArguments; // the arguments that gave them, values too
     QStringList Refused;
 };
 
@@ -181,25 +180,31 @@ int OwnOptionLength(const QStringList& arguments, int at, TGivenOption& given)
     return 0;
 }
 
-TCommandLine SortCommandLine(int argc, char* argv[])
+QStringList ArgumentsOf(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// `qtOptions` says whether Qt's options are still there: once QApplication has taken them out,
+// an argument written as one of them is one that Qt did not take after all, and is refused.
+TCommandLine SortCommandLine(const QStringList& arguments, bool qtOptions)
+{
     TCommandLine line;
     for (int i = 0; i < arguments.size();) {
         if (arguments[i] == QLatin1String("--")) {
             line.Refused += arguments.mid(i);
             break;
         }
-        if (const int qtLength = QtOptionLength(arguments, i); qtLength > 0) {
+        if (const int qtLength = qtOptions ? QtOptionLength(arguments, i) : 0; qtLength > 0) {
             i += qtLength;
             continue;
         }
         TGivenOption given {};
         if (const int ownLength = OwnOptionLength(arguments, i, given); ownLength > 0) {
             line.Own.push_back(given);
-            line.OwnArguments += arguments.mid(i, ownLength);
             i += ownLength;
             continue;
         }
@@ -261,15 +266,6 @@ int RefuseArguments(const QStringList& refused)
     return Refuse(QStringLiteral("使えない引数です: %1").arg(named));
 }
 
-// What Qt did not take after all (an option of X11 on another platform), which is nobody's.
-QStringList LeftByQt(const TCommandLine& line)
-{
-    QStringList left = QCoreApplication::arguments().mid(1);
-    for (const QString& own : line.OwnArguments)
-        left.removeOne(own);
-    return left;
-}
-
 // What the window and a sheet saved without it both need.
 void PrepareApplication(QApplication& application)
 {
@@ -284,19 +280,23 @@ void PrepareApplication(QApplication& application)
 // Saves the sheet the command line asks for without showing the window. What keeps it from
 // being written is told on the terminal, and the program ends with 0 only once the whole file
 // is there.
-int SaveSheet(int argc, char* argv[], const TCommandLine& line)
+int SaveSheet(int argc, char* argv[])
 {
-    const TGivenOption* number = Given(line, TOwn::Number);
-    const TSheetPdfFile file { *Given(line, TOwn::Pdf)->Value,
-        number ? number->Value : std::nullopt, Given(line, TOwn::Key) != nullptr };
     // A file needs no display, and a teacher's batch job or a server may have none: where no
     // platform was chosen, the sheet is made on Qt's offscreen one. Qt's -platform, where it is
     // given, wins over the variable.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    if (const QStringList left = LeftByQt(line); !left.isEmpty())
-        return RefuseArguments(left);
+    // The options once more, as the system gives them to Qt (a file's name whatever the code
+    // page), and without those Qt took: what it did not take after all (an option of X11 on
+    // another platform) is nobody's.
+    const TCommandLine line = SortCommandLine(QCoreApplication::arguments().mid(1), false);
+    if (!line.Refused.isEmpty())
+        return RefuseArguments(line.Refused);
+    const TGivenOption* number = Given(line, TOwn::Number);
+    const TSheetPdfFile file { *Given(line, TOwn::Pdf)->Value,
+        number ? number->Value : std::nullopt, Given(line, TOwn::Key) != nullptr };
     PrepareApplication(application);
     bool written = true;
     SetErrorReporter([&written](const QString& message) {
@@ -307,10 +307,11 @@ int SaveSheet(int argc, char* argv[], const TCommandLine& line)
     return written ? 0 : ExitNotWritten;
 }
 
-int OpenWindow(int argc, char* argv[], const TCommandLine& line)
+int OpenWindow(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    if (const QStringList left = LeftByQt(line); !left.isEmpty())
+    // What Qt did not take after all (an option of X11 on another platform) is nobody's.
+    if (const QStringList left = QCoreApplication::arguments().mid(1); !left.isEmpty())
         return RefuseArguments(left);
     PrepareApplication(application);
     // Links the window to the installed desktop entry, whose name and icon the desktop shows.
@@ -347,7 +348,7 @@ int main(int argc, char* argv[])
     // The command line is read before Qt starts, so that --help, --version and a mistake are
     // answered where no display may be opened, and a sheet is saved on a platform that needs
     // none.
-    const TCommandLine line = SortCommandLine(argc, argv);
+    const TCommandLine line = SortCommandLine(ArgumentsOf(argc, argv), true);
     if (!line.Refused.isEmpty())
         return RefuseArguments(line.Refused);
     if (const QString mistake = OwnOptionsMistake(line); !mistake.isEmpty())
@@ -361,6 +362,6 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (Given(line, TOwn::Pdf))
-        return SaveSheet(argc, argv, line);
-    return OpenWindow(argc, argv, line);
+        return SaveSheet(argc, argv);
+    return OpenWindow(argc, argv);
 }

@@ -31,6 +31,7 @@ private slots:
     void refuses();
     void refusesOptionsThatDoNotGoTogether_data();
     void refusesOptionsThatDoNotGoTogether();
+    void refusesWhatQtLeaves_data();
     void refusesWhatQtLeaves();
     void savesTheSheetAsTheWindowSavesIt_data();
     void savesTheSheetAsTheWindowSavesIt();
@@ -303,15 +304,27 @@ void tst_CommandLine::refusesOptionsThatDoNotGoTogether()
     QCOMPARE(Entries(folder.path()), QStringList());
 }
 
-// An option of X11 is Qt's only on X11: on another platform Qt leaves it, and so it is refused.
+void tst_CommandLine::refusesWhatQtLeaves_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("the window") << QStringList { "-display", ":0" };
+    QTest::newRow("a sheet to save") << QStringList { "--pdf", "sheet.pdf", "-display", ":0" };
+}
+
+// An option of X11 is Qt's only on X11: on another platform Qt leaves it, and so it is refused,
+// and nothing is saved.
 void tst_CommandLine::refusesWhatQtLeaves()
 {
+    QFETCH(QStringList, arguments);
+
     // A runtime folder of its own, so that Qt has nothing to say about it before the refusal.
     const QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     QProcessEnvironment environment = Offscreen();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    CheckRefused(Run({ "-display", ":0" }, environment), "「-display」「:0」");
+    CheckRefused(Run(arguments, environment, runtime.path()), "「-display」「:0」");
+    QCOMPARE(Entries(runtime.path()), QStringList());
 }
 
 void tst_CommandLine::opensTheWindow_data()
