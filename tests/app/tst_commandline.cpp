@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-#include <unistd.h>
 
 // The program's command line, run as a terminal runs it: --help and --version answer and end,
 // --pdf saves a sheet as PDFに保存 saves it without a window or a display, Qt's own options are
@@ -542,6 +541,19 @@ namespace {
 // What keeps a sheet from being saved.
 enum class TFault { WrongNumber, MissingFolder, UnwritableFolder, FullDisk, MissingFaces };
 
+// Whether a folder closed to writing keeps this process out, as it keeps a teacher out (it does
+// not keep root out). The folder is as it was afterwards.
+bool FolderPermissionsBind(const QString& folder)
+{
+    const QFile::Permissions open = QFile::permissions(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+    const bool keptOut = !probe.open(QIODevice::WriteOnly);
+    probe.remove();
+    QFile::setPermissions(folder, open);
+    return keptOut;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TFault)
@@ -591,7 +603,7 @@ void tst_CommandLine::keepsEverythingWhenItCannotSave()
     case TFault::FullDisk:
         // Root writes into any folder: a disk of its own is needed to meet one it cannot
         // write to.
-        if (fault == TFault::FullDisk || ::geteuid() == 0) {
+        if (fault == TFault::FullDisk || !FolderPermissionsBind(folder)) {
             disk = std::make_unique<TSmallDisk>(1024 * 1024);
             if (!disk->Mounted())
                 QSKIP(qPrintable(disk->WhyNot()));

@@ -5,7 +5,9 @@
 #include <QProcess>
 #include <QStorageInfo>
 #include <algorithm>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -25,10 +27,15 @@ TSmallDisk::TSmallDisk(qint64 bytes)
         FWhy = QStringLiteral("no folder to mount on");
         return;
     }
+#ifdef Q_OS_UNIX
     if (::geteuid() != 0) {
         FWhy = QStringLiteral("mounting a small file system needs root");
         return;
     }
+#else
+    FWhy = QStringLiteral("a small file system is mounted only on Unix");
+    return;
+#endif
     FMounted = Mount({ QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
         QStringLiteral("size=%1").arg(bytes), QStringLiteral("tmpfs"), FFolder.path() });
     if (!FMounted)
