@@ -307,8 +307,32 @@ int SaveSheet(int argc, char* argv[])
     return written ? 0 : ExitNotWritten;
 }
 
-int OpenWindow(int argc, char* argv[])
+} // namespace
+
+int main(int argc, char* argv[])
 {
+    // The command line is read before Qt starts, so that --help, --version and a mistake are
+    // answered where no display may be opened, and a sheet is saved on a platform that needs
+    // none.
+    const TCommandLine line = SortCommandLine(ArgumentsOf(argc, argv), true);
+    if (!line.Refused.isEmpty())
+        return RefuseArguments(line.Refused);
+    if (const QString mistake = OwnOptionsMistake(line); !mistake.isEmpty())
+        return Refuse(mistake);
+    if (Given(line, TOwn::Help)) {
+        Print(stdout, HelpText);
+        return 0;
+    }
+    if (Given(line, TOwn::Version)) {
+        Print(stdout, QStringLiteral("zalvino " ZALVINO_VERSION "\n"));
+        return 0;
+    }
+    if (Given(line, TOwn::Pdf))
+        return SaveSheet(argc, argv);
+
+    // The window and its application live in main() itself: in the browser the page's event
+    // loop runs on after main() hands over to it, and there objects made in a function that
+    // main() called are gone (the page stops at once on a memory fault).
     QApplication application(argc, argv);
     // What Qt did not take after all (an option of X11 on another platform) is nobody's.
     if (const QStringList left = QCoreApplication::arguments().mid(1); !left.isEmpty())
@@ -339,29 +363,4 @@ int OpenWindow(int argc, char* argv[])
             [&form, number] { Dispatch([&form, &number] { form.OpenSheetNumber(number); }); });
     }
     return application.exec();
-}
-
-} // namespace
-
-int main(int argc, char* argv[])
-{
-    // The command line is read before Qt starts, so that --help, --version and a mistake are
-    // answered where no display may be opened, and a sheet is saved on a platform that needs
-    // none.
-    const TCommandLine line = SortCommandLine(ArgumentsOf(argc, argv), true);
-    if (!line.Refused.isEmpty())
-        return RefuseArguments(line.Refused);
-    if (const QString mistake = OwnOptionsMistake(line); !mistake.isEmpty())
-        return Refuse(mistake);
-    if (Given(line, TOwn::Help)) {
-        Print(stdout, HelpText);
-        return 0;
-    }
-    if (Given(line, TOwn::Version)) {
-        Print(stdout, QStringLiteral("zalvino " ZALVINO_VERSION "\n"));
-        return 0;
-    }
-    if (Given(line, TOwn::Pdf))
-        return SaveSheet(argc, argv);
-    return OpenWindow(argc, argv);
 }
