@@ -274,6 +274,7 @@ TKindRow ConversionRow()
     row.Problems = 12;
     row.Layout = TPageLayout::EquationColumns;
     row.SettingsPage = TSettingsPage::WrittenChoices;
+    row.MenuGroup = WrittenKindsGroup;
     row.Offers = OffersDirections | OffersRange | OffersPlaceTable;
     row.NumberVersion = 3;
     row.Draw = ProblemsDraw;
@@ -295,6 +296,7 @@ TKindRow CalculationRow()
     row.Problems = 12;
     row.Layout = TPageLayout::WorkedEquations;
     row.SettingsPage = TSettingsPage::WrittenChoices;
+    row.MenuGroup = WrittenKindsGroup;
     row.Offers = OffersUnits | OffersDecimals | OffersOperations | OffersCarrying | OffersForms
         | OffersZeroParts;
     row.NumberVersion = 3;
@@ -318,6 +320,7 @@ TKindRow WordProblemsRow()
     row.Problems = 6;
     row.Layout = TPageLayout::WordProblems;
     row.SettingsPage = TSettingsPage::WrittenChoices;
+    row.MenuGroup = WrittenKindsGroup;
     row.Offers = OffersUnits | OffersOperations;
     row.NumberVersion = 3;
     row.Draw = ProblemsDraw;
@@ -339,6 +342,7 @@ TKindRow ComparisonRow()
     row.Problems = 12;
     row.Layout = TPageLayout::EquationColumns;
     row.SettingsPage = TSettingsPage::WrittenChoices;
+    row.MenuGroup = WrittenKindsGroup;
     row.Offers = OffersUnits;
     row.NumberVersion = 3;
     row.Draw = ProblemsDraw;

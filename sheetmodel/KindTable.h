@@ -87,6 +87,9 @@ struct TKindRow
     // whose settings are not kept.
     const char* SettingsGroup = nullptr;
     TSettingsPage SettingsPage = TSettingsPage::Panel;
+    // The group of the menu 問題 the kind stands in: the groups in their order, a line between
+    // two, each kind in the order of KindRows within its group.
+    int MenuGroup = 0;
     // The start of a PDF file's name for a sheet of the settings; none: the kind's Name.
     QString (*FileName)(const TSheetSettings& settings) = nullptr;
 };
@@ -103,6 +106,10 @@ inline std::size_t RowIndexOf(TProblemKind kind)
 {
     return std::size_t(&KindRowOf(kind) - KindRows.data());
 }
+// The menu 問題's groups: the kinds that read containers, then those whose problems are written.
+constexpr int ContainerKindsGroup = 0;
+constexpr int WrittenKindsGroup = 1;
+
 // Whether a kind's problems are written on the page rather than shown by containers.
 constexpr bool WritesProblems(TPageLayout layout)
 {
