@@ -30,6 +30,13 @@ QString CupSettingsProblem(const TSheetSettings& settings)
                                      : QStringLiteral("この設定では6つのちがう量を作れません。");
 }
 
+// 「計量カップ200cc」: the capacity tells the cups' sheets apart.
+QString CupFileName(const TSheetSettings& settings)
+{
+    const int row = RowOf(CapacitySettings, &TCapacitySetting::BeakerCapacity, settings.Capacity);
+    return QStringLiteral("計量カップ%1cc").arg(CapacitySettings[std::size_t(row)].Capacity);
+}
+
 std::vector<TProblem> CupProblems(const TSheet& sheet)
 {
     const CupKinds::TUnitDescription& unit = CupKinds::UnitDescription(sheet.Settings.Unit);
@@ -159,6 +166,7 @@ TKindRow CupRow()
     row.Question = "いくら入《はい》っているでしょう。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::MeasuringCups;
+    row.FileName = CupFileName;
     row.NumberVersion = 1;
     row.Draw = CupDraw;
     row.Defaults = CupDefaults;
@@ -177,6 +185,7 @@ TKindRow LitreMasuRow()
     row.Question = "水のかさは %1 ですか。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::SchoolContainers;
+    row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[0];
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
@@ -198,6 +207,7 @@ TKindRow DecilitreMasuRow()
     row.Question = "水のかさは %1 ですか。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::SchoolContainers;
+    row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[1];
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
@@ -219,6 +229,7 @@ TKindRow LitreMeasuringCupRow()
     row.Question = "水のかさは %1 ですか。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::SchoolContainers;
+    row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[2];
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
@@ -240,6 +251,7 @@ TKindRow LitreMasuDecimalRow()
     row.Question = "水のかさは %1 ですか。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::SchoolContainers;
+    row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[3];
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
@@ -261,6 +273,8 @@ TKindRow ConversionRow()
     row.Question = "□に あてはまる 数を 書きましょう。";
     row.Problems = 12;
     row.Layout = TPageLayout::EquationColumns;
+    row.SettingsPage = TSettingsPage::WrittenChoices;
+    row.MenuGroup = WrittenKindsGroup;
     row.Offers = OffersDirections | OffersRange | OffersPlaceTable;
     row.NumberVersion = 3;
     row.Draw = ProblemsDraw;
@@ -281,6 +295,8 @@ TKindRow CalculationRow()
     row.Question = "計算を しましょう。";
     row.Problems = 12;
     row.Layout = TPageLayout::WorkedEquations;
+    row.SettingsPage = TSettingsPage::WrittenChoices;
+    row.MenuGroup = WrittenKindsGroup;
     row.Offers = OffersUnits | OffersDecimals | OffersOperations | OffersCarrying | OffersForms
         | OffersZeroParts;
     row.NumberVersion = 3;
@@ -303,6 +319,8 @@ TKindRow WordProblemsRow()
     row.Question = "しきと こたえを 書きましょう。";
     row.Problems = 6;
     row.Layout = TPageLayout::WordProblems;
+    row.SettingsPage = TSettingsPage::WrittenChoices;
+    row.MenuGroup = WrittenKindsGroup;
     row.Offers = OffersUnits | OffersOperations;
     row.NumberVersion = 3;
     row.Draw = ProblemsDraw;
@@ -323,6 +341,8 @@ TKindRow ComparisonRow()
     row.Question = "○に ＞、＜、＝を 書きましょう。";
     row.Problems = 12;
     row.Layout = TPageLayout::EquationColumns;
+    row.SettingsPage = TSettingsPage::WrittenChoices;
+    row.MenuGroup = WrittenKindsGroup;
     row.Offers = OffersUnits;
     row.NumberVersion = 3;
     row.Draw = ProblemsDraw;
@@ -343,6 +363,7 @@ TKindRow LitreAndDecilitreMasuRow()
     row.Question = "水のかさは %1 ですか。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::SchoolContainers;
+    row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[4];
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
@@ -364,6 +385,7 @@ TKindRow DecilitreMasuDecimalRow()
     row.Question = "水のかさは %1 ですか。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::SchoolContainers;
+    row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[5];
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;

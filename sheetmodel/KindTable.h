@@ -24,6 +24,15 @@ enum class TPageLayout {
     WordProblems, // six short stories, each with room for しき and こたえ
 };
 
+// Where a kind is set up: in the window's own panel (the measuring cup in cc), or on the settings
+// page (問題の設定) of the school containers or of the written problems, which the window's floor
+// brings for each.
+enum class TSettingsPage {
+    Panel,
+    SchoolContainers,
+    WrittenChoices,
+};
+
 // What 問題の設定 offers for a kind whose problems are written; each a flag of TKindRow::Offers.
 enum TSettingOffer : unsigned {
     OffersDirections = 1u << 0,
@@ -77,6 +86,12 @@ struct TKindRow
     // of its own that stays when the menu or the order of the rows changes; none for a kind
     // whose settings are not kept.
     const char* SettingsGroup = nullptr;
+    TSettingsPage SettingsPage = TSettingsPage::Panel;
+    // The group of the menu 問題 the kind stands in: the groups in their order, a line between
+    // two, each kind in the order of KindRows within its group.
+    int MenuGroup = 0;
+    // The start of a PDF file's name for a sheet of the settings; none: the kind's Name.
+    QString (*FileName)(const TSheetSettings& settings) = nullptr;
 };
 
 // The measuring cup in cc, the reading kinds, the kinds whose problems are written, then the
@@ -91,6 +106,10 @@ inline std::size_t RowIndexOf(TProblemKind kind)
 {
     return std::size_t(&KindRowOf(kind) - KindRows.data());
 }
+// The menu 問題's groups: the kinds that read containers, then those whose problems are written.
+constexpr int ContainerKindsGroup = 0;
+constexpr int WrittenKindsGroup = 1;
+
 // Whether a kind's problems are written on the page rather than shown by containers.
 constexpr bool WritesProblems(TPageLayout layout)
 {

@@ -7,22 +7,19 @@
 #include "AmountDraw.h"
 #include "ClassSet.h"
 #include "ClassSetDialog.h"
-#include "DrillSettingsDialog.h"
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FormPrint.h"
+#include "KindSettingsPages.h"
 #include "MissingFaces.h"
 #include "OpenDialog.h"
 #include "PdfFileDialog.h"
 #include "Platform.h"
 #include "PrintPreview.h"
 #include "Printer.h"
-#include "ProblemSettingsDialog.h"
 #include "ProgramSettings.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
-#include "RememberedDrillSettings.h"
-#include "RememberedSchoolSettings.h"
 #include "SettingsTables.h"
 #include "SheetNumber.h"
 #include "SheetNumberDialog.h"
@@ -94,14 +91,18 @@ void TFormZalvino::CreateMenus()
         kinds->addAction(item);
         FProblemKindActions.push_back(item);
     };
-    // The kinds that read containers, then after a line those whose problems are written,
-    // each in the order of KindRows.
-    for (bool written : { false, true }) {
-        if (written)
-            problems->addSeparator();
+    // The rows' groups in their order, a line between two, each kind in the order of KindRows.
+    int lastGroup = 0;
+    for (const TKindRow& row : KindRows)
+        lastGroup = std::max(lastGroup, row.MenuGroup);
+    for (int group = 0; group <= lastGroup; ++group) {
+        bool lineBefore = !FProblemKindActions.empty();
         for (const TKindRow& row : KindRows) {
-            if (WritesProblems(row.Layout) == written)
-                kindItem(row.Kind, QString::fromUtf8(row.MenuItem));
+            if (row.MenuGroup != group)
+                continue;
+            if (std::exchange(lineBefore, false))
+                problems->addSeparator();
+            kindItem(row.Kind, QString::fromUtf8(row.MenuItem));
         }
     }
     FProblemKindActions.front()->setChecked(true);
@@ -123,7 +124,7 @@ void TFormZalvino::CreateMenus()
 
 QString TFormZalvino::CurrentSheetNumber() const
 {
-    return SheetNumber(FSheet);
+    return SheetNumber(FWorksheet.Sheet());
 }
 
 void TFormZalvino::MenuOpenSheetNumberClick(QObject*)
@@ -143,9 +144,8 @@ void TFormZalvino::OpenSheetNumber(const QString& number)
     const TSheetSettings& settings = opened->Settings;
     ShowProblemKind(settings.Kind);
     if (!ShowsCupsInCc()) {
-        FKindSettings[RowIndexOf(settings.Kind)] = settings;
-        FSheet.Settings = settings;
-        ShowDraw(DrawAmounts(settings, opened->Seed), opened->Seed);
+        FWorksheet.TakeKindSettings(settings);
+        ShowDraw(FWorksheet.Draw(opened->Seed));
         return;
     }
     RadioGroupCapacity->SetItemIndex(
@@ -162,7 +162,7 @@ void TFormZalvino::OpenSheetNumber(const QString& number)
         SpinEditMax->SetValue(settings.UpperEnd);
     }
 
-    ShowDraw(DrawAmounts(settings, opened->Seed), opened->Seed);
+    ShowDraw(FWorksheet.Draw(opened->Seed));
     ReDisplay(this);
 }
 
@@ -183,18 +183,16 @@ void TFormZalvino::ChooseProblemKind(TProblemKind kind)
 // The sheet's settings become the kind's, the cup's kept for the way back; nothing is drawn.
 void TFormZalvino::ShowProblemKind(TProblemKind kind)
 {
-    if (kind == FSheet.Settings.Kind)
+    if (kind == FWorksheet.Settings().Kind)
         return;
     // The cups' range as the teacher left it, a value still being typed taken as typed.
     FinishRangeTyping();
     // Disabled or closed, the panel loses the focus it has.
     const bool focusInPanel = GroupBoxStart->isAncestorOf(QApplication::focusWidget());
-    if (ShowsCupsInCc()) {
-        FCcSettings = FSheet.Settings;
+    if (ShowsCupsInCc())
         FCcPanelOpen = !GroupBoxStart->isHidden();
-    }
-    const bool cups = KindRowOf(kind).Layout == TPageLayout::MeasuringCups;
-    FSheet.Settings = cups ? FCcSettings : FKindSettings[RowIndexOf(kind)];
+    FWorksheet.ChooseKind(kind);
+    const bool cups = ShowsCupsInCc();
     for (QAction* item : FProblemKindActions)
         item->setChecked(TProblemKind(item->data().toInt()) == kind);
     FActionProblemSettings->setEnabled(!cups);
@@ -220,31 +218,21 @@ void TFormZalvino::EnableCcSettings(bool enabled)
         settings->setEnabled(enabled);
 }
 
-// The school containers have their own dialog; the kinds whose problems are written share one
-// that offers what their row names.
+// The kind's own page sets it up; the cups have the panel instead.
 void TFormZalvino::MenuProblemSettingsClick(QObject*)
 {
-    if (ShowsCupsInCc())
+    const TKindSettingsPage* page = SettingsPageOf(KindRowOf(FWorksheet.Settings()));
+    if (!page)
         return;
-    const TKindRow* row = &KindRowOf(FSheet.Settings);
-    if (row->School) {
-        auto* dialog = new TProblemSettingsDialog(*row->School, FSheet.Settings, this);
-        OpenDialog(dialog, [this, dialog, row] { TakeProblemSettings(*row, dialog->Settings()); });
-    } else {
-        auto* dialog = new TDrillSettingsDialog(*row, FSheet.Settings, this);
-        OpenDialog(dialog, [this, dialog, row] { TakeProblemSettings(*row, dialog->Settings()); });
-    }
+    page->Open(FWorksheet.Settings(), this,
+        [this, page](const TSheetSettings& chosen) { TakeProblemSettings(*page, chosen); });
 }
 
-void TFormZalvino::TakeProblemSettings(const TKindRow& row, const TSheetSettings& chosen)
+void TFormZalvino::TakeProblemSettings(const TKindSettingsPage& page, const TSheetSettings& chosen)
 {
-    FKindSettings[RowIndexOf(row.Kind)] = chosen;
-    FSheet.Settings = chosen;
+    FWorksheet.TakeKindSettings(chosen);
     TProgramSettings store;
-    if (row.School)
-        TRememberedSchoolSettings(store).Write(chosen);
-    else
-        TRememberedDrillSettings(store).Write(chosen);
+    page.Remember(chosen, store);
     New(this);
 }
 
@@ -252,19 +240,19 @@ void TFormZalvino::TakeProblemSettings(const TKindRow& row, const TSheetSettings
 
 bool TFormZalvino::AnswerKey() const
 {
-    return FAnswerKey;
+    return FWorksheet.AnswerKey();
 }
 
 void TFormZalvino::MenuShowAnswersClick(QObject*)
 {
-    FAnswerKey = FActionShowAnswers->isChecked();
+    FWorksheet.SetAnswerKey(FActionShowAnswers->isChecked());
     ShowSheet();
 }
 
 // The menu's check mark follows, and the sheet is shown as a click on the item shows it.
 void TFormZalvino::SetAnswerKey(bool shown)
 {
-    if (shown == FAnswerKey)
+    if (shown == AnswerKey())
         return;
     FActionShowAnswers->setChecked(shown);
     MenuShowAnswersClick(FActionShowAnswers);
@@ -274,19 +262,19 @@ void TFormZalvino::SetAnswerKey(bool shown)
 
 bool TFormZalvino::BlackAndWhite() const
 {
-    return FBlackAndWhite;
+    return FWorksheet.BlackAndWhite();
 }
 
 void TFormZalvino::MenuBlackAndWhiteClick(QObject*)
 {
-    FBlackAndWhite = FActionBlackAndWhite->isChecked();
+    FWorksheet.SetBlackAndWhite(FActionBlackAndWhite->isChecked());
     ShowSheet();
 }
 
 // Every page drawn from the sheet shown looks as the window shows it.
 TSheetPage TFormZalvino::CurrentPage() const
 {
-    return { FSheet, FAnswerKey, FBlackAndWhite };
+    return FWorksheet.Page();
 }
 
 // Files and other pages.
@@ -337,21 +325,7 @@ void TFormZalvino::AskForPdfFile(const QString& fileName, const TPdfFileChosen& 
 void TFormZalvino::MenuSavePdfClick(QObject*)
 {
     RequireFaces();
-    QString name;
-    if (!ShowsCupsInCc()) {
-        name = QString::fromUtf8(KindRowOf(FSheet.Settings).Name);
-    } else {
-        const int capacity
-            = CapacitySettings[std::size_t(RowOf(CapacitySettings,
-                                   &TCapacitySetting::BeakerCapacity, FSheet.Settings.Capacity))]
-                  .Capacity;
-        name = QStringLiteral("計量カップ%1cc").arg(capacity);
-    }
-    if (const QString number = CurrentSheetNumber(); !number.isEmpty())
-        name += QStringLiteral("_") + number;
-    if (AnswerKey())
-        name += QStringLiteral("_こたえ");
-    AskForPdfFile(name + QStringLiteral(".pdf"), [this](const QString& path) {
+    AskForPdfFile(FWorksheet.PdfFileName(), [this](const QString& path) {
         SavePdfFile(path);
         HandOverFile(path);
         SayDone(
@@ -383,21 +357,20 @@ void TFormZalvino::MenuPrintPreviewClick(QObject*)
 
 bool TFormZalvino::SettingsCanDraw() const
 {
-    const TSheetSettings& settings = FSheet.Settings;
-    return DrawAmounts(settings, 0).Succeeded();
+    return DrawAmounts(FWorksheet.Settings(), 0).Succeeded();
 }
 
 void TFormZalvino::MenuClassSetClick(QObject*)
 {
     RequireFaces();
     FinishRangeTyping();
-    auto* dialog = new TClassSetDialog(SettingsCanDraw(), FSheet.Settings, this);
+    auto* dialog = new TClassSetDialog(SettingsCanDraw(), FWorksheet.Settings(), this);
     OpenDialog(dialog, [this, dialog] {
         const int sheets = dialog->Sheets();
         std::vector<TSheetPage> pages
-            = ClassSetPages(FSheet.Settings, FClock(), sheets, dialog->Keys());
+            = ClassSetPages(FWorksheet.Settings(), FClock(), sheets, dialog->Keys());
         for (TSheetPage& page : pages)
-            page.BlackAndWhite = FBlackAndWhite;
+            page.BlackAndWhite = FWorksheet.BlackAndWhite();
         if (dialog->Output() != TClassSetDialog::ToPdfFile) {
             MakeClassSet(pages, sheets, QString());
             return;
