@@ -1,3 +1,4 @@
+#include "CommandLineOutput.h"
 #include "ErrorBox.h"
 #include "MissingFaces.h"
 #include "NumberLocale.h"
@@ -10,7 +11,6 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QTimer>
-#include <cstdio>
 
 namespace {
 
@@ -28,11 +28,6 @@ const QString HelpText
                      "オプション:\n"
                      "  -h, --help     この説明を表示します。\n"
                      "  -v, --version  バージョンを表示します。\n");
-
-void Print(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
 
 // Qt's own options, which every Qt program takes and QApplication's constructor takes out of the
 // command line: those of every platform, those of X11, QApplication's and QCoreApplication's.
@@ -141,7 +136,7 @@ int Refuse(const QStringList& refused)
     QString named;
     for (const QString& argument : refused)
         named += QStringLiteral("「%1」").arg(argument);
-    Print(stderr,
+    SayOnCommandLine(TCommandLineStream::Errors,
         QStringLiteral("zalvino: 使えない引数です: %1\n"
                        "使える引数は --help と --version、それに Qt の標準の引数（-style など）"
                        "です（zalvino --help で説明を表示します）。\n")
@@ -173,10 +168,11 @@ int AnswerCommandLine(int argc, char* argv[], const TCommandLine& line)
     if (!parser.parse(QStringList { QCoreApplication::applicationFilePath() } + line.Own))
         return Refuse(line.Own);
     if (parser.isSet(help)) {
-        Print(stdout, HelpText);
+        SayOnCommandLine(TCommandLineStream::Output, HelpText);
         return 0;
     }
-    Print(stdout, QStringLiteral("zalvino %1\n").arg(QCoreApplication::applicationVersion()));
+    SayOnCommandLine(TCommandLineStream::Output,
+        QStringLiteral("zalvino %1\n").arg(QCoreApplication::applicationVersion()));
     return 0;
 }
 
@@ -215,7 +211,7 @@ int main(int argc, char* argv[])
     // Without its faces the sheet shows boxes for every Japanese character, and Qt says nothing:
     // the teacher is told which are missing, on the terminal too, and the window stays open.
     if (const QString missing = MissingFacesMessage(); !missing.isEmpty()) {
-        Print(stderr, QStringLiteral("zalvino: %1\n").arg(missing));
+        NoteOnCommandLine(TCommandLineStream::Errors, QStringLiteral("zalvino: %1\n").arg(missing));
         QTimer::singleShot(0, &form, [&form, missing] { OpenMissingFacesBox(missing, &form); });
     }
     // A sheet asked for as the program starts (in the browser, by the page's address) opens as
