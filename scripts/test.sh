@@ -61,3 +61,13 @@ cmake --build build/test --target sheetpdf -j"$(nproc)" >/dev/null
 started=$SECONDS
 /usr/bin/python3 tests/web/site_test.py build/web build/test/tools/sheetpdf
 echo "test.sh: the web page's tests took $((SECONDS - started)) s"
+
+# The Windows build, made as scripts/windows.sh makes it (Qt for Windows comes from its cache,
+# built once per machine), tried under wine64 on an X display of its own: its keys compared with
+# the desktop build's, its window, its installer and uninstaller, and its unit tests.
+bash scripts/windows.sh
+bash scripts/install-missing.sh test wine64 xdotool imagemagick poppler-utils
+cmake --build build/windows-build --target sheetpdf --parallel "$(nproc)" >/dev/null
+started=$SECONDS
+bash tests/windows/wine_test.sh build/windows build/windows-build build/test/tools/sheetpdf
+echo "test.sh: the Windows build's tests took $((SECONDS - started)) s"
