@@ -44,11 +44,26 @@ QProcessEnvironment NoDisplay()
     return environment;
 }
 
+// On Windows the program's own platform, whose windows QProcess::terminate() closes and whose
+// faces are the system's: Qt's offscreen platform there sees none of them.
 QProcessEnvironment Offscreen()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifndef Q_OS_WIN
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+#endif
     return environment;
+}
+
+// What the program wrote to a pipe: in the locale's encoding on Unix; on Windows in UTF-8, its
+// lines ending in CRLF as Windows' text files do.
+QString TextOf(const QByteArray& written)
+{
+#ifdef Q_OS_WIN
+    return QString::fromUtf8(written).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#else
+    return QString::fromLocal8Bit(written);
+#endif
 }
 
 TRun Run(const QStringList& arguments, const QProcessEnvironment& environment = NoDisplay())
@@ -61,9 +76,8 @@ TRun Run(const QStringList& arguments, const QProcessEnvironment& environment = 
         process.waitForFinished();
         qWarning("zalvino %s did not end", qPrintable(arguments.join(QLatin1Char(' '))));
     }
-    return { process.exitStatus(), process.exitCode(),
-        QString::fromLocal8Bit(process.readAllStandardOutput()),
-        QString::fromLocal8Bit(process.readAllStandardError()) };
+    return { process.exitStatus(), process.exitCode(), TextOf(process.readAllStandardOutput()),
+        TextOf(process.readAllStandardError()) };
 }
 
 } // namespace
@@ -209,13 +223,18 @@ void tst_CommandLine::opensTheWindow()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, onX11WithoutDisplay);
+#ifdef Q_OS_WIN
+    if (arguments.contains(QStringLiteral("offscreen")))
+        QSKIP("Qt's offscreen platform on Windows sees none of the system's faces, and the program "
+              "rightly says they are missing.");
+#endif
 
     QProcess process;
     process.setProcessEnvironment(onX11WithoutDisplay ? NoDisplay() : Offscreen());
     process.start(QStringLiteral(ZALVINO_PROGRAM), arguments);
     QVERIFY(process.waitForStarted());
     const bool ended = process.waitForFinished(3000);
-    QString told = QString::fromLocal8Bit(process.readAllStandardError());
+    QString told = TextOf(process.readAllStandardError());
     QVERIFY2(
         !ended, qPrintable(QStringLiteral("ended with %1: %2").arg(process.exitCode()).arg(told)));
     process.terminate();
@@ -223,7 +242,7 @@ void tst_CommandLine::opensTheWindow()
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     // The faces are installed here (in whatever language the desktop names them): the start says
     // nothing of them.
-    told += QString::fromLocal8Bit(process.readAllStandardError());
+    told += TextOf(process.readAllStandardError());
     QVERIFY2(!told.contains(QStringLiteral("書体")), qPrintable(told));
 }
 
@@ -231,6 +250,9 @@ void tst_CommandLine::opensTheWindow()
 // says which are missing and which packages bring them, and opens its window all the same.
 void tst_CommandLine::tellsOfMissingFacesAndStillOpens()
 {
+#ifdef Q_OS_WIN
+    QSKIP("On Windows the faces are the system's fonts, which fontconfig does not hide.");
+#endif
     const QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     QFile config(scratch.filePath(QStringLiteral("fonts.conf")));
@@ -258,7 +280,7 @@ void tst_CommandLine::tellsOfMissingFacesAndStillOpens()
     while (!told.contains(QStringLiteral("fonts-horai-umefont")) && waited.elapsed() < 30000
         && process.state() == QProcess::Running) {
         process.waitForReadyRead(1000);
-        told += QString::fromLocal8Bit(process.readAllStandardError());
+        told += TextOf(process.readAllStandardError());
     }
     QVERIFY2(!process.waitForFinished(1000),
         qPrintable(QStringLiteral("ended with %1: %2").arg(process.exitCode()).arg(told)));
