@@ -70,4 +70,10 @@ bash scripts/install-missing.sh test wine64 xdotool imagemagick poppler-utils
 cmake --build build/windows-build --target sheetpdf --parallel "$(nproc)" >/dev/null
 started=$SECONDS
 bash tests/windows/wine_test.sh build/windows build/windows-build build/test/tools/sheetpdf
+# Its unit tests, built as the program is, for Windows, with the same cached Qt.
+qt=$(bash packaging/windows/build-qt.sh)
+"$qt/bin/qt-cmake" -S . -B build/windows-tests -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=ON >/dev/null
+cmake --build build/windows-tests --parallel "$(nproc)" >/dev/null
+bash tests/windows/wine_unit_tests.sh build/windows-tests build/windows/Zalvino
 echo "test.sh: the Windows build's tests took $((SECONDS - started)) s"

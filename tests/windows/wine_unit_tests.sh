@@ -46,10 +46,11 @@ run_one() {
     local log=$scratch/$name.txt
     export WINEPREFIX=$scratch/prefix-$name
     cp -a "$scratch/prefix" "$WINEPREFIX"
-    # On an X display of its own, where Wine shows its windows: Qt's windows platform there sees
+    # On an X display of its own, large enough for the whole window with Wine's frame, where
+    # Wine shows its windows: Qt's windows platform there sees
     # the faces Wine takes from the host, which its offscreen platform on Windows does not.
     # Xvfb writes the number of the display it took to descriptor 3 once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/$name.display" \
+    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$scratch/$name.display" \
         2>/dev/null &
     local xvfb=$!
     for _ in $(seq 1 100); do
