@@ -67,9 +67,8 @@ echo "test.sh: the web page's tests took $((SECONDS - started)) s"
 # the desktop build's, its window, its installer and uninstaller, and its unit tests.
 bash scripts/windows.sh
 bash scripts/install-missing.sh test wine64 xdotool imagemagick poppler-utils
-cmake --build build/windows-build --target sheetpdf --parallel "$(nproc)" >/dev/null
 started=$SECONDS
-bash tests/windows/wine_test.sh build/windows build/windows-build build/test/tools/sheetpdf
+bash tests/windows/wine_test.sh build/windows build/test/tools/sheetpdf
 # Its unit tests, built as the program is, for Windows, with the same cached Qt.
 qt=$(bash packaging/windows/build-qt.sh)
 "$qt/bin/qt-cmake" -S . -B build/windows-tests -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -1,11 +1,8 @@
 #include "ErrorBox.h"
-#include "Errors.h"
 #include "KindTable.h"
-#include "Printer.h"
-#include "SheetPrinting.h"
+#include "SheetPdfFile.h"
 #include "UnitZalvino.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
@@ -33,19 +30,8 @@ int WriteNumbers()
 
 int WritePdf(const QString& number, const QString& path, bool key)
 {
-    TFormZalvino form;
-    form.OpenSheetNumber(number);
-    // The answer key as the menu turns it on.
-    if (key) {
-        for (QAction* action : form.findChildren<QAction*>()) {
-            if (action->text() == QStringLiteral("答えを表示(&A)"))
-                action->trigger();
-        }
-        if (!form.AnswerKey())
-            throw EToolkitError(QStringLiteral("the menu has no command for the answer key"));
-    }
-    const TSheetPage page { form.CurrentSheet(), form.AnswerKey(), form.BlackAndWhite() };
-    return SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { page }) ? 0 : 1;
+    SaveSheetPdfFile({ path, number, key });
+    return 0;
 }
 
 } // namespace

@@ -261,6 +261,15 @@ void TFormZalvino::MenuShowAnswersClick(QObject*)
     ShowSheet();
 }
 
+// The menu's check mark follows, and the sheet is shown as a click on the item shows it.
+void TFormZalvino::SetAnswerKey(bool shown)
+{
+    if (shown == FAnswerKey)
+        return;
+    FActionShowAnswers->setChecked(shown);
+    MenuShowAnswersClick(FActionShowAnswers);
+}
+
 // The look for black-and-white printers.
 
 bool TFormZalvino::BlackAndWhite() const
@@ -343,12 +352,18 @@ void TFormZalvino::MenuSavePdfClick(QObject*)
     if (AnswerKey())
         name += QStringLiteral("_こたえ");
     AskForPdfFile(name + QStringLiteral(".pdf"), [this](const QString& path) {
-        if (SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { CurrentPage() })) {
-            HandOverFile(path);
-            SayDone(QStringLiteral("PDFファイル「%1」を保存しました。")
-                        .arg(QFileInfo(path).fileName()));
-        }
+        SavePdfFile(path);
+        HandOverFile(path);
+        SayDone(
+            QStringLiteral("PDFファイル「%1」を保存しました。").arg(QFileInfo(path).fileName()));
     });
+}
+
+void TFormZalvino::SavePdfFile(const QString& path)
+{
+    RequireFaces();
+    // Without a progress to stop it, the save writes the whole file or throws.
+    SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { CurrentPage() });
 }
 
 void TFormZalvino::MenuPrintPreviewClick(QObject*)

@@ -80,6 +80,8 @@ public:
     QString CurrentSheetNumber() const;
     // Whether the sheet shows its answers.
     bool AnswerKey() const;
+    // Turns the answer key on or off as 表示 → 答えを表示 does.
+    void SetAnswerKey(bool shown);
     // Whether the sheet's water is drawn for a black-and-white printer, on the screen and on
     // every page.
     bool BlackAndWhite() const;
@@ -137,6 +139,11 @@ public:
     // would, and shows exactly its amounts. A number that is not valid changes nothing and
     // raises an error for the error box.
     void OpenSheetNumber(const QString& number);
+
+    // Saves the sheet shown at `path` as PDFに保存 saves it: the file appears whole or not at
+    // all, and one already there stays as it was on a failure. Throws EToolkitError with the
+    // reason when the faces are missing or the file cannot be written.
+    void SavePdfFile(const QString& path);
 
     // State the handlers keep between events.
     int DivisionStep() const { return FSheet.Settings.Step; }

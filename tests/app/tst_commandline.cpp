@@ -1,13 +1,24 @@
+#include "KindTable.h"
+#include "ModalDialogs.h"
+#include "PdfPages.h"
+#include "SheetNumber.h"
+#include "ShownWorksheet.h"
+#include "SmallDisk.h"
+
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 // The program's command line, run as a terminal runs it: --help and --version answer and end,
-// Qt's own options are taken as every Qt program takes them, anything else is refused with exit
-// code 2, and no argument but Qt's opens the window.
+// --pdf saves a sheet as PDFに保存 saves it without a window or a display, Qt's own options are
+// taken as every Qt program takes them, anything else is refused with exit code 2, and no
+// argument but Qt's opens the window.
 class tst_CommandLine : public QObject
 {
     Q_OBJECT
@@ -17,7 +28,15 @@ private slots:
     void answers();
     void refuses_data();
     void refuses();
+    void refusesOptionsThatDoNotGoTogether_data();
+    void refusesOptionsThatDoNotGoTogether();
+    void refusesWhatQtLeaves_data();
     void refusesWhatQtLeaves();
+    void savesTheSheetAsTheWindowSavesIt_data();
+    void savesTheSheetAsTheWindowSavesIt();
+    void savesANewSheetWithoutANumber();
+    void keepsEverythingWhenItCannotSave_data();
+    void keepsEverythingWhenItCannotSave();
     void opensTheWindow_data();
     void opensTheWindow();
     void tellsOfMissingFacesAndStillOpens();
@@ -44,40 +63,76 @@ QProcessEnvironment NoDisplay()
     return environment;
 }
 
-// On Windows the program's own platform, whose windows QProcess::terminate() closes and whose
-// faces are the system's: Qt's offscreen platform there sees none of them.
 QProcessEnvironment Offscreen()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-#ifndef Q_OS_WIN
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-#endif
     return environment;
 }
 
-// What the program wrote to a pipe: in the locale's encoding on Unix; on Windows in UTF-8, its
-// lines ending in CRLF as Windows' text files do.
-QString TextOf(const QByteArray& written)
+// No display and no platform chosen, as in a teacher's batch job or on a server; the settings
+// and the runtime folder of the test's own, so that Qt has nothing to say of them.
+QProcessEnvironment Headless(const QTemporaryDir& scratch)
 {
-#ifdef Q_OS_WIN
-    return QString::fromUtf8(written).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-#else
-    return QString::fromLocal8Bit(written);
-#endif
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QLatin1String(name));
+    environment.insert(
+        QStringLiteral("XDG_CONFIG_HOME"), scratch.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch.path());
+    return environment;
 }
 
-TRun Run(const QStringList& arguments, const QProcessEnvironment& environment = NoDisplay())
+// A fontconfig file in `scratch` that lists only DejaVu: the Japanese faces are gone for a
+// program that is given it.
+QString FontsWithoutJapaneseFaces(const QTemporaryDir& scratch)
+{
+    QFile config(scratch.filePath(QStringLiteral("fonts.conf")));
+    if (!config.open(QIODevice::WriteOnly))
+        return QString();
+    config.write(QStringLiteral("<?xml version=\"1.0\"?>\n"
+                                "<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                "<fontconfig>\n"
+                                "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
+                                "  <cachedir>%1</cachedir>\n"
+                                "</fontconfig>\n")
+                     .arg(scratch.filePath(QStringLiteral("cache")))
+                     .toUtf8());
+    return config.fileName();
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+TRun Run(const QStringList& arguments, const QProcessEnvironment& environment = NoDisplay(),
+    const QString& workingDirectory = QString())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingDirectory);
     process.start(QStringLiteral(ZALVINO_PROGRAM), arguments);
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();
         qWarning("zalvino %s did not end", qPrintable(arguments.join(QLatin1Char(' '))));
     }
-    return { process.exitStatus(), process.exitCode(), TextOf(process.readAllStandardOutput()),
-        TextOf(process.readAllStandardError()) };
+    return { process.exitStatus(), process.exitCode(),
+        QString::fromLocal8Bit(process.readAllStandardOutput()),
+        QString::fromLocal8Bit(process.readAllStandardError()) };
 }
 
 } // namespace
@@ -120,14 +175,17 @@ void tst_CommandLine::answers()
     }
     QVERIFY2(run.Out.contains(QStringLiteral("-h, --help")), qPrintable(run.Out));
     QVERIFY2(run.Out.contains(QStringLiteral("-v, --version")), qPrintable(run.Out));
+    for (const char* option : { "--pdf ファイル名", "--number シート番号", "--key" })
+        QVERIFY2(run.Out.contains(QString::fromUtf8(option)), qPrintable(run.Out));
     QVERIFY2(run.Out.contains(QStringLiteral("計量カップの目盛りを読む")), qPrintable(run.Out));
     // Qt's options are not the program's: the help does not offer them.
     QVERIFY2(!run.Out.contains(QStringLiteral("--help-all")), qPrintable(run.Out));
-    // Japanese throughout: apart from the program's name, its options and Qt's name, no Latin
-    // letter.
+    // Japanese throughout: apart from the program's name, its options and the names of Qt and
+    // PDF, no Latin letter.
     QVERIFY2(run.Out.startsWith(QStringLiteral("使い方: zalvino")), qPrintable(run.Out));
     QString words = run.Out;
-    for (const char* name : { "--help", "--version", "-h", "-v", "zalvino", "Qt" })
+    for (const char* name :
+        { "--help", "--version", "--pdf", "--number", "--key", "-h", "-v", "zalvino", "Qt", "PDF" })
         words.remove(QLatin1String(name));
     static const QRegularExpression latin(QStringLiteral("[A-Za-z]+"));
     QVERIFY2(!latin.match(words).hasMatch(), qPrintable(latin.match(words).captured()));
@@ -164,22 +222,33 @@ void tst_CommandLine::refuses_data()
         << QStringList { "-platformpluginpath" } << "「-platformpluginpath」";
     QTest::newRow("Qt's option after the end of options")
         << QStringList { "--", "-style", "fusion" } << "「--」「-style」「fusion」";
+    QTest::newRow("an unknown option beside a sheet to save")
+        << QStringList { "--pdf", "sheet.pdf", "--print" } << "「--print」";
+    QTest::newRow("a second file after the sheet to save")
+        << QStringList { "--pdf", "sheet.pdf", "other.pdf" } << "「other.pdf」";
+    QTest::newRow("the key with a value")
+        << QStringList { "--pdf", "sheet.pdf", "--key=yes" } << "「--key=yes」";
 }
 
 namespace {
 
-// One line naming exactly what was refused, one saying what is taken.
-void CheckRefused(const TRun& run, const QString& named)
+// One line saying why, one saying what is taken.
+void CheckRefusedBecause(const TRun& run, const QString& why)
 {
     QCOMPARE(run.Status, QProcess::NormalExit);
     QCOMPARE(run.ExitCode, 2);
     QCOMPARE(run.Out, QString());
     const QStringList lines = run.Err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0], QStringLiteral("zalvino: 使えない引数です: ") + named);
-    QVERIFY2(lines[1].contains(QStringLiteral("--help"))
-            && lines[1].contains(QStringLiteral("--version")),
-        qPrintable(lines[1]));
+    QCOMPARE(lines[0], QStringLiteral("zalvino: ") + why);
+    for (const char* option : { "--help", "--version", "--pdf", "--number", "--key" })
+        QVERIFY2(lines[1].contains(QLatin1String(option)), qPrintable(lines[1]));
+}
+
+// One line naming exactly what was refused, one saying what is taken.
+void CheckRefused(const TRun& run, const QString& named)
+{
+    CheckRefusedBecause(run, QStringLiteral("使えない引数です: ") + named);
 }
 
 } // namespace
@@ -192,15 +261,69 @@ void tst_CommandLine::refuses()
     CheckRefused(Run(arguments), named);
 }
 
-// An option of X11 is Qt's only on X11: on another platform Qt leaves it, and so it is refused.
+void tst_CommandLine::refusesOptionsThatDoNotGoTogether_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("the key without a file")
+        << QStringList { "--key" } << "「--key」は --pdf といっしょに使います。";
+    QTest::newRow("a number without a file") << QStringList { "--number", "1AH9-6BG0-009W" }
+                                             << "「--number」は --pdf といっしょに使います。";
+    QTest::newRow("a number written with one dash, beside the help")
+        << QStringList { "-number=1AH9-6BG0-009W", "--help" }
+        << "「-number」は --pdf といっしょに使います。";
+    QTest::newRow("no file") << QStringList { "--pdf" }
+                             << "「--pdf」のあとにファイル名がありません。";
+    QTest::newRow("an option where the file should be")
+        << QStringList { "--pdf", "--key" } << "「--pdf」のあとにファイル名がありません。";
+    QTest::newRow("Qt's option where the file should be")
+        << QStringList { "-pdf", "-style", "fusion" } << "「-pdf」のあとにファイル名がありません。";
+    QTest::newRow("an empty file name")
+        << QStringList { "--pdf=" } << "「--pdf」のあとにファイル名がありません。";
+    QTest::newRow("no number") << QStringList { "--pdf", "sheet.pdf", "--number" }
+                               << "「--number」のあとにシート番号がありません。";
+    QTest::newRow("an empty number") << QStringList { "--pdf", "sheet.pdf", "--number", "" }
+                                     << "「--number」のあとにシート番号がありません。";
+    QTest::newRow("two files") << QStringList { "--pdf", "a.pdf", "--pdf=b.pdf" }
+                               << "「--pdf」は一度しか使えません。";
+    QTest::newRow("two numbers") << QStringList { "--number", "1AH9-6BG0-009W", "--pdf", "a.pdf",
+        "-number", "2" } << "「-number」は一度しか使えません。";
+}
+
+// Refused before anything starts: no file is written, nor a folder's entry changed.
+void tst_CommandLine::refusesOptionsThatDoNotGoTogether()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, why);
+
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    CheckRefusedBecause(Run(arguments, NoDisplay(), folder.path()), why);
+    QCOMPARE(Entries(folder.path()), QStringList());
+}
+
+void tst_CommandLine::refusesWhatQtLeaves_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("the window") << QStringList { "-display", ":0" };
+    QTest::newRow("a sheet to save") << QStringList { "--pdf", "sheet.pdf", "-display", ":0" };
+}
+
+// An option of X11 is Qt's only on X11: on another platform Qt leaves it, and so it is refused,
+// and nothing is saved.
 void tst_CommandLine::refusesWhatQtLeaves()
 {
+    QFETCH(QStringList, arguments);
+
     // A runtime folder of its own, so that Qt has nothing to say about it before the refusal.
     const QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     QProcessEnvironment environment = Offscreen();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    CheckRefused(Run({ "-display", ":0" }, environment), "「-display」「:0」");
+    CheckRefused(Run(arguments, environment, runtime.path()), "「-display」「:0」");
+    QCOMPARE(Entries(runtime.path()), QStringList());
 }
 
 void tst_CommandLine::opensTheWindow_data()
@@ -223,18 +346,13 @@ void tst_CommandLine::opensTheWindow()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, onX11WithoutDisplay);
-#ifdef Q_OS_WIN
-    if (arguments.contains(QStringLiteral("offscreen")))
-        QSKIP("Qt's offscreen platform on Windows sees none of the system's faces, and the program "
-              "rightly says they are missing.");
-#endif
 
     QProcess process;
     process.setProcessEnvironment(onX11WithoutDisplay ? NoDisplay() : Offscreen());
     process.start(QStringLiteral(ZALVINO_PROGRAM), arguments);
     QVERIFY(process.waitForStarted());
     const bool ended = process.waitForFinished(3000);
-    QString told = TextOf(process.readAllStandardError());
+    QString told = QString::fromLocal8Bit(process.readAllStandardError());
     QVERIFY2(
         !ended, qPrintable(QStringLiteral("ended with %1: %2").arg(process.exitCode()).arg(told)));
     process.terminate();
@@ -242,7 +360,7 @@ void tst_CommandLine::opensTheWindow()
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     // The faces are installed here (in whatever language the desktop names them): the start says
     // nothing of them.
-    told += TextOf(process.readAllStandardError());
+    told += QString::fromLocal8Bit(process.readAllStandardError());
     QVERIFY2(!told.contains(QStringLiteral("書体")), qPrintable(told));
 }
 
@@ -250,24 +368,12 @@ void tst_CommandLine::opensTheWindow()
 // says which are missing and which packages bring them, and opens its window all the same.
 void tst_CommandLine::tellsOfMissingFacesAndStillOpens()
 {
-#ifdef Q_OS_WIN
-    QSKIP("On Windows the faces are the system's fonts, which fontconfig does not hide.");
-#endif
     const QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
-    QFile config(scratch.filePath(QStringLiteral("fonts.conf")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("<?xml version=\"1.0\"?>\n"
-                                "<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                                "<fontconfig>\n"
-                                "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
-                                "  <cachedir>%1</cachedir>\n"
-                                "</fontconfig>\n")
-                     .arg(scratch.filePath(QStringLiteral("cache")))
-                     .toUtf8());
-    config.close();
+    const QString fonts = FontsWithoutJapaneseFaces(scratch);
+    QVERIFY(!fonts.isEmpty());
     QProcessEnvironment environment = Offscreen();
-    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), fonts);
 
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -280,7 +386,7 @@ void tst_CommandLine::tellsOfMissingFacesAndStillOpens()
     while (!told.contains(QStringLiteral("fonts-horai-umefont")) && waited.elapsed() < 30000
         && process.state() == QProcess::Running) {
         process.waitForReadyRead(1000);
-        told += TextOf(process.readAllStandardError());
+        told += QString::fromLocal8Bit(process.readAllStandardError());
     }
     QVERIFY2(!process.waitForFinished(1000),
         qPrintable(QStringLiteral("ended with %1: %2").arg(process.exitCode()).arg(told)));
@@ -291,5 +397,255 @@ void tst_CommandLine::tellsOfMissingFacesAndStillOpens()
         QVERIFY2(told.contains(QString::fromUtf8(named)), qPrintable(told));
 }
 
-QTEST_APPLESS_MAIN(tst_CommandLine)
+namespace {
+
+// What two files of the same sheet agree on: each page's size, and every word on it with its
+// place, to a tenth of a point.
+QStringList PagesAndWords(const QString& pdf)
+{
+    QStringList told;
+    for (const TPdfPage& page : ReadPdfPages(pdf)) {
+        told << QStringLiteral("page of %1 x %2 pt").arg(page.Size.width()).arg(page.Size.height());
+        for (const TPdfWord& word : page.Words)
+            told << QStringLiteral("%1 at %2, %3")
+                        .arg(word.Text)
+                        .arg(word.Box.x(), 0, 'f', 1)
+                        .arg(word.Box.y(), 0, 'f', 1);
+    }
+    return told;
+}
+
+QString NumberOnPage(const TPdfPage& page)
+{
+    for (int i = 0; i + 1 < page.Words.size(); ++i) {
+        if (page.Words[i].Text == QStringLiteral("シート番号"))
+            return page.Words[i + 1].Text;
+    }
+    return QString();
+}
+
+// Saves what the window shows through PDFに保存, its file dialog answered with `path`.
+void SaveThroughTheMenu(TShownWorksheet& window, const QString& path)
+{
+    TModalDialogs answers({ [path](QDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(path);
+        dialog.accept();
+    } });
+    window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
+    QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
+    QVERIFY(answers.WaitUntilClosed());
+}
+
+// A successful save: exit code 0, nothing said, a readable file.
+void CheckSaved(const TRun& run, const QString& path)
+{
+    QCOMPARE(run.Status, QProcess::NormalExit);
+    QCOMPARE(run.Err, QString());
+    QCOMPARE(run.Out, QString());
+    QCOMPARE(run.ExitCode, 0);
+    QVERIFY2(IsReadablePdf(path), qPrintable(path));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TProblemKind)
+
+void tst_CommandLine::savesTheSheetAsTheWindowSavesIt_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<QStringList>("more"); // arguments beside --pdf, --number and --key
+
+    QTest::newRow("cc sheet") << TProblemKind::MeasuringCupCc << false << QStringList();
+    QTest::newRow("cc sheet, key") << TProblemKind::MeasuringCupCc << true << QStringList();
+    QTest::newRow("1Lます") << TProblemKind::LitreMasu << false << QStringList();
+    QTest::newRow("1Lます, key") << TProblemKind::LitreMasu << true << QStringList();
+    QTest::newRow("文章題") << TProblemKind::WordProblems << false << QStringList();
+    QTest::newRow("文章題, key") << TProblemKind::WordProblems << true << QStringList();
+    QTest::newRow("かさの計算, key, beside Qt's platform option")
+        << TProblemKind::Calculation << true << QStringList { "-platform", "offscreen" };
+}
+
+// The sheet of a number the window gave, saved from the command line, is the very file that
+// PDFに保存 saves of it in the window: the same pages with the same words in the same places.
+void tst_CommandLine::savesTheSheetAsTheWindowSavesIt()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(bool, key);
+    QFETCH(QStringList, more);
+
+    const QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    TShownWorksheet window(NoonClock);
+    QVERIFY(window.Exposed);
+    window.Form->ChooseProblemKind(kind);
+    if (key)
+        window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
+    QCOMPARE(window.Form->AnswerKey(), key);
+    const QString number = window.Form->CurrentSheetNumber();
+    QVERIFY(!number.isEmpty());
+    const QString saved = scratch.filePath(QStringLiteral("saved.pdf"));
+    SaveThroughTheMenu(window, saved);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+
+    const QString written = scratch.filePath(QStringLiteral("written.pdf"));
+    QStringList arguments { "--pdf", written, "--number", number };
+    if (key)
+        arguments << "--key";
+    CheckSaved(Run(arguments + more, Headless(scratch)), written);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(ReadPdfInfo(written).Pages, 1);
+    QCOMPARE(PagesAndWords(written), PagesAndWords(saved));
+    QCOMPARE(NumberOnPage(ReadPdfPages(written).constFirst()), number);
+}
+
+// Without a number the program saves a new sheet of the settings it starts with, the one the
+// window would show on starting, over a file that was there; its number is printed on it and
+// opens it again.
+void tst_CommandLine::savesANewSheetWithoutANumber()
+{
+    const QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString written = scratch.filePath(QStringLiteral("new.pdf"));
+    QVERIFY(WriteFile(written, "the sheet saved before"));
+    CheckSaved(Run({ "--pdf", written }, Headless(scratch)), written);
+    if (QTest::currentTestFailed())
+        return;
+    const QList<TPdfPage> pages = ReadPdfPages(written);
+    QCOMPARE(pages.size(), 1);
+    const QString number = NumberOnPage(pages[0]);
+    const std::optional<TSheet> sheet = SheetFromNumber(number);
+    QVERIFY2(sheet, qPrintable(number));
+    TShownWorksheet window(NoonClock);
+    QVERIFY(window.Exposed);
+    QCOMPARE(sheet->Settings, window.Form->CurrentSheet().Settings);
+
+    window.Form->OpenSheetNumber(number);
+    const QString saved = scratch.filePath(QStringLiteral("saved.pdf"));
+    SaveThroughTheMenu(window, saved);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    QCOMPARE(PagesAndWords(written), PagesAndWords(saved));
+    QCOMPARE(Entries(scratch.path()).filter(QStringLiteral(".pdf")),
+        (QStringList { "new.pdf", "saved.pdf" }));
+}
+
+namespace {
+
+// What keeps a sheet from being saved.
+enum class TFault { WrongNumber, MissingFolder, UnwritableFolder, FullDisk, MissingFaces };
+
+// Whether a folder closed to writing keeps this process out, as it keeps a teacher out (it does
+// not keep root out). The folder is as it was afterwards.
+bool FolderPermissionsBind(const QString& folder)
+{
+    const QFile::Permissions open = QFile::permissions(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+    const bool keptOut = !probe.open(QIODevice::WriteOnly);
+    probe.remove();
+    QFile::setPermissions(folder, open);
+    return keptOut;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TFault)
+
+void tst_CommandLine::keepsEverythingWhenItCannotSave_data()
+{
+    QTest::addColumn<TFault>("fault");
+    QTest::addColumn<QString>("why"); // how the reason begins; none: as the folder tells it
+
+    const QString notSaved = QStringLiteral("PDFファイルを保存できませんでした。");
+    QTest::newRow("wrong number") << TFault::WrongNumber << "シート番号が正しくありません。";
+    QTest::newRow("missing folder")
+        << TFault::MissingFolder << notSaved + QStringLiteral("保存先のフォルダが見つかりません。");
+    QTest::newRow("folder that cannot be written") << TFault::UnwritableFolder << QString();
+    QTest::newRow("full disk") << TFault::FullDisk
+                               << notSaved + QStringLiteral("ディスクがいっぱいです。");
+    QTest::newRow("missing Japanese faces") << TFault::MissingFaces << "日本語の書体（";
+}
+
+// A sheet that cannot be saved is told in Japanese with exit code 1, and nothing changes: the
+// file that was there stays as it was, and no other file is left beside it.
+void tst_CommandLine::keepsEverythingWhenItCannotSave()
+{
+    QFETCH(TFault, fault);
+    QFETCH(QString, why);
+
+    const QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QProcessEnvironment environment = Headless(scratch);
+    const QString folder = scratch.filePath(QStringLiteral("sheets"));
+    QVERIFY(QDir().mkpath(folder));
+    QString path = QDir(folder).filePath(QStringLiteral("sheet.pdf"));
+    QStringList arguments;
+    std::unique_ptr<TSmallDisk> disk;
+    const auto unlock = qScopeGuard([&folder] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    switch (fault) {
+    case TFault::WrongNumber:
+        arguments << "--number"
+                  << "ABCD-EFGH-IJKL";
+        break;
+    case TFault::MissingFolder:
+        path = QDir(folder).filePath(QStringLiteral("missing/sheet.pdf"));
+        break;
+    case TFault::UnwritableFolder:
+    case TFault::FullDisk:
+        // Root writes into any folder: a disk of its own is needed to meet one it cannot
+        // write to.
+        if (fault == TFault::FullDisk || !FolderPermissionsBind(folder)) {
+            disk = std::make_unique<TSmallDisk>(1024 * 1024);
+            if (!disk->Mounted())
+                QSKIP(qPrintable(disk->WhyNot()));
+            path = disk->FilePath(QStringLiteral("sheet.pdf"));
+        }
+        break;
+    case TFault::MissingFaces:
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), FontsWithoutJapaneseFaces(scratch));
+        break;
+    }
+    const QByteArray before = "the sheet saved before";
+    if (fault != TFault::MissingFolder)
+        QVERIFY(WriteFile(path, before));
+    if (fault == TFault::FullDisk)
+        QVERIFY(disk->LeaveFree(8 * 1024));
+    if (fault == TFault::UnwritableFolder) {
+        if (disk) {
+            QVERIFY(disk->MakeReadOnly());
+            why = QStringLiteral(
+                "PDFファイルを保存できませんでした。このフォルダには書き込めません。");
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            why = QStringLiteral(
+                "PDFファイルを保存できませんでした。このフォルダに書き込む権限がありません。");
+        }
+    }
+    const QString place = QFileInfo(path).absolutePath();
+    const QStringList entries = Entries(QFileInfo(place).exists() ? place : folder);
+
+    const TRun run = Run(QStringList { "--pdf", path } + arguments, environment);
+    QCOMPARE(run.Status, QProcess::NormalExit);
+    QCOMPARE(run.Out, QString());
+    QVERIFY2(run.Err.startsWith(QStringLiteral("zalvino: ") + why), qPrintable(run.Err));
+    if (why.startsWith(QStringLiteral("PDFファイル")))
+        QVERIFY2(run.Err.contains(path), qPrintable(run.Err));
+    QCOMPARE(run.ExitCode, 1);
+    if (fault == TFault::MissingFolder)
+        QVERIFY(!QFileInfo::exists(place));
+    else
+        QCOMPARE(Contents(path), before);
+    QCOMPARE(Entries(QFileInfo(place).exists() ? place : folder), entries);
+}
+
+QTEST_MAIN(tst_CommandLine)
 #include "tst_commandline.moc"

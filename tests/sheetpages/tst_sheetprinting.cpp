@@ -16,6 +16,7 @@
 #include "KindTable.h"
 #include "SheetRenderer.h"
 #include "ShownWorksheet.h"
+#include "SmallDisk.h"
 #include "SpinEdit.h"
 #include "SummaryLine.h"
 #include "WindowSnapshot.h"
@@ -24,12 +25,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <unistd.h>
 
 namespace {
 
@@ -113,79 +111,6 @@ QByteArray Contents(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// A small file system of the test's own (tmpfs), mounted for as long as it lives, where a save
-// meets a full or read-only disk as on a nearly full USB stick. Mounting one needs root, as the
-// tests have in CI.
-class TSmallDisk
-{
-public:
-    explicit TSmallDisk(qint64 bytes)
-    {
-        if (!FFolder.isValid()) {
-            FWhy = QStringLiteral("no folder to mount on");
-            return;
-        }
-        if (::geteuid() != 0) {
-            FWhy = QStringLiteral("mounting a small file system needs root");
-            return;
-        }
-        FMounted = Run({ QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-            QStringLiteral("size=%1").arg(bytes), QStringLiteral("tmpfs"), FFolder.path() });
-        if (!FMounted)
-            FWhy = QStringLiteral("mount -t tmpfs was not permitted here");
-    }
-    ~TSmallDisk()
-    {
-        if (FMounted)
-            QProcess::execute(QStringLiteral("umount"), { FFolder.path() });
-    }
-    TSmallDisk(const TSmallDisk&) = delete;
-    TSmallDisk& operator=(const TSmallDisk&) = delete;
-
-    bool Mounted() const { return FMounted; }
-    QString WhyNot() const { return FWhy; }
-    QString FilePath(const QString& name) const { return FFolder.filePath(name); }
-    QStringList Files() const
-    {
-        return QDir(FFolder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
-
-    qint64 Free() const { return QStorageInfo(FFolder.path()).bytesAvailable(); }
-
-    // Fills the disk with a file of its own until `bytes` are left.
-    bool LeaveFree(qint64 bytes)
-    {
-        QFile filler(FilePath(QStringLiteral("filler")));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'x');
-        while (Free() > bytes) {
-            const qint64 size = std::min<qint64>(block.size(), Free() - bytes);
-            if (filler.write(block.constData(), size) != size)
-                return false;
-        }
-        return Free() == bytes;
-    }
-
-    bool MakeReadOnly()
-    {
-        return Run({ QStringLiteral("-o"), QStringLiteral("remount,ro"), FFolder.path() });
-    }
-
-private:
-    static bool Run(const QStringList& arguments)
-    {
-        QProcess mount;
-        mount.start(QStringLiteral("mount"), arguments);
-        return mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit
-            && mount.exitCode() == 0;
-    }
-
-    QTemporaryDir FFolder;
-    bool FMounted = false;
-    QString FWhy;
-};
 
 // What a save of `pages` answers: empty when it wrote the file, the error's message when not.
 QString SaveMessage(const QString& path, const std::vector<TSheetPage>& pages)

@@ -2,20 +2,20 @@
 # Tries the Windows build (scripts/windows.sh) under wine64 on an X display of its own, in Wine
 # prefixes of this run's own:
 # - the keys of a cc sheet, a school kind and a written kind, written by the Windows program for
-#   their sheet numbers, have the text of the Debian build's keys for the same numbers;
+#   their sheet numbers (zalvino --pdf), have the text of the Debian build's keys for the same
+#   numbers;
+# - its command line answers in Japanese that can be read;
 # - the window opens and shows its sheet;
 # - the installer installs silently into a fresh prefix, the program starts from where it was
 #   installed, and the uninstaller takes everything away again.
 #
-#   wine_test.sh WINDOWS-OUT WINDOWS-BUILD DEBIAN-SHEETPDF
+#   wine_test.sh WINDOWS-OUT DEBIAN-SHEETPDF
 #     WINDOWS-OUT      build/windows (the folder, the installer)
-#     WINDOWS-BUILD    build/windows-build, with the target sheetpdf built
-#     DEBIAN-SHEETPDF  the Debian build's tools/sheetpdf
+#     DEBIAN-SHEETPDF  the Debian build's tools/sheetpdf, which writes the desktop's keys
 set -euo pipefail
 
 out=$(realpath "$1")
-winbuild=$(realpath "$2")
-sheetpdf=$(realpath "$3")
+sheetpdf=$(realpath "$2")
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 failures=0
@@ -71,16 +71,16 @@ started=$SECONDS
 export WINEPREFIX
 WINEPREFIX=$(new_prefix portable)
 
-# The keys, from the numbers the Debian build gives its kinds.
+# The keys, from the numbers the Debian build gives its kinds, saved by the Windows program from
+# its command line.
 portable=$scratch/Zalvino
 cp -r "$out/Zalvino" "$portable"
-cp "$winbuild/sheetpdf.exe" "$portable/"
 QT_QPA_PLATFORM=offscreen "$sheetpdf" --numbers 2>/dev/null >"$scratch/numbers"
 for kind in 計量カップ 1Lます 文章題; do
     number=$(awk -F'\t' -v kind="$kind" '$1 == kind { print $2; exit }' "$scratch/numbers")
     QT_QPA_PLATFORM=offscreen "$sheetpdf" "$number" "$scratch/debian-$kind.pdf" --key 2>/dev/null
-    (cd "$portable" && "$wine" sheetpdf.exe "$number" "Z:$scratch/windows-$kind.pdf" --key \
-        >/dev/null 2>&1) || true
+    "$wine" "$portable/zalvino.exe" --pdf "Z:$scratch/windows-$kind.pdf" --number "$number" --key \
+        >"$scratch/pdf.out" 2>&1 || fail "zalvino.exe --pdf ended with $?: $(cat "$scratch/pdf.out")"
     if [[ ! -s $scratch/windows-$kind.pdf ]]; then
         fail "the key of $kind ($number) was not written"
     elif ! diff <(pdf_text "$scratch/debian-$kind.pdf") <(pdf_text "$scratch/windows-$kind.pdf") >"$scratch/diff"; then
@@ -92,6 +92,18 @@ for kind in 計量カップ 1Lます 文章題; do
         pass "the key of $kind ($number) has the Debian build's text"
     fi
 done
+
+# What the command line says comes to the stream it was given (a pipe here) in UTF-8, in
+# lines that end as Windows' text files end, so that Japanese can be read.
+help=$("$wine" "$portable/zalvino.exe" --help 2>/dev/null | tr -d '\r' || true)
+if [[ $help == *"計量カップの目盛りを読む"* && $help == *"--pdf"* ]]; then
+    pass "--help says in readable Japanese what the program takes"
+else
+    fail "--help did not come in UTF-8: $(head -c 200 <<<"$help")"
+fi
+refused=$("$wine" "$portable/zalvino.exe" --nonsense 2>&1 >/dev/null || true)
+[[ $refused == *"使えない引数です"* ]] && pass "a wrong argument is refused in readable Japanese" ||
+    fail "a wrong argument was not refused in readable Japanese: $(head -c 200 <<<"$refused")"
 
 # Waits up to `seconds` for a window named `title` of the program; its id, or nothing.
 wait_for_window() {
