@@ -278,9 +278,12 @@ int SaveSheet(int argc, char* argv[])
 {
     // A file needs no display, and a teacher's batch job or a server may have none: where no
     // platform was chosen, the sheet is made on Qt's offscreen one. Qt's -platform, where it is
-    // given, wins over the variable.
+    // given, wins over the variable. Windows always has its desktop, whose platform shows no
+    // window unasked and sees the system's faces, where Qt's offscreen one there sees none.
+#ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication application(argc, argv);
     // The options once more, as the system gives them to Qt (a file's name whatever the code
     // page), and without those Qt took: what it did not take after all (an option of X11 on
