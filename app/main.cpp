@@ -1,3 +1,4 @@
+#include "CommandLineOutput.h"
 #include "ErrorBox.h"
 #include "MissingFaces.h"
 #include "NumberLocale.h"
@@ -10,7 +11,6 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QTimer>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -39,12 +39,6 @@ const QString HelpText = QStringLiteral(
     "  --number シート番号   その番号のシートを保存します（シート番号から開く と同じ）。\n"
     "                        ないときは、起動したときの設定で新しいシートを作ります。\n"
     "  --key                 答えを表示したシートを保存します（答えを表示 と同じ）。\n");
-
-// Everything the command line says goes through here.
-void Print(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
 
 // Qt's own options, which every Qt program takes and QApplication's constructor takes out of the
 // command line: those of every platform, those of X11, QApplication's and QCoreApplication's.
@@ -249,7 +243,7 @@ QString OwnOptionsMistake(const TCommandLine& line)
 // Tells why the command line is not taken and what is, and gives the exit code for it.
 int Refuse(const QString& why)
 {
-    Print(stderr,
+    SayOnCommandLine(TCommandLineStream::Errors,
         QStringLiteral("zalvino: %1\n"
                        "使える引数は --help、--version、--pdf ファイル名 [--number シート番号] "
                        "[--key]、それに Qt の標準の引数（-style など）です（zalvino --help で説明を"
@@ -284,9 +278,12 @@ int SaveSheet(int argc, char* argv[])
 {
     // A file needs no display, and a teacher's batch job or a server may have none: where no
     // platform was chosen, the sheet is made on Qt's offscreen one. Qt's -platform, where it is
-    // given, wins over the variable.
+    // given, wins over the variable. Windows always has its desktop, whose platform shows no
+    // window unasked and sees the system's faces, where Qt's offscreen one there sees none.
+#ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication application(argc, argv);
     // The options once more, as the system gives them to Qt (a file's name whatever the code
     // page), and without those Qt took: what it did not take after all (an option of X11 on
@@ -301,7 +298,7 @@ int SaveSheet(int argc, char* argv[])
     bool written = true;
     SetErrorReporter([&written](const QString& message) {
         written = false;
-        Print(stderr, QStringLiteral("zalvino: %1\n").arg(message));
+        SayOnCommandLine(TCommandLineStream::Errors, QStringLiteral("zalvino: %1\n").arg(message));
     });
     Dispatch([&file] { SaveSheetPdfFile(file); });
     return written ? 0 : ExitNotWritten;
@@ -320,11 +317,12 @@ int main(int argc, char* argv[])
     if (const QString mistake = OwnOptionsMistake(line); !mistake.isEmpty())
         return Refuse(mistake);
     if (Given(line, TOwn::Help)) {
-        Print(stdout, HelpText);
+        SayOnCommandLine(TCommandLineStream::Output, HelpText);
         return 0;
     }
     if (Given(line, TOwn::Version)) {
-        Print(stdout, QStringLiteral("zalvino " ZALVINO_VERSION "\n"));
+        SayOnCommandLine(
+            TCommandLineStream::Output, QStringLiteral("zalvino " ZALVINO_VERSION "\n"));
         return 0;
     }
     if (Given(line, TOwn::Pdf))
@@ -353,7 +351,7 @@ int main(int argc, char* argv[])
     // Without its faces the sheet shows boxes for every Japanese character, and Qt says nothing:
     // the teacher is told which are missing, on the terminal too, and the window stays open.
     if (const QString missing = MissingFacesMessage(); !missing.isEmpty()) {
-        Print(stderr, QStringLiteral("zalvino: %1\n").arg(missing));
+        NoteOnCommandLine(TCommandLineStream::Errors, QStringLiteral("zalvino: %1\n").arg(missing));
         QTimer::singleShot(0, &form, [&form, missing] { OpenMissingFacesBox(missing, &form); });
     }
     // A sheet asked for as the program starts (in the browser, by the page's address) opens as

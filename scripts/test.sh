@@ -61,3 +61,18 @@ cmake --build build/test --target sheetpdf -j"$(nproc)" >/dev/null
 started=$SECONDS
 /usr/bin/python3 tests/web/site_test.py build/web build/test/tools/sheetpdf
 echo "test.sh: the web page's tests took $((SECONDS - started)) s"
+
+# The Windows build, made as scripts/windows.sh makes it (Qt for Windows comes from its cache,
+# built once per machine), tried under wine64 on an X display of its own: its keys compared with
+# the desktop build's, its window, its installer and uninstaller, and its unit tests.
+bash scripts/windows.sh
+bash scripts/install-missing.sh test wine64 xdotool imagemagick poppler-utils
+started=$SECONDS
+bash tests/windows/wine_test.sh build/windows build/test/tools/sheetpdf
+# Its unit tests, built as the program is, for Windows, with the same cached Qt.
+qt=$(bash packaging/windows/build-qt.sh)
+"$qt/bin/qt-cmake" -S . -B build/windows-tests -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=ON >/dev/null
+cmake --build build/windows-tests --parallel "$(nproc)" >/dev/null
+bash tests/windows/wine_unit_tests.sh build/windows-tests build/windows/Zalvino
+echo "test.sh: the Windows build's tests took $((SECONDS - started)) s"

@@ -1,39 +1,39 @@
 #include "FileProblems.h"
 
+#include "FileProblemsCodes.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <cerrno>
 
 namespace {
-
-struct TKnownProblem
-{
-    int Code; // errno
-    const char* Words;
-};
 
 const char* const DiskFull = "ディスクがいっぱいです。空きを作るか、別の場所に保存してください。";
 const char* const FolderNotWritable
     = "このフォルダには書き込めません。別の場所に保存してください。";
-const char* const NoPermission
-    = "このフォルダに書き込む権限がありません。別の場所に保存してください。";
-const char* const FolderMissing = "保存先のフォルダが見つかりません。";
 
-// Qt gives a system error as the very text of qt_error_string() for its code, in any language.
-const TKnownProblem KnownProblems[] = {
-    { ENOSPC, DiskFull },
-#ifdef EDQUOT
-    { EDQUOT, DiskFull }, // the user's share of the disk is used up
-#endif
-    { EROFS, FolderNotWritable },
-    { EACCES, NoPermission },
-    { EPERM, NoPermission },
-    { ENOENT, FolderMissing },
-    { ENOTDIR, FolderMissing },
-    { ENAMETOOLONG, "ファイル名が長すぎます。短い名前で保存してください。" },
-    { EIO, "ディスクの読み書きに失敗しました。" },
-};
+QString InOwnWords(TFileProblem problem)
+{
+    switch (problem) {
+    case TFileProblem::DiskFull:
+        return QString::fromUtf8(DiskFull);
+    case TFileProblem::FolderNotWritable:
+        return QString::fromUtf8(FolderNotWritable);
+    case TFileProblem::NoPermission:
+        return QStringLiteral(
+            "このフォルダに書き込む権限がありません。別の場所に保存してください。");
+    case TFileProblem::FolderMissing:
+        return QStringLiteral("保存先のフォルダが見つかりません。");
+    case TFileProblem::NameTooLong:
+        return QStringLiteral("ファイル名が長すぎます。短い名前で保存してください。");
+    case TFileProblem::FileInUse:
+        return QStringLiteral("同じ名前のファイルがほかのプログラムで開かれています。"
+                              "閉じてから保存するか、別の名前で保存してください。");
+    case TFileProblem::DiskFault:
+        return QStringLiteral("ディスクの読み書きに失敗しました。");
+    }
+    return QString();
+}
 
 // A write that failed with less room than this left found the disk full: the file's buffer
 // writes blocks of 16 KiB.
@@ -43,18 +43,19 @@ constexpr qint64 NoRoomLeft = 16 * 1024;
 
 QString SystemErrorInOwnWords(int code)
 {
-    for (const TKnownProblem& problem : KnownProblems) {
-        if (problem.Code == code)
-            return QString::fromUtf8(problem.Words);
+    for (const TKnownProblem& known : KnownSystemProblems()) {
+        if (known.Code == code)
+            return InOwnWords(known.Problem);
     }
     return QString();
 }
 
+// Qt gives a system error as the very text of qt_error_string() for its code, in any language.
 QString WriteProblemInOwnWords(const QString& systemWords, const QString& path)
 {
-    for (const TKnownProblem& problem : KnownProblems) {
-        if (systemWords == qt_error_string(problem.Code))
-            return QString::fromUtf8(problem.Words);
+    for (const TKnownProblem& known : KnownSystemProblems()) {
+        if (systemWords == qt_error_string(known.Code))
+            return InOwnWords(known.Problem);
     }
     // Qt says some things in words of its own ("Existing file … is not writable"), and a write
     // that stopped short says nothing: the disk itself tells then.

@@ -10,8 +10,8 @@ class QFileDevice;
 // a file that cannot be replaced. Empty when none of them tells.
 QString WriteProblemInOwnWords(const QString& systemWords, const QString& path);
 
-// The reason a system error code (errno) stands for, in the program's own words; empty for a code
-// the program does not know.
+// The reason a system error code (errno; on Windows, Windows' own code) stands for, in the
+// program's own words; empty for a code the program does not know.
 QString SystemErrorInOwnWords(int code);
 
 // What the system said about the last error of `file`; empty when it said nothing.

@@ -60,3 +60,16 @@ void TFocusFrameStyle::drawComplexControl(ComplexControl control, const QStyleOp
     if (control == CC_SpinBox && (option->state & State_HasFocus))
         DrawFrame(*painter, *option, option->rect);
 }
+
+// A spin edit's text is a child widget, drawn over the spin edit: it stays inside the frame, as
+// Fusion lays it out, and Windows' style, which gives it all but one pixel, would let it cover
+// the frame.
+QRect TFocusFrameStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+    SubControl subControl, const QWidget* widget) const
+{
+    const QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
+    if (control != CC_SpinBox || subControl != SC_SpinBoxEditField)
+        return rect;
+    return rect.intersected(
+        option->rect.adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth));
+}

@@ -25,6 +25,8 @@ public:
         const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
         QPainter* painter, const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+        SubControl subControl, const QWidget* widget = nullptr) const override;
 
 private:
     static void DrawFrame(QPainter& painter, const QStyleOption& option, const QRect& along);

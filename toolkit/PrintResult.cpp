@@ -6,49 +6,25 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
-#include <dlfcn.h>
 
 QString PrintRefusedMessage(const QString& printerName)
 {
     return QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。").arg(printerName);
 }
 
-namespace {
-
-// The last status code of an IPP request above which the request failed
-// (IPP_STATUS_OK_EVENTS_COMPLETE).
-constexpr int LastSuccessfulStatus = 0x0007;
-
-} // namespace
-
-// Qt hands a finished job to the print server through the CUPS client library and drops its
-// answer: the job's painter ends well and the printer stays idle even when the server refused
-// the job (a queue that takes no jobs). The library keeps its last answer for the thread that
-// asked, which is this one. It is looked up only when Qt has already loaded it, so the program
-// needs no CUPS of its own to build or to start.
-bool PrintServerRefusedLastJob()
-{
-    void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD);
-    if (!library)
-        return false;
-    using TLastError = int (*)();
-    const auto lastError = reinterpret_cast<TLastError>(dlsym(library, "cupsLastError"));
-    const bool refused = lastError && lastError() > LastSuccessfulStatus;
-    dlclose(library);
-    return refused;
-}
-
 void FinishPrintJob(QPainter& painter, QPrinter& printer)
 {
-    // Only a job for a printer goes to the print server: Qt writes a PDF file itself, and a
-    // preview paints pictures of the pages instead of a job.
+    // Only a job for a printer goes to the print server, painted by Qt's PDF engine for CUPS or
+    // by its GDI engine for Windows' spooler: Qt writes a PDF file itself, and a preview paints
+    // pictures of the pages instead of a job.
     const QPaintEngine* engine = painter.paintEngine();
     const bool toServer = printer.outputFormat() == QPrinter::NativeFormat && engine
-        && engine->type() == QPaintEngine::Pdf;
+        && (engine->type() == QPaintEngine::Pdf || engine->type() == QPaintEngine::Windows);
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error
-        || printer.printerState() == QPrinter::Aborted || (toServer && PrintServerRefusedLastJob()))
-        throw EPrinterError(PrintRefusedMessage(
-            toServer ? printer.printerName() : printer.outputFileName()));
+        || printer.printerState() == QPrinter::Aborted
+        || (toServer && PrintServerRefusedLastJob(printer)))
+        throw EPrinterError(
+            PrintRefusedMessage(toServer ? printer.printerName() : printer.outputFileName()));
     SystemPrinters::HandOverJob(printer);
 }

@@ -13,6 +13,8 @@ QString PrintRefusedMessage(const QString& printerName);
 // handed. Throws EPrinterError with PrintRefusedMessage when not, so that no one says it printed.
 void FinishPrintJob(QPainter& painter, QPrinter& printer);
 
-// Whether the print server refused the last job this process handed it, as its client library
-// last answered; false when no job went to a print server.
-bool PrintServerRefusedLastJob();
+// Whether the print server refused the last job `printer` handed it. On Unix the CUPS client
+// library's last answer tells (PrintRefusalCups.cpp); on Windows the state the spooler gives the
+// newest job of the printer under the job's name (PrintRefusalWindows.cpp). False when no job
+// went to a print server, or when it tells nothing.
+bool PrintServerRefusedLastJob(const QPrinter& printer);

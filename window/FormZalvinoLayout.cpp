@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -106,6 +107,11 @@ void TFormZalvino::CreateLayout()
     // keeps the sheet's size.
     resize(TSheetView::SheetSize
         + QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height()));
+    // Windows' style lays the bars out a pixel taller than their hints: the window grows by what
+    // the client area lacks, so that the sheet is shown at its size, not shrunk by a hair.
+    layout()->activate();
+    if (const int lacking = TSheetView::SheetSize.height() - FSheetFit->height(); lacking > 0)
+        resize(width(), height() + lacking);
 }
 
 // The window and its frame within the screen's free area: a window too large for it takes the

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 // Why a file could not be written, told in the program's own words.
 class tst_FileProblems : public QObject
@@ -27,6 +30,7 @@ const QString ReadOnly = QStringLiteral("このフォルダには書き込めま
 const QString NoPermission = QStringLiteral("このフォルダに書き込む権限がありません。");
 const QString FolderMissing = QStringLiteral("保存先のフォルダが見つかりません。");
 const QString NameTooLong = QStringLiteral("ファイル名が長すぎます。");
+const QString InUse = QStringLiteral("同じ名前のファイルがほかのプログラムで開かれています。");
 
 } // namespace
 
@@ -35,8 +39,26 @@ void tst_FileProblems::systemErrorInOwnWords_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("words"); // how the reason begins; empty: no words of the program
 
+#ifdef Q_OS_WIN
+    // Windows' own codes, which Qt's file errors give there; their numbers mean other things in
+    // errno (5 is EIO).
+    QTest::newRow("ERROR_DISK_FULL: full") << int(ERROR_DISK_FULL) << Full;
+    QTest::newRow("ERROR_HANDLE_DISK_FULL: full") << int(ERROR_HANDLE_DISK_FULL) << Full;
+    QTest::newRow("ERROR_WRITE_PROTECT: read-only") << int(ERROR_WRITE_PROTECT) << ReadOnly;
+    QTest::newRow("ERROR_ACCESS_DENIED: no permission") << int(ERROR_ACCESS_DENIED) << NoPermission;
+    QTest::newRow("ERROR_PATH_NOT_FOUND: folder missing")
+        << int(ERROR_PATH_NOT_FOUND) << FolderMissing;
+    QTest::newRow("ERROR_FILENAME_EXCED_RANGE: name too long")
+        << int(ERROR_FILENAME_EXCED_RANGE) << NameTooLong;
+    QTest::newRow("ERROR_SHARING_VIOLATION: open elsewhere")
+        << int(ERROR_SHARING_VIOLATION) << InUse;
+    QTest::newRow("ERROR_INVALID_PARAMETER: not known")
+        << int(ERROR_INVALID_PARAMETER) << QString();
+#else
     QTest::newRow("ENOSPC: full") << ENOSPC << Full;
+#ifdef EDQUOT
     QTest::newRow("EDQUOT: the user's share used up, full") << EDQUOT << Full;
+#endif
     QTest::newRow("EROFS: read-only") << EROFS << ReadOnly;
     QTest::newRow("EACCES: no permission") << EACCES << NoPermission;
     QTest::newRow("EPERM: no permission") << EPERM << NoPermission;
@@ -44,6 +66,7 @@ void tst_FileProblems::systemErrorInOwnWords_data()
     QTest::newRow("ENOTDIR: folder missing") << ENOTDIR << FolderMissing;
     QTest::newRow("ENAMETOOLONG: name too long") << ENAMETOOLONG << NameTooLong;
     QTest::newRow("EINVAL: not known") << EINVAL << QString();
+#endif
     QTest::newRow("no error: not known") << 0 << QString();
 }
 
@@ -81,13 +104,16 @@ void tst_FileProblems::diskWithAFewKilobytesLeftIsFull_data()
 void tst_FileProblems::diskWithAFewKilobytesLeftIsFull()
 {
     QFETCH(int, kilobytes);
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no tmpfs to mount a small disk with.");
+#endif
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString mountPoint = dir.filePath(QStringLiteral("disk"));
     QVERIFY(QDir().mkpath(mountPoint));
-    if (QProcess::execute(QStringLiteral("mount"),
-            { "-t", "tmpfs", "-o", "size=256k", "tmpfs", mountPoint })
+    if (QProcess::execute(
+            QStringLiteral("mount"), { "-t", "tmpfs", "-o", "size=256k", "tmpfs", mountPoint })
         != 0)
         QSKIP("A small disk cannot be mounted here (mounting a tmpfs needs root).");
     const auto unmount

@@ -330,6 +330,10 @@ void tst_DialogLoops::commandWaitsInNoLoopOfItsOwn()
     QFETCH(QStringList, told);
     QFETCH(QString, status);
     QFETCH(QString, there);
+#ifdef Q_OS_WIN
+    if (seen.contains(QStringLiteral("PrintDialog")))
+        QSKIP("On Windows the print dialog is Windows' own, not a Qt dialog a test can answer.");
+#endif
 
     const QByteArray before("a file that was there");
     if (!there.isEmpty()) {
