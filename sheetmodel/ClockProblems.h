@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ClockTime.h"
+#include "Problem.h"
+
+#include <array>
+#include <vector>
+
+// The clock lessons' problems: faces to read (とけいの よみかた), faces to draw the hands on
+// (とけいの はりを かこう), times and lengths of time (時こくと時間), each drawn from a seed.
+
+// How finely a face's time is read: the hour, the hour or half past, five minutes, one minute.
+enum class TClockLevel { Hours, HalfHours, FiveMinutes, Minutes };
+constexpr std::array<const char*, 4> ClockLevelNames { "なんじ", "なんじはん", "5分ごと",
+    "1分ごと" };
+
+struct TClockChoices
+{
+    TClockLevel Level = TClockLevel::Hours;
+    int Grade = 1; // whose writing the times are in: 1 in hiragana, 2 and 3 in kanji
+    bool HelperNumbers = false; // 5, 10, … 55 outside the face
+    bool ShortHandDrawn = false; // a face to draw on has its short hand already
+
+    friend constexpr bool operator==(const TClockChoices& a, const TClockChoices& b)
+    {
+        return a.Level == b.Level && a.Grade == b.Grade && a.HelperNumbers == b.HelperNumbers
+            && a.ShortHandDrawn == b.ShortHandDrawn;
+    }
+    friend constexpr bool operator!=(const TClockChoices& a, const TClockChoices& b)
+    {
+        return !(a == b);
+    }
+};
+
+constexpr int ClockFacesOnASheet = 6;
+constexpr int ElapsedTimeProblemsOnASheet = 6;
+constexpr int FirstClockGrade = 1;
+constexpr int LastClockGrade = 3;
+
+// A problem with the faces it shows, left to right: the time read or drawn, the time a length
+// of time starts from, the two times of a length between them; none for a problem in words.
+struct TClockProblem
+{
+    TProblem Problem;
+    std::vector<TClockTime> Faces;
+};
+
+// What a screen reader hears of a face: 「みじかい はり 9と 10の あいだ、ながい はり 8」.
+QString FaceDescription(TClockTime time);
+
+// The times of a sheet's faces, all different, at the level: on the hour; on the hour or half
+// past, most of them half past; on five minutes other than the hour; on minutes off the five.
+std::vector<TClockTime> FaceTimes(TClockLevel level, int seed);
+
+// Six faces to read; the blank is 「　じ　ふん」 (「　時　分」 from grade 2), 「　じ」 for the
+// hour alone, and the key writes the time as the grade does: 「9じ40ぷん」, 「9じはん」,
+// 「9時40分」.
+std::vector<TClockProblem> ReadingProblems(const TClockChoices& choices, int seed);
+// Six faces without hands, each with its time written under it as the grade writes it.
+std::vector<TClockProblem> DrawingProblems(const TClockChoices& choices, int seed);
+
+// 時こくと時間 of grade 2 or 3: a time some minutes after a face's, or before it, the minutes
+// between two faces, the hours from 午前 to 午後, then two stories with しき and こたえ. Grade 2
+// stays within an hour on the clock; grade 3 crosses it (9時40分 から 10時20分 まで) and asks for
+// 何時間何分. Other grades give none.
+std::vector<TClockProblem> ElapsedTimeProblems(const TClockChoices& choices, int seed);
