@@ -103,7 +103,7 @@ bool KnownGrade(int grade)
 
 enum class TAsked { After, Before, Between, MorningToAfternoon, StoryAfter, StoryBetween };
 constexpr std::array<TAsked, ElapsedTimeProblemsOnASheet> AskedInOrder { TAsked::After,
-    TAsked::Before, TAsked::Between, TAsked::MorningToAfternoon, TAsked::StoryAfter,
+    TAsked::Between, TAsked::Before, TAsked::MorningToAfternoon, TAsked::StoryAfter,
     TAsked::StoryBetween };
 
 // A length of time from a start: both on the five minutes, the length 5 … 50 minutes. In grade 2
@@ -150,8 +150,7 @@ TClockProblem AfterProblem(const TSpan& span)
 {
     TClockProblem problem;
     problem.Faces = { span.Start };
-    problem.Problem.Text = QStringLiteral("とけいの 時こくから %1分後の 時こくは 何時何分ですか。")
-                               .arg(span.Minutes);
+    problem.Problem.Text = QStringLiteral("%1分後の 時こくは 何時何分ですか。").arg(span.Minutes);
     problem.Problem.Answer = DialTimeText(span.End(), 2);
     problem.Problem.AnswerParts = QStringList { problem.Problem.Answer };
     return problem;
@@ -162,8 +161,7 @@ TClockProblem BeforeProblem(const TSpan& span)
 {
     TClockProblem problem;
     problem.Faces = { span.End() };
-    problem.Problem.Text = QStringLiteral("とけいの 時こくから %1分前の 時こくは 何時何分ですか。")
-                               .arg(span.Minutes);
+    problem.Problem.Text = QStringLiteral("%1分前の 時こくは 何時何分ですか。").arg(span.Minutes);
     problem.Problem.Answer = DialTimeText(span.Start, 2);
     problem.Problem.AnswerParts = QStringList { problem.Problem.Answer };
     return problem;
@@ -173,8 +171,7 @@ TClockProblem BetweenProblem(const TSpan& span)
 {
     TClockProblem problem;
     problem.Faces = { span.Start, span.End() };
-    problem.Problem.Text = QStringLiteral("左の とけいの 時こくから 右の とけいの 時こくまで "
-                                          "何分ですか。");
+    problem.Problem.Text = QStringLiteral("左の 時こくから 右の 時こくまで 何分ですか。");
     problem.Problem.Answer = DurationText(span.Minutes);
     problem.Problem.AnswerParts = QStringList { problem.Problem.Answer };
     return problem;

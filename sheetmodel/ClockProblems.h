@@ -59,8 +59,8 @@ std::vector<TClockProblem> ReadingProblems(const TClockChoices& choices, int see
 // Six faces without hands, each with its time written under it as the grade writes it.
 std::vector<TClockProblem> DrawingProblems(const TClockChoices& choices, int seed);
 
-// 時こくと時間 of grade 2 or 3: a time some minutes after a face's, or before it, the minutes
-// between two faces, the hours from 午前 to 午後, then two stories with しき and こたえ. Grade 2
-// stays within an hour on the clock; grade 3 crosses it (9時40分 から 10時20分 まで) and asks for
-// 何時間何分. Other grades give none.
+// 時こくと時間 of grade 2 or 3: a time some minutes after a face's, the minutes between two
+// faces, a time some minutes before a face's, the hours from 午前 to 午後, then two stories with
+// しき and こたえ. Grade 2 stays within an hour on the clock; grade 3 crosses it (9時40分 から
+// 10時20分 まで) and asks for 何時間何分. Other grades give none.
 std::vector<TClockProblem> ElapsedTimeProblems(const TClockChoices& choices, int seed);

@@ -17,9 +17,9 @@ namespace {
 
 constexpr int Dpi = 300;
 constexpr double MillimetresPerInch = 25.4;
-// The sheet is 1028 pixels wide and fills A4 across in landscape, less the margins of a printer
-// that keeps 12 mm on each side: the smallest a sheet's pixel is printed.
-constexpr double MillimetresPerSheetPixel = (297.0 - 2 * 12.0) / 1028;
+// The smallest a sheet's pixel prints: its 1028 x 740 pixels fit A4 in landscape less the 12 mm
+// margins of a printer on each side, down its 186 mm.
+constexpr double MillimetresPerSheetPixel = (210.0 - 2 * 12.0) / 740;
 // Faces on one A4 page in portrait, in columns and rows.
 constexpr int Columns = 3;
 constexpr int Rows = 4;
