@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClockChoices.h"
 #include "ClockTime.h"
 #include "Problem.h"
 
@@ -9,33 +10,8 @@
 // The clock lessons' problems: faces to read (とけいの よみかた), faces to draw the hands on
 // (とけいの はりを かこう), times and lengths of time (時こくと時間), each drawn from a seed.
 
-// How finely a face's time is read: the hour, the hour or half past, five minutes, one minute.
-enum class TClockLevel { Hours, HalfHours, FiveMinutes, Minutes };
-constexpr std::array<const char*, 4> ClockLevelNames { "なんじ", "なんじはん", "5分ごと",
-    "1分ごと" };
-
-struct TClockChoices
-{
-    TClockLevel Level = TClockLevel::Hours;
-    int Grade = 1; // whose writing the times are in: 1 in hiragana, 2 and 3 in kanji
-    bool HelperNumbers = false; // 5, 10, … 55 outside the face
-    bool ShortHandDrawn = false; // a face to draw on has its short hand already
-
-    friend constexpr bool operator==(const TClockChoices& a, const TClockChoices& b)
-    {
-        return a.Level == b.Level && a.Grade == b.Grade && a.HelperNumbers == b.HelperNumbers
-            && a.ShortHandDrawn == b.ShortHandDrawn;
-    }
-    friend constexpr bool operator!=(const TClockChoices& a, const TClockChoices& b)
-    {
-        return !(a == b);
-    }
-};
-
 constexpr int ClockFacesOnASheet = 6;
 constexpr int ElapsedTimeProblemsOnASheet = 6;
-constexpr int FirstClockGrade = 1;
-constexpr int LastClockGrade = 3;
 
 // A problem with the faces it shows, left to right: the time read or drawn, the time a length
 // of time starts from, the two times of a length between them; none for a problem in words.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClockChoices.h"
 #include "Problem.h"
 
 #include <array>
@@ -7,10 +8,6 @@
 
 // 時間の たんい of grade 3: twelve problems that change between 分 and 秒 (1分＝60秒) or between
 // 時間 and 分 (1時間＝60分), as in 「80秒＝□分□秒」 and 「1分20秒＝□秒」.
-
-// Which units a sheet changes between.
-enum class TTimeUnits { MinutesSeconds, HoursMinutes, Both };
-constexpr std::array<const char*, 3> TimeUnitsNames { "分と秒", "時間と分", "りょうほう" };
 
 constexpr int TimeUnitProblemsOnASheet = 12;
 
