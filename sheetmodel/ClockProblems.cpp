@@ -72,23 +72,22 @@ QString BlankTimeUnit(int grade, bool minutes)
     return minutes ? QStringLiteral("ふん") : QStringLiteral("じ");
 }
 
-TClockProblem ReadingProblem(TClockTime time, const TClockChoices& choices)
+TProblem ReadingProblem(TClockTime time, const TClockChoices& choices)
 {
-    TClockProblem problem;
+    TProblem problem;
     problem.Faces = { time };
-    problem.Problem.Text = FaceDescription(time);
+    problem.Text = FaceDescription(time);
     const bool halfInKana = choices.Level == TClockLevel::HalfHours && choices.Grade < 2;
-    problem.Problem.Answer
-        = halfInKana ? DialTimeWithHalfText(time) : DialTimeText(time, choices.Grade);
+    problem.Answer = halfInKana ? DialTimeWithHalfText(time) : DialTimeText(time, choices.Grade);
     if (halfInKana) {
-        problem.Problem.AnswerParts = QStringList { problem.Problem.Answer };
+        problem.AnswerParts = QStringList { problem.Answer };
     } else if (choices.Level == TClockLevel::Hours) {
-        problem.Problem.AnswerParts = QStringList { QString::number(time.DialHour()) };
-        problem.Problem.BlankUnits = QStringList { BlankTimeUnit(choices.Grade, false) };
+        problem.AnswerParts = QStringList { QString::number(time.DialHour()) };
+        problem.BlankUnits = QStringList { BlankTimeUnit(choices.Grade, false) };
     } else {
-        problem.Problem.AnswerParts
+        problem.AnswerParts
             = QStringList { QString::number(time.DialHour()), QString::number(time.Minute) };
-        problem.Problem.BlankUnits = QStringList { BlankTimeUnit(choices.Grade, false),
+        problem.BlankUnits = QStringList { BlankTimeUnit(choices.Grade, false),
             BlankTimeUnit(choices.Grade, true) };
     }
     return problem;
@@ -146,40 +145,43 @@ TSpan PickSpan(TRandomGenerator& random, const std::vector<TSpan>& spans)
 constexpr int FirstDialHour = 1;
 constexpr int LastDialHour = 10;
 
-TClockProblem AfterProblem(const TSpan& span)
+TProblem AfterProblem(const TSpan& span)
 {
-    TClockProblem problem;
+    TProblem problem;
     problem.Faces = { span.Start };
-    problem.Problem.Text = QStringLiteral("%1分後の 時こくは 何時何分ですか。").arg(span.Minutes);
-    problem.Problem.Answer = DialTimeText(span.End(), 2);
-    problem.Problem.AnswerParts = QStringList { problem.Problem.Answer };
+    problem.Text = QStringLiteral("%1分後の 時こくは 何時何分ですか。").arg(span.Minutes);
+    problem.Answer = DialTimeText(span.End(), 2);
+    problem.AnswerParts = QStringList { problem.Answer };
     return problem;
 }
 
 // Asked backwards: the face shows the span's end.
-TClockProblem BeforeProblem(const TSpan& span)
+TProblem BeforeProblem(const TSpan& span)
 {
-    TClockProblem problem;
+    TProblem problem;
     problem.Faces = { span.End() };
-    problem.Problem.Text = QStringLiteral("%1分前の 時こくは 何時何分ですか。").arg(span.Minutes);
-    problem.Problem.Answer = DialTimeText(span.Start, 2);
-    problem.Problem.AnswerParts = QStringList { problem.Problem.Answer };
+    problem.Heard = QStringLiteral("とけい ") + FaceDescription(span.End());
+    problem.Text = QStringLiteral("%1分前の 時こくは 何時何分ですか。").arg(span.Minutes);
+    problem.Answer = DialTimeText(span.Start, 2);
+    problem.AnswerParts = QStringList { problem.Answer };
     return problem;
 }
 
-TClockProblem BetweenProblem(const TSpan& span)
+TProblem BetweenProblem(const TSpan& span)
 {
-    TClockProblem problem;
+    TProblem problem;
     problem.Faces = { span.Start, span.End() };
-    problem.Problem.Text = QStringLiteral("左の 時こくから 右の 時こくまで 何分ですか。");
-    problem.Problem.Answer = DurationText(span.Minutes);
-    problem.Problem.AnswerParts = QStringList { problem.Problem.Answer };
+    problem.Heard = QStringLiteral("左の とけい %1、右の とけい %2")
+                        .arg(FaceDescription(span.Start), FaceDescription(span.End()));
+    problem.Text = QStringLiteral("左の 時こくから 右の 時こくまで 何分ですか。");
+    problem.Answer = DurationText(span.Minutes);
+    problem.AnswerParts = QStringList { problem.Answer };
     return problem;
 }
 
 // From a morning time to an afternoon one: whole hours in grade 2 (午前10時 から 午後2時 まで),
 // hours and minutes in grade 3.
-TClockProblem MorningToAfternoonProblem(TRandomGenerator& random, int grade)
+TProblem MorningToAfternoonProblem(TRandomGenerator& random, int grade)
 {
     constexpr int FirstMorningHour = 7;
     constexpr int MorningHours = 5; // 7 … 11
@@ -194,12 +196,12 @@ TClockProblem MorningToAfternoonProblem(TRandomGenerator& random, int grade)
     }
     const TClockTime start { startHour, startMinute };
     const TClockTime end { endHour, endMinute };
-    TClockProblem problem;
-    problem.Problem.Text = QStringLiteral("%1から %2まで 何時間%3ですか。")
-                               .arg(DayTimeText(start), DayTimeText(end),
-                                   grade >= 3 ? QStringLiteral("何分") : QString());
-    problem.Problem.Answer = DurationText(end.MinutesOfDay() - start.MinutesOfDay());
-    problem.Problem.AnswerParts = QStringList { problem.Problem.Answer };
+    TProblem problem;
+    problem.Text = QStringLiteral("%1から %2まで 何時間%3ですか。")
+                       .arg(DayTimeText(start), DayTimeText(end),
+                           grade >= 3 ? QStringLiteral("何分") : QString());
+    problem.Answer = DurationText(end.MinutesOfDay() - start.MinutesOfDay());
+    problem.AnswerParts = QStringList { problem.Answer };
     return problem;
 }
 
@@ -248,7 +250,7 @@ const T& PickOf(TRandomGenerator& random, const std::array<T, N>& values)
     return values[std::size_t(random.Random(qint64(N)))];
 }
 
-TClockProblem StoryAfterProblem(TRandomGenerator& random, bool crosses)
+TProblem StoryAfterProblem(TRandomGenerator& random, bool crosses)
 {
     const QString pupil = QString::fromUtf8(PickOf(random, Pupils));
     const TStory& story = PickOf(random, StoriesAfter);
@@ -256,30 +258,26 @@ TClockProblem StoryAfterProblem(TRandomGenerator& random, bool crosses)
     const QString start = DialTimeText(span.Start, 2);
     const QString length = DurationText(span.Minutes);
     const QString end = DialTimeText(span.End(), 2);
-    TClockProblem problem;
-    problem.Problem.Text = Told(story, pupil, start, length);
-    problem.Problem.Answer
-        = (story.Afternoon ? QStringLiteral("午後") : QStringLiteral("午前")) + end;
-    problem.Problem.Expression = start + QStringLiteral("＋") + length + QStringLiteral("＝") + end;
-    problem.Problem.AnswerParts
-        = QStringList { problem.Problem.Expression, problem.Problem.Answer };
+    TProblem problem;
+    problem.Text = Told(story, pupil, start, length);
+    problem.Answer = (story.Afternoon ? QStringLiteral("午後") : QStringLiteral("午前")) + end;
+    problem.Expression = start + QStringLiteral("＋") + length + QStringLiteral("＝") + end;
+    problem.AnswerParts = QStringList { problem.Expression, problem.Answer };
     return problem;
 }
 
-TClockProblem StoryBetweenProblem(TRandomGenerator& random, bool crosses)
+TProblem StoryBetweenProblem(TRandomGenerator& random, bool crosses)
 {
     const QString pupil = QString::fromUtf8(PickOf(random, Pupils));
     const TStory& story = PickOf(random, StoriesBetween);
     const TSpan span = PickSpan(random, SpansOf(story.FirstHour, story.LastHour, crosses));
     const QString start = DialTimeText(span.Start, 2);
     const QString end = DialTimeText(span.End(), 2);
-    TClockProblem problem;
-    problem.Problem.Text = Told(story, pupil, start, end);
-    problem.Problem.Answer = DurationText(span.Minutes);
-    problem.Problem.Expression
-        = end + QStringLiteral("－") + start + QStringLiteral("＝") + problem.Problem.Answer;
-    problem.Problem.AnswerParts
-        = QStringList { problem.Problem.Expression, problem.Problem.Answer };
+    TProblem problem;
+    problem.Text = Told(story, pupil, start, end);
+    problem.Answer = DurationText(span.Minutes);
+    problem.Expression = end + QStringLiteral("－") + start + QStringLiteral("＝") + problem.Answer;
+    problem.AnswerParts = QStringList { problem.Expression, problem.Answer };
     return problem;
 }
 
@@ -288,10 +286,12 @@ TClockProblem StoryBetweenProblem(TRandomGenerator& random, bool crosses)
 QString FaceDescription(TClockTime time)
 {
     const int longNumeral = time.Minute / FiveMinutes;
+    const int beyond = time.Minute % FiveMinutes;
+    QString longHand = HandPosition(longNumeral == 0 ? HoursOnTheDial : longNumeral, beyond != 0);
+    if (beyond != 0)
+        longHand += QStringLiteral("の %1こめの めもり").arg(beyond);
     return QStringLiteral("みじかい はり %1、ながい はり %2")
-        .arg(HandPosition(time.DialHour(), time.Minute != 0),
-            HandPosition(
-                longNumeral == 0 ? HoursOnTheDial : longNumeral, time.Minute % FiveMinutes != 0));
+        .arg(HandPosition(time.DialHour(), time.Minute != 0), longHand);
 }
 
 std::vector<TClockTime> FaceTimes(TClockLevel level, int seed)
@@ -321,37 +321,36 @@ std::vector<TClockTime> FaceTimes(TClockLevel level, int seed)
     return faces;
 }
 
-std::vector<TClockProblem> ReadingProblems(const TClockChoices& choices, int seed)
+std::vector<TProblem> ReadingProblems(const TClockChoices& choices, int seed)
 {
     if (!KnownGrade(choices.Grade))
         return {};
-    std::vector<TClockProblem> problems;
+    std::vector<TProblem> problems;
     for (TClockTime time : FaceTimes(choices.Level, seed)) {
         problems.push_back(ReadingProblem(time, choices));
-        problems.back().Problem.Place = int(problems.size()) - 1;
+        problems.back().Place = int(problems.size()) - 1;
     }
     return problems;
 }
 
-std::vector<TClockProblem> DrawingProblems(const TClockChoices& choices, int seed)
+std::vector<TProblem> DrawingProblems(const TClockChoices& choices, int seed)
 {
     if (!KnownGrade(choices.Grade))
         return {};
-    std::vector<TClockProblem> problems;
+    std::vector<TProblem> problems;
     for (TClockTime time : FaceTimes(choices.Level, seed)) {
-        TClockProblem problem;
+        TProblem problem;
         problem.Faces = { time };
         const bool halfInKana = choices.Level == TClockLevel::HalfHours && choices.Grade < 2;
-        problem.Problem.Text
-            = halfInKana ? DialTimeWithHalfText(time) : DialTimeText(time, choices.Grade);
-        problem.Problem.Answer = problem.Problem.Text;
-        problem.Problem.Place = int(problems.size());
+        problem.Text = halfInKana ? DialTimeWithHalfText(time) : DialTimeText(time, choices.Grade);
+        problem.Answer = problem.Text;
+        problem.Place = int(problems.size());
         problems.push_back(problem);
     }
     return problems;
 }
 
-std::vector<TClockProblem> ElapsedTimeProblems(const TClockChoices& choices, int seed)
+std::vector<TProblem> ElapsedTimeProblems(const TClockChoices& choices, int seed)
 {
     if (choices.Grade != 2 && choices.Grade != 3)
         return {};
@@ -359,7 +358,7 @@ std::vector<TClockProblem> ElapsedTimeProblems(const TClockChoices& choices, int
     TRandomGenerator random(TPick::Version2);
     random.Randomize(seed);
     const std::vector<TSpan> spans = SpansOf(FirstDialHour, LastDialHour, crosses);
-    std::vector<TClockProblem> problems;
+    std::vector<TProblem> problems;
     for (TAsked asked : AskedInOrder) {
         switch (asked) {
         case TAsked::After:
@@ -381,7 +380,7 @@ std::vector<TClockProblem> ElapsedTimeProblems(const TClockChoices& choices, int
             problems.push_back(StoryBetweenProblem(random, crosses));
             break;
         }
-        problems.back().Problem.Place = int(problems.size()) - 1;
+        problems.back().Place = int(problems.size()) - 1;
     }
     return problems;
 }

@@ -22,7 +22,14 @@ enum class TPageLayout {
     // with room under each row to work in
     WorkedEquations,
     WordProblems, // six short stories, each with room for しき and こたえ
+    ClockFacesToRead, // six clock faces, each with its answer blank
+    ClockFacesToDraw, // six clock faces without hands, each with the time to draw
+    ClockTimes, // 時こくと時間: three problems with faces, three in words
 };
+
+// Where a kind stands in the menu 問題: the kinds that read containers, those of the かさ unit
+// whose problems are written, the clock kinds; a line between each group and the next.
+enum class TMenuGroup { Containers, WrittenVolume, Clock };
 
 // What 問題の設定 offers for a kind whose problems are written; each a flag of TKindRow::Offers.
 enum TSettingOffer : unsigned {
@@ -35,6 +42,11 @@ enum TSettingOffer : unsigned {
     OffersDecimals = 1u << 6, // grade 3's decimals of one unit among the units
     OffersForms = 1u << 7, // how the operands are written (TOperandForm)
     OffersZeroParts = 1u << 8, // results with a part that is zero
+    OffersClockLevel = 1u << 9, // なんじ, なんじはん, 5分ごと, 1分ごと
+    OffersGrade = 1u << 10, // whose writing the times are in
+    OffersHelperNumbers = 1u << 11, // 5, 10, … 55 outside the face
+    OffersShortHand = 1u << 12, // the short hand drawn on a face to draw on
+    OffersTimeUnits = 1u << 13, // 分と秒, 時間と分
 };
 
 // A kind whose draw was mended after its numbers were printed still opens each such number's
@@ -57,6 +69,7 @@ struct TKindRow
     // "③".
     QString (*NumberText)(int number) = ProblemNumberText;
     TPageLayout Layout = TPageLayout::MeasuringCups;
+    TMenuGroup MenuGroup = TMenuGroup::Containers;
     // The containers of a reading kind of the school sheets; none for the others.
     const TSchoolKind* School = nullptr;
     unsigned Offers = 0; // TSettingOffer flags, for the kinds whose problems are written
@@ -79,10 +92,10 @@ struct TKindRow
     const char* SettingsGroup = nullptr;
 };
 
-// The measuring cup in cc, the reading kinds, the kinds whose problems are written, then the
-// reading kinds added since; the menu 問題 gives the reading kinds first. A sheet number of
-// version 3 names its kind by its row here: a new kind is added at the end.
-extern const std::array<TKindRow, 11> KindRows;
+// The measuring cup in cc, the reading kinds, the kinds whose problems are written, the reading
+// kinds added since, then the clock kinds; the menu 問題 gives them in their groups. A sheet
+// number of version 3 or 5 names its kind by its row here: a new kind is added at the end.
+extern const std::array<TKindRow, 15> KindRows;
 
 // The row of `kind`; every kind has one.
 const TKindRow& KindRowOf(TProblemKind kind);
@@ -95,7 +108,8 @@ inline std::size_t RowIndexOf(TProblemKind kind)
 constexpr bool WritesProblems(TPageLayout layout)
 {
     return layout == TPageLayout::EquationColumns || layout == TPageLayout::WorkedEquations
-        || layout == TPageLayout::WordProblems;
+        || layout == TPageLayout::WordProblems || layout == TPageLayout::ClockFacesToRead
+        || layout == TPageLayout::ClockFacesToDraw || layout == TPageLayout::ClockTimes;
 }
 inline const TKindRow& KindRowOf(const TSheetSettings& settings)
 {

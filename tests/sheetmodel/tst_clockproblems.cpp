@@ -198,26 +198,26 @@ void TestClockProblems::readingAnswersAreTheFacesTimes()
     QFETCH(TClockChoices, choices);
     int halfPast = 0;
     for (int seed = 0; seed < SeedsPerSetting; ++seed) {
-        const std::vector<TClockProblem> problems = ReadingProblems(choices, seed);
+        const std::vector<TProblem> problems = ReadingProblems(choices, seed);
         QCOMPARE(int(problems.size()), ClockFacesOnASheet);
         QSet<int> times;
         for (std::size_t i = 0; i < problems.size(); ++i) {
-            const TClockProblem& problem = problems[i];
-            QCOMPARE(problem.Problem.Place, int(i));
+            const TProblem& problem = problems[i];
+            QCOMPARE(problem.Place, int(i));
             QCOMPARE(int(problem.Faces.size()), 1);
             const TClockTime face = problem.Faces[0];
-            QVERIFY2(face.Hour >= 1 && face.Hour <= 12, qPrintable(problem.Problem.Answer));
-            QVERIFY2(OnLevel(choices.Level, face.Minute), qPrintable(problem.Problem.Answer));
+            QVERIFY2(face.Hour >= 1 && face.Hour <= 12, qPrintable(problem.Answer));
+            QVERIFY2(OnLevel(choices.Level, face.Minute), qPrintable(problem.Answer));
             times.insert(face.Hour * 60 + face.Minute);
             halfPast += face.Minute == 30;
-            const QTime read = ReadDialTime(problem.Problem.Answer, choices.Grade);
-            QVERIFY2(read.isValid(), qPrintable(problem.Problem.Answer));
+            const QTime read = ReadDialTime(problem.Answer, choices.Grade);
+            QVERIFY2(read.isValid(), qPrintable(problem.Answer));
             QCOMPARE(read, DialTimeOf(face));
             // The parts of the blank say the same time in their units.
-            const QStringList& parts = problem.Problem.AnswerParts;
-            const QStringList& units = problem.Problem.BlankUnits;
+            const QStringList& parts = problem.AnswerParts;
+            const QStringList& units = problem.BlankUnits;
             if (units.isEmpty()) {
-                QCOMPARE(parts, QStringList { problem.Problem.Answer });
+                QCOMPARE(parts, QStringList { problem.Answer });
             } else {
                 QCOMPARE(parts.size(), units.size());
                 QCOMPARE(parts[0].toInt(), face.Hour);
@@ -227,9 +227,8 @@ void TestClockProblems::readingAnswersAreTheFacesTimes()
                     QCOMPARE(face.Minute, 0);
             }
             if (choices.Grade == 1) {
-                QVERIFY2(!HasKanji(
-                             problem.Problem.Answer + units.join(QString()) + problem.Problem.Text),
-                    qPrintable(problem.Problem.Answer));
+                QVERIFY2(!HasKanji(problem.Answer + units.join(QString()) + problem.Text),
+                    qPrintable(problem.Answer));
             }
         }
         QCOMPARE(times.size(), ClockFacesOnASheet);
@@ -249,15 +248,14 @@ void TestClockProblems::drawingTimesAreWrittenAsTheGradeWrites()
     for (bool shortHandDrawn : { false, true }) {
         choices.ShortHandDrawn = shortHandDrawn;
         for (int seed = 0; seed < SeedsPerSetting; ++seed) {
-            const std::vector<TClockProblem> problems = DrawingProblems(choices, seed);
+            const std::vector<TProblem> problems = DrawingProblems(choices, seed);
             QCOMPARE(int(problems.size()), ClockFacesOnASheet);
-            for (const TClockProblem& problem : problems) {
+            for (const TProblem& problem : problems) {
                 QCOMPARE(int(problem.Faces.size()), 1);
                 QVERIFY(OnLevel(choices.Level, problem.Faces[0].Minute));
-                QCOMPARE(ReadDialTime(problem.Problem.Text, choices.Grade),
-                    DialTimeOf(problem.Faces[0]));
-                QCOMPARE(problem.Problem.Answer, problem.Problem.Text);
-                QCOMPARE(HasKanji(problem.Problem.Text), choices.Grade >= 2);
+                QCOMPARE(ReadDialTime(problem.Text, choices.Grade), DialTimeOf(problem.Faces[0]));
+                QCOMPARE(problem.Answer, problem.Text);
+                QCOMPARE(HasKanji(problem.Text), choices.Grade >= 2);
             }
         }
     }
@@ -267,10 +265,10 @@ void TestClockProblems::aSeedGivesTheSameSheet()
 {
     TClockChoices choices;
     choices.Level = TClockLevel::Minutes;
-    const auto answers = [](const std::vector<TClockProblem>& problems) {
+    const auto answers = [](const std::vector<TProblem>& problems) {
         QStringList texts;
-        for (const TClockProblem& problem : problems)
-            texts << problem.Problem.Answer;
+        for (const TProblem& problem : problems)
+            texts << problem.Answer;
         return texts;
     };
     QCOMPARE(answers(ReadingProblems(choices, 77)), answers(ReadingProblems(choices, 77)));
@@ -303,10 +301,10 @@ void TestClockProblems::elapsedTimeAnswersAgreeWithQTime()
     for (int seed = 0; seed < SeedsPerSetting; ++seed) {
         TClockChoices choices;
         choices.Grade = grade;
-        const std::vector<TClockProblem> problems = ElapsedTimeProblems(choices, seed);
+        const std::vector<TProblem> problems = ElapsedTimeProblems(choices, seed);
         QCOMPARE(int(problems.size()), ElapsedTimeProblemsOnASheet);
-        for (const TClockProblem& clock : problems) {
-            const TProblem& problem = clock.Problem;
+        for (const TProblem& clock : problems) {
+            const TProblem& problem = clock;
             QString stray;
             QVERIFY2(OnlyKanjiUpToGrade2(problem.Text, &stray), qPrintable(problem.Text + stray));
             if (clock.Faces.size() == 1) {
