@@ -18,23 +18,25 @@ constexpr int UnitPixels = 28;
 constexpr int FaceColumns = 3;
 constexpr int FaceRows = 2;
 constexpr int NumberWidth = 56;
-constexpr int CellPadding = 6;
+constexpr int CellPadding = 4;
+// Blank paper right of each cell and under it, between it and the next.
+constexpr int CellGap = 8;
 constexpr QSize BoxSize(60, 44);
 constexpr int WideBoxWidth = 200; // for 「9じはん」, written whole
 constexpr int BlankPen = 2;
 constexpr int UnderFaceGap = 2;
-constexpr int LineHeight = 44;
+constexpr int LineHeight = 40;
 constexpr int AnswerBoxWidth = 220;
 constexpr int ExpressionBoxWidth = 380;
 constexpr int LabelWidth = 80;
 
 // The sheet of times: the three problems with faces fill the top row, in four slots across, (2)
 // with its two faces taking two; the three problems in words stand under them across the sheet.
-constexpr int TimeTopRowHeight = 300;
+constexpr int TimeTopRowHeight = 306;
 constexpr int TimeSlots = 4;
 constexpr int WordedProblems = 3;
 constexpr int TimeTextLines = 2;
-constexpr int TimeTextLineHeight = 28;
+constexpr int TimeTextLineHeight = 26;
 constexpr int FaceAnswerLabelWidth = 64;
 constexpr int FaceAnswerBoxWidth = 170;
 constexpr int FaceAnswerLabelPixels = 20;
@@ -196,7 +198,7 @@ QRect TClockSheet::FaceCell(const QRect& area, int index)
     const int width = area.width() / FaceColumns;
     const int height = area.height() / FaceRows;
     return QRect(area.left() + (index % FaceColumns) * width,
-        area.top() + (index / FaceColumns) * height, width, height);
+        area.top() + (index / FaceColumns) * height, width - CellGap, height - CellGap);
 }
 
 QRect TClockSheet::FaceRect(const QRect& area, int index)
@@ -206,12 +208,12 @@ QRect TClockSheet::FaceRect(const QRect& area, int index)
     return QRect(cell.center().x() - Side / 2, cell.top() + CellPadding, Side, Side);
 }
 
-void TClockSheet::PaintFaces(QPainter& painter, const QRect& area,
-    const std::vector<TClockProblem>& problems, const TLook& look)
+void TClockSheet::PaintFaces(
+    QPainter& painter, const QRect& area, const std::vector<TProblem>& problems, const TLook& look)
 {
     for (std::size_t i = 0; i < problems.size(); ++i) {
         const int index = int(i);
-        const TClockProblem& problem = problems[i];
+        const TProblem& problem = problems[i];
         const QRect cell = FaceCell(area, index);
         const QRect face = FaceRect(area, index);
         PaintNumber(painter, cell, index + 1);
@@ -219,9 +221,9 @@ void TClockSheet::PaintFaces(QPainter& painter, const QRect& area,
             FaceOf(problem.Faces.front(), look).Paint(painter, face);
         const QRect line(cell.left(), face.bottom() + 1 + UnderFaceGap, cell.width(), LineHeight);
         if (look.ReadTheFaces)
-            PaintReadingBlank(painter, line, problem.Problem, look.AnswerKey);
+            PaintReadingBlank(painter, line, problem, look.AnswerKey);
         else
-            PaintTimeText(painter, line, problem.Problem.Text);
+            PaintTimeText(painter, line, problem.Text);
     }
 }
 
@@ -233,12 +235,13 @@ QRect TClockSheet::TimeCell(const QRect& area, int index)
     if (index < 3) {
         const int first = FirstSlot[std::size_t(index)];
         const int taken = FirstSlot[std::size_t(index) + 1] - first;
-        return QRect(area.left() + first * slot, area.top(), taken * slot, TimeTopRowHeight);
+        return QRect(area.left() + first * slot, area.top(), taken * slot - CellGap,
+            TimeTopRowHeight - CellGap);
     }
     const int worded = index - 3;
     const int height = (area.height() - TimeTopRowHeight) / WordedProblems;
-    return QRect(
-        area.left(), area.top() + TimeTopRowHeight + worded * height, area.width(), height);
+    return QRect(area.left(), area.top() + TimeTopRowHeight + worded * height,
+        area.width() - CellGap, height - CellGap);
 }
 
 // The dial of a face problem fills the height between the lines of its question and its answer
@@ -247,8 +250,8 @@ QRect TClockSheet::TimeCell(const QRect& area, int index)
 QRect TClockSheet::TimeFaceRect(const QRect& area, int index, int face)
 {
     const QRect cell = TimeCell(area, index);
-    const int top = cell.top() + CellPadding + TimeTextLines * TimeTextLineHeight + 4;
-    const int bottom = cell.bottom() + 1 - CellPadding - LineHeight - 4;
+    const int top = cell.top() + CellPadding + TimeTextLines * TimeTextLineHeight + 2;
+    const int bottom = cell.bottom() + 1 - CellPadding - LineHeight - 2;
     const int dial = bottom - top;
     const int faces = index == 1 ? 2 : 1;
     const int share = cell.width() / faces;
@@ -257,12 +260,12 @@ QRect TClockSheet::TimeFaceRect(const QRect& area, int index, int face)
     return QRect(centre.x() - side / 2, centre.y() - side / 2, side, side);
 }
 
-void TClockSheet::PaintTimes(QPainter& painter, const QRect& area,
-    const std::vector<TClockProblem>& problems, const TLook& look)
+void TClockSheet::PaintTimes(
+    QPainter& painter, const QRect& area, const std::vector<TProblem>& problems, const TLook& look)
 {
     for (std::size_t i = 0; i < problems.size(); ++i) {
         const int index = int(i);
-        const TClockProblem& problem = problems[i];
+        const TProblem& problem = problems[i];
         const QRect cell = TimeCell(area, index);
         PaintNumber(painter, cell, index + 1);
         const int textLeft = cell.left() + CellPadding + NumberWidth;
@@ -273,13 +276,13 @@ void TClockSheet::PaintTimes(QPainter& painter, const QRect& area,
         const int textHeight = withFaces ? TimeTextLines * TimeTextLineHeight
                                          : boxLine.top() - 4 - cell.top() - CellPadding;
         PaintWords(painter, QRect(textLeft, cell.top() + CellPadding, textWidth, textHeight),
-            problem.Problem.Text);
+            problem.Text);
         for (std::size_t f = 0; f < problem.Faces.size(); ++f) {
             TClockFace(problem.Faces[f], TClockFace::THands::Both, false)
                 .Paint(painter, TimeFaceRect(area, index, int(f)));
         }
         const QRect answerLine
             = withFaces ? QRect(cell.left(), boxLine.top(), cell.width(), LineHeight) : boxLine;
-        PaintAnswerBoxes(painter, answerLine, problem.Problem, look.AnswerKey, withFaces);
+        PaintAnswerBoxes(painter, answerLine, problem, look.AnswerKey, withFaces);
     }
 }

@@ -37,9 +37,9 @@ public:
     };
 
     static void PaintFaces(QPainter& painter, const QRect& area,
-        const std::vector<TClockProblem>& problems, const TLook& look);
+        const std::vector<TProblem>& problems, const TLook& look);
     static void PaintTimes(QPainter& painter, const QRect& area,
-        const std::vector<TClockProblem>& problems, const TLook& look);
+        const std::vector<TProblem>& problems, const TLook& look);
 
     // Where problem `index` (from 0) stands in `area`, on a sheet of faces or of times.
     static QRect FaceCell(const QRect& area, int index);

@@ -312,6 +312,9 @@ void TSheetView::Display(const TSheet& sheet, bool answerKey, bool blackAndWhite
     case TPageLayout::EquationColumns:
     case TPageLayout::WorkedEquations:
     case TPageLayout::WordProblems:
+    case TPageLayout::ClockFacesToRead:
+    case TPageLayout::ClockFacesToDraw:
+    case TPageLayout::ClockTimes:
         ShowWrittenProblems(sheet);
         break;
     }
@@ -414,8 +417,14 @@ void TSheetView::ShowWrittenProblems(const TSheet& sheet)
         // Below the answer key's and the number's labels, as the cups are.
         FWrittenProblems->stackUnder(FAnswerKeyLabel);
     }
-    FWrittenProblems->Display(FTexts.Problems, KindRowOf(sheet.Settings).Layout, FAnswerKey,
-        sheet.Settings.Choices.PlaceTable);
+    TWrittenProblems::TLook look;
+    look.Layout = KindRowOf(sheet.Settings).Layout;
+    look.AnswerKey = FAnswerKey;
+    look.PlaceTable = sheet.Settings.Choices.PlaceTable;
+    look.HelperNumbers = sheet.Settings.Choices.Clock.HelperNumbers;
+    look.ShortHandDrawn = sheet.Settings.Choices.Clock.ShortHandDrawn;
+    look.BlackAndWhite = FBlackAndWhite;
+    FWrittenProblems->Display(FTexts.Problems, look);
     FWrittenProblems->show();
 }
 

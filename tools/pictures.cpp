@@ -158,6 +158,10 @@ void WriteWindow(TPictureWriter& writer)
         { TProblemKind::Calculation, QStringLiteral("calculation") },
         { TProblemKind::WordProblems, QStringLiteral("word-problems") },
         { TProblemKind::Comparison, QStringLiteral("comparison") },
+        { TProblemKind::ClockReading, QStringLiteral("clock-reading") },
+        { TProblemKind::ClockDrawing, QStringLiteral("clock-drawing") },
+        { TProblemKind::ElapsedTime, QStringLiteral("elapsed-time") },
+        { TProblemKind::TimeUnits, QStringLiteral("time-units") },
     };
     for (const auto& [kindShown, file] : files) {
         const QString item = QString::fromUtf8(KindRowOf(kindShown).MenuItem);

@@ -94,13 +94,14 @@ void TFormZalvino::CreateMenus()
         kinds->addAction(item);
         FProblemKindActions.push_back(item);
     };
-    // The kinds that read containers, then after a line those whose problems are written,
-    // each in the order of KindRows.
-    for (bool written : { false, true }) {
-        if (written)
+    // The kinds that read containers, then after a line those of the かさ unit whose problems
+    // are written, then after another the clock kinds, each in the order of KindRows.
+    for (TMenuGroup group :
+        { TMenuGroup::Containers, TMenuGroup::WrittenVolume, TMenuGroup::Clock }) {
+        if (group != TMenuGroup::Containers)
             problems->addSeparator();
         for (const TKindRow& row : KindRows) {
-            if (WritesProblems(row.Layout) == written)
+            if (row.MenuGroup == group)
                 kindItem(row.Kind, QString::fromUtf8(row.MenuItem));
         }
     }

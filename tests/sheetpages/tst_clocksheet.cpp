@@ -40,8 +40,7 @@ int RedPixels(const QImage& image, const QRect& within)
     return red;
 }
 
-QImage Painted(
-    const std::vector<TClockProblem>& problems, const TClockSheet::TLook& look, bool faces)
+QImage Painted(const std::vector<TProblem>& problems, const TClockSheet::TLook& look, bool faces)
 {
     QImage image(1028, 740, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -135,9 +134,9 @@ void TestClockSheet::theKeyIsRedWhereItBelongs()
     look.PupilHands = kind == 0 ? TClockFace::THands::Both
         : kind == 1             ? TClockFace::THands::None
                                 : TClockFace::THands::ShortOnly;
-    const std::vector<TClockProblem> problems = kind == 3 ? ElapsedTimeProblems(choices, 5)
-        : kind == 0                                       ? ReadingProblems(choices, 5)
-                                                          : DrawingProblems(choices, 5);
+    const std::vector<TProblem> problems = kind == 3 ? ElapsedTimeProblems(choices, 5)
+        : kind == 0                                  ? ReadingProblems(choices, 5)
+                                                     : DrawingProblems(choices, 5);
     const bool faces = kind != 3;
     const QImage pupils = Painted(problems, look, faces);
     QCOMPARE(RedPixels(pupils, pupils.rect()), 0);
