@@ -1,9 +1,8 @@
 #include "MeasuringCup.h"
 
-#include "GaugeFrame.h"
+#include "CupDrawing.h"
 #include "MeasuringCupAccessible.h"
 #include "RoundHalfAway.h"
-#include "ScaleRules.h"
 #include "ShrunkAccessible.h"
 
 #include <QAccessible>
@@ -16,31 +15,13 @@ namespace {
 constexpr int kInitialWidth = 260;
 constexpr int kInitialHeight = 280;
 
-// ValueMax set by each capacity.
-constexpr qint32 kCapacityValueMax[4] = { 100, 200, 500, 1000 };
-
 } // namespace
 
 TMeasuringCup::TMeasuringCup(QWidget* parent)
     : QWidget(parent)
 {
     resize(kInitialWidth, kInitialHeight);
-    FMargin = 5;
-    FROutside = 10;
-    FRInside = 5;
-    FBelowFromTop = 10;
-    FFontSizecc = 12;
-    FValueMin = 0;
-    FValueMax = 100;
-    FValue = 0;
-    FWidthOutline = 1;
     ComputeScaleLengths();
-    FWidthScaleShort = 1;
-    FWidthScaleMedium = 1;
-    FWidthScaleLong = 1;
-    FLiquidColor = clAqua;
-    FTypeScaleCount = CupKinds::scLot;
-    FTypeUnitKind = CupKinds::ukJapanese;
     // Qt paints every widget through its back buffer: nothing to switch on for a flicker-free
     // repaint. The whole area is painted, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -81,64 +62,64 @@ void TMeasuringCup::SetParentColor(bool parentColor)
 
 void TMeasuringCup::SetLiquidColor(TColor color)
 {
-    if (color == FLiquidColor)
+    if (color == FLook.LiquidColor)
         return;
-    FLiquidColor = color;
+    FLook.LiquidColor = color;
     Changed();
 }
 
 void TMeasuringCup::SetFontSizecc(quint8 size)
 {
-    if (size == FFontSizecc)
+    if (size == FLook.FontSizecc)
         return;
-    FFontSizecc = size;
+    FLook.FontSizecc = size;
     Changed();
 }
 
 void TMeasuringCup::SetMargin(quint8 margin)
 {
-    if (margin == FMargin)
+    if (margin == FLook.Margin)
         return;
-    FMargin = margin;
+    FLook.Margin = margin;
     Changed();
 }
 
 void TMeasuringCup::SetROutside(quint8 rOutside)
 {
-    if (rOutside == FROutside)
+    if (rOutside == FLook.ROutside)
         return;
-    FROutside = rOutside;
+    FLook.ROutside = rOutside;
     Changed();
 }
 
 void TMeasuringCup::SetRInside(quint8 rInside)
 {
-    if (rInside == FRInside)
+    if (rInside == FLook.RInside)
         return;
-    FRInside = rInside;
+    FLook.RInside = rInside;
     Changed();
 }
 
 void TMeasuringCup::SetBelowFromTop(quint8 belowFromTop)
 {
-    if (belowFromTop == FBelowFromTop)
+    if (belowFromTop == FLook.BelowFromTop)
         return;
-    FBelowFromTop = belowFromTop;
+    FLook.BelowFromTop = belowFromTop;
     Changed();
 }
 
 void TMeasuringCup::SetTypeScaleCount(TTypeScaleCount count)
 {
-    if (count == FTypeScaleCount)
+    if (count == FLook.TypeScaleCount)
         return;
-    FTypeScaleCount = count;
+    FLook.TypeScaleCount = count;
     Changed();
 }
 
 // No equality test: the worksheet relies on a repaint and a notification every time.
 void TMeasuringCup::SetTypeUnitKind(TTypeUnitKind kind)
 {
-    FTypeUnitKind = kind;
+    FLook.TypeUnitKind = kind;
     Changed();
 }
 
@@ -146,8 +127,8 @@ void TMeasuringCup::SetTypeUnitKind(TTypeUnitKind kind)
 // the next Value assignment, which the worksheet makes right after a change of capacity.
 void TMeasuringCup::SetTypeBeakerCapacity(TTypeBeakerCapacity capacity)
 {
-    FValueMax = kCapacityValueMax[capacity];
-    FTypeBeakerCapacity = capacity;
+    FLook.ValueMax = CupValueMax(capacity);
+    FLook.TypeBeakerCapacity = capacity;
     Changed();
 }
 
@@ -155,14 +136,14 @@ void TMeasuringCup::SetTypeBeakerCapacity(TTypeBeakerCapacity capacity)
 // equal to a Value left above ValueMax keeps it there. The lower limit is applied last and wins.
 void TMeasuringCup::SetValue(qint32 value)
 {
-    if (value == FValue)
+    if (value == FLook.Value)
         return;
     qint32 limited = value;
-    if (limited > FValueMax)
-        limited = FValueMax;
-    if (limited < FValueMin)
-        limited = FValueMin;
-    FValue = limited;
+    if (limited > FLook.ValueMax)
+        limited = FLook.ValueMax;
+    if (limited < FLook.ValueMin)
+        limited = FLook.ValueMin;
+    FLook.Value = limited;
     Changed();
 }
 
@@ -170,11 +151,11 @@ void TMeasuringCup::SetValue(qint32 value)
 // may lower stays at its floor or above and the scale stays a few thousand values long.
 void TMeasuringCup::SetValueMax(qint32 valueMax)
 {
-    FValueMax = std::clamp(valueMax, kValueMinFloor + 1, kValueMaxLimit);
-    if (FValueMax <= FValueMin)
-        FValueMin = FValueMax - 1;
-    if (FValue > FValueMax)
-        FValue = FValueMax;
+    FLook.ValueMax = std::clamp(valueMax, kValueMinFloor + 1, kValueMaxLimit);
+    if (FLook.ValueMax <= FLook.ValueMin)
+        FLook.ValueMin = FLook.ValueMax - 1;
+    if (FLook.Value > FLook.ValueMax)
+        FLook.Value = FLook.ValueMax;
     Changed();
 }
 
@@ -182,65 +163,65 @@ void TMeasuringCup::SetValueMax(qint32 valueMax)
 // liquid and no scale (see Paint).
 void TMeasuringCup::SetValueMin(qint32 valueMin)
 {
-    FValueMin = std::max(valueMin, kValueMinFloor);
-    if (FValue < FValueMin)
-        FValue = FValueMin;
+    FLook.ValueMin = std::max(valueMin, kValueMinFloor);
+    if (FLook.Value < FLook.ValueMin)
+        FLook.Value = FLook.ValueMin;
     Changed();
 }
 
 void TMeasuringCup::SetWidthOutline(quint8 width)
 {
-    if (width == FWidthOutline)
+    if (width == FLook.WidthOutline)
         return;
-    FWidthOutline = width;
+    FLook.WidthOutline = width;
     Changed();
 }
 
 void TMeasuringCup::SetLengthScaleShort(quint8 length)
 {
-    if (length == FLengthScaleShort)
+    if (length == FLook.LengthScaleShort)
         return;
-    FLengthScaleShort = length;
+    FLook.LengthScaleShort = length;
     Changed();
 }
 
 void TMeasuringCup::SetLengthScaleMedium(quint8 length)
 {
-    if (length == FLengthScaleMedium)
+    if (length == FLook.LengthScaleMedium)
         return;
-    FLengthScaleMedium = length;
+    FLook.LengthScaleMedium = length;
     Changed();
 }
 
 void TMeasuringCup::SetLengthScaleLong(quint8 length)
 {
-    if (length == FLengthScaleLong)
+    if (length == FLook.LengthScaleLong)
         return;
-    FLengthScaleLong = length;
+    FLook.LengthScaleLong = length;
     Changed();
 }
 
 void TMeasuringCup::SetWidthScaleShort(quint8 width)
 {
-    if (width == FWidthScaleShort)
+    if (width == FLook.WidthScaleShort)
         return;
-    FWidthScaleShort = width;
+    FLook.WidthScaleShort = width;
     Changed();
 }
 
 void TMeasuringCup::SetWidthScaleMedium(quint8 width)
 {
-    if (width == FWidthScaleMedium)
+    if (width == FLook.WidthScaleMedium)
         return;
-    FWidthScaleMedium = width;
+    FLook.WidthScaleMedium = width;
     Changed();
 }
 
 void TMeasuringCup::SetWidthScaleLong(quint8 width)
 {
-    if (width == FWidthScaleLong)
+    if (width == FLook.WidthScaleLong)
         return;
-    FWidthScaleLong = width;
+    FLook.WidthScaleLong = width;
     Changed();
 }
 
@@ -273,10 +254,10 @@ QSize TMeasuringCup::sizeHint() const
 // kept, as the lengths are 8-bit.
 void TMeasuringCup::ComputeScaleLengths()
 {
-    const long double span = width() - 2 * FMargin;
-    FLengthScaleShort = quint8(RoundHalfAway(span / 5));
-    FLengthScaleMedium = quint8(RoundHalfAway(span / 4));
-    FLengthScaleLong = quint8(RoundHalfAway(span / 3));
+    const long double span = width() - 2 * FLook.Margin;
+    FLook.LengthScaleShort = quint8(RoundHalfAway(span / 5));
+    FLook.LengthScaleMedium = quint8(RoundHalfAway(span / 4));
+    FLook.LengthScaleLong = quint8(RoundHalfAway(span / 3));
     FScaledSize = size();
 }
 
@@ -289,11 +270,6 @@ void TMeasuringCup::resizeEvent(QResizeEvent* event)
     Changed();
 }
 
-bool TMeasuringCup::RangeIsPositive() const
-{
-    return FValueMax > FValueMin;
-}
-
 void TMeasuringCup::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -301,135 +277,14 @@ void TMeasuringCup::paintEvent(QPaintEvent*)
     Paint(painter, rect());
 }
 
-// Every step sets the pen, brush and font it draws with, so a canvas made afresh for each paint
-// draws exactly what one kept from paint to paint would.
+TCupLook TMeasuringCup::Look() const
+{
+    TCupLook look = FLook;
+    look.Background = Color();
+    return look;
+}
+
 void TMeasuringCup::Paint(QPainter& painter, const QRect& target) const
 {
-    painter.save();
-    painter.translate(target.topLeft());
-    const QSize size = target.size();
-    TCanvas canvas;
-    canvas.Attach(painter);
-    const TGaugeFrame frame
-        = ComputeGaugeFrame(size.height(), FMargin, FROutside, FBelowFromTop, FFontSizecc);
-    DrawLiquid(canvas, size, frame);
-    DrawSurface(canvas, size, frame);
-    DrawCorners(canvas, size);
-    DrawOutline(canvas, size);
-    DrawScale(canvas, size, frame);
-    DrawCaptions(canvas, size, frame);
-    canvas.Detach();
-    painter.restore();
-}
-
-// The liquid fills the columns between the two walls, from its level down to the row above the
-// bottom line. Without a positive range there is no level to fill to.
-void TMeasuringCup::DrawLiquid(TCanvas& canvas, QSize size, const TGaugeFrame& frame) const
-{
-    canvas.SetPenColor(FLiquidColor);
-    canvas.SetPenWidth(1);
-    canvas.SetBrushStyle(TCanvas::bsClear);
-    canvas.SetBrushColor(FLiquidColor);
-    if (!RangeIsPositive())
-        return;
-    const double level = ValueToY(FValue, FValueMin, FValueMax, frame);
-    const qint32 w = size.width();
-    const qint32 h = size.height();
-    canvas.Rectangle(FMargin + FROutside + 1, h - FMargin, w - FMargin - FROutside, level);
-}
-
-// On the level's own row, so that on any device it lies where the line of its value lies.
-void TMeasuringCup::DrawSurface(TCanvas& canvas, QSize size, const TGaugeFrame& frame) const
-{
-    canvas.SetPenColor(clNavy);
-    if (!RangeIsPositive())
-        return;
-    const double level = ValueToY(FValue, FValueMin, FValueMax, frame);
-    canvas.MoveTo(FMargin + FROutside + 1, level);
-    canvas.LineTo(size.width() - FMargin - FROutside, level);
-}
-
-// Background-coloured triangles over the liquid's square bottom corners, outside the beaker's
-// cut corners.
-void TMeasuringCup::DrawCorners(TCanvas& canvas, QSize size) const
-{
-    const TColor background = Color();
-    canvas.SetPenColor(background);
-    canvas.SetBrushColor(background);
-    const qint32 w = size.width();
-    const qint32 h = size.height();
-    const qint32 m = FMargin;
-    const qint32 ro = FROutside;
-    const qint32 ri = FRInside;
-    canvas.Polygon(
-        { QPointF(m + ro, h - m - ri), QPointF(m + ro, h - m), QPointF(m + ro + ri, h - m) });
-    canvas.Polygon({ QPointF(w - m - ro, h - m - ri), QPointF(w - m - ro, h - m),
-        QPointF(w - m - ro - ri, h - m) });
-}
-
-// Rim, wall, cut corner, bottom, cut corner, wall, rim; the top stays open.
-void TMeasuringCup::DrawOutline(TCanvas& canvas, QSize size) const
-{
-    canvas.SetPenStyle(TCanvas::psSolid);
-    canvas.SetPenColor(clBlack);
-    canvas.SetPenWidth(FWidthOutline);
-    canvas.SetBrushColor(FLiquidColor);
-    canvas.SetBrushStyle(TCanvas::bsClear);
-    const qint32 w = size.width();
-    const qint32 h = size.height();
-    const qint32 m = FMargin;
-    const qint32 ro = FROutside;
-    const qint32 ri = FRInside;
-    canvas.MoveTo(m, m);
-    canvas.LineTo(m + ro, m + ro);
-    canvas.LineTo(m + ro, h - m - ri);
-    canvas.LineTo(m + ro + ri, h - m);
-    canvas.LineTo(w - m - ro - ri, h - m);
-    canvas.LineTo(w - m - ro, h - m - ri);
-    canvas.LineTo(w - m - ro, m + ro);
-    canvas.LineTo(w - m, m);
-}
-
-void TMeasuringCup::DrawScale(TCanvas& canvas, QSize size, const TGaugeFrame& frame) const
-{
-    canvas.SetFontSize(FFontSizecc);
-    canvas.SetFontColor(clWindowText);
-    const quint8 lengths[] = { FLengthScaleShort, FLengthScaleMedium, FLengthScaleLong };
-    const quint8 widths[] = { FWidthScaleShort, FWidthScaleMedium, FWidthScaleLong };
-    for (const TScaleMark& mark :
-        ScaleMarks(FTypeBeakerCapacity, FTypeScaleCount, FValueMin, FValueMax)) {
-        canvas.SetPenWidth(widths[int(mark.Pen)]);
-        DrawScaleLine(canvas, size, frame, mark.Value, lengths[int(mark.Line)]);
-        if (mark.Line == TLineClass::Long)
-            DrawNumbers(canvas, size, frame, mark.Value);
-    }
-}
-
-// Centred on the mid-line; LineTo leaves out its end, so on the screen the line is exactly
-// `length` pixels long.
-void TMeasuringCup::DrawScaleLine(
-    TCanvas& canvas, QSize size, const TGaugeFrame& frame, qint32 value, quint8 length) const
-{
-    const double y = ValueToY(value, FValueMin, FValueMax, frame);
-    const double middle = size.width() / 2.0;
-    canvas.MoveTo(middle - length / 2.0, y);
-    canvas.LineTo(middle + length / 2.0, y);
-}
-
-// Placed from the exact row of the value: the box's edges are rounded on their own, not moved
-// with the line's row.
-void TMeasuringCup::DrawNumbers(
-    TCanvas& canvas, QSize size, const TGaugeFrame& frame, qint32 value) const
-{
-    const double y = ValueToY(value, FValueMin, FValueMax, frame);
-    const QString number = QString::number(value);
-    canvas.DrawText(number, RightNumberBox(size.width(), FFontSizecc, y), TCanvas::taRightJustify);
-    canvas.DrawText(number, LeftNumberBox(size.width(), FFontSizecc, y), TCanvas::taRightJustify);
-}
-
-void TMeasuringCup::DrawCaptions(TCanvas& canvas, QSize size, const TGaugeFrame& frame) const
-{
-    const QString caption = QString::fromUtf8(CupKinds::UnitDescription(FTypeUnitKind).CupCaption);
-    canvas.DrawText(caption, RightCaptionBox(size.width(), FFontSizecc, frame), TCanvas::taCenter);
-    canvas.DrawText(caption, LeftCaptionBox(size.width(), FFontSizecc, frame), TCanvas::taCenter);
+    PaintMeasuringCup(painter, target, Look());
 }

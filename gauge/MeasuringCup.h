@@ -1,14 +1,13 @@
 #pragma once
 
-#include "Canvas.h"
 #include "Colors.h"
+#include "CupDrawing.h"
 #include "CupKinds.h"
 
 #include <QString>
 #include <QWidget>
 
 class QPainter;
-struct TGaugeFrame;
 
 // A measuring cup that draws itself: a beaker filled with liquid up to Value, a graduation scale
 // with numbers and a unit caption. Every effective property assignment repaints it (Qt gathers
@@ -58,25 +57,25 @@ public:
 
     TColor Color() const;
     bool ParentColor() const { return FParentColor; }
-    TColor LiquidColor() const { return FLiquidColor; }
-    quint8 FontSizecc() const { return FFontSizecc; }
-    quint8 Margin() const { return FMargin; }
-    quint8 ROutside() const { return FROutside; }
-    quint8 RInside() const { return FRInside; }
-    quint8 BelowFromTop() const { return FBelowFromTop; }
-    TTypeScaleCount TypeScaleCount() const { return FTypeScaleCount; }
-    TTypeUnitKind TypeUnitKind() const { return FTypeUnitKind; }
-    TTypeBeakerCapacity TypeBeakerCapacity() const { return FTypeBeakerCapacity; }
-    qint32 Value() const { return FValue; }
-    qint32 ValueMax() const { return FValueMax; }
-    qint32 ValueMin() const { return FValueMin; }
-    quint8 WidthOutline() const { return FWidthOutline; }
-    quint8 LengthScaleShort() const { return FLengthScaleShort; }
-    quint8 LengthScaleMedium() const { return FLengthScaleMedium; }
-    quint8 LengthScaleLong() const { return FLengthScaleLong; }
-    quint8 WidthScaleShort() const { return FWidthScaleShort; }
-    quint8 WidthScaleMedium() const { return FWidthScaleMedium; }
-    quint8 WidthScaleLong() const { return FWidthScaleLong; }
+    TColor LiquidColor() const { return FLook.LiquidColor; }
+    quint8 FontSizecc() const { return FLook.FontSizecc; }
+    quint8 Margin() const { return FLook.Margin; }
+    quint8 ROutside() const { return FLook.ROutside; }
+    quint8 RInside() const { return FLook.RInside; }
+    quint8 BelowFromTop() const { return FLook.BelowFromTop; }
+    TTypeScaleCount TypeScaleCount() const { return FLook.TypeScaleCount; }
+    TTypeUnitKind TypeUnitKind() const { return FLook.TypeUnitKind; }
+    TTypeBeakerCapacity TypeBeakerCapacity() const { return FLook.TypeBeakerCapacity; }
+    qint32 Value() const { return FLook.Value; }
+    qint32 ValueMax() const { return FLook.ValueMax; }
+    qint32 ValueMin() const { return FLook.ValueMin; }
+    quint8 WidthOutline() const { return FLook.WidthOutline; }
+    quint8 LengthScaleShort() const { return FLook.LengthScaleShort; }
+    quint8 LengthScaleMedium() const { return FLook.LengthScaleMedium; }
+    quint8 LengthScaleLong() const { return FLook.LengthScaleLong; }
+    quint8 WidthScaleShort() const { return FLook.WidthScaleShort; }
+    quint8 WidthScaleMedium() const { return FLook.WidthScaleMedium; }
+    quint8 WidthScaleLong() const { return FLook.WidthScaleLong; }
 
     void SetColor(TColor color);
     void SetParentColor(bool parentColor);
@@ -109,6 +108,8 @@ public:
     // page through QWidget::render, a cell of a sheet that holds several. Draws from the
     // properties and the target's size alone.
     void Paint(QPainter& painter, const QRect& target) const;
+    // What Paint draws, as a value, on the background the cup stands on.
+    TCupLook Look() const;
 
     QSize sizeHint() const override;
 
@@ -124,17 +125,6 @@ protected:
 private:
     void ComputeScaleLengths();
     void Changed();
-    bool RangeIsPositive() const;
-
-    void DrawLiquid(TCanvas& canvas, QSize size, const TGaugeFrame& frame) const;
-    void DrawSurface(TCanvas& canvas, QSize size, const TGaugeFrame& frame) const;
-    void DrawCorners(TCanvas& canvas, QSize size) const;
-    void DrawOutline(TCanvas& canvas, QSize size) const;
-    void DrawScale(TCanvas& canvas, QSize size, const TGaugeFrame& frame) const;
-    void DrawScaleLine(
-        TCanvas& canvas, QSize size, const TGaugeFrame& frame, qint32 value, quint8 length) const;
-    void DrawNumbers(TCanvas& canvas, QSize size, const TGaugeFrame& frame, qint32 value) const;
-    void DrawCaptions(TCanvas& canvas, QSize size, const TGaugeFrame& frame) const;
 
     TColor FColor = clWindow;
     bool FParentColor = true;
@@ -142,23 +132,5 @@ private:
     // hidden widget when it is shown, which is no change of size.
     QSize FScaledSize;
 
-    quint8 FLengthScaleShort = 0;
-    quint8 FLengthScaleMedium = 0;
-    quint8 FLengthScaleLong = 0;
-    quint8 FWidthOutline = 0;
-    quint8 FWidthScaleShort = 0;
-    quint8 FWidthScaleMedium = 0;
-    quint8 FWidthScaleLong = 0;
-    quint8 FROutside = 0;
-    quint8 FRInside = 0;
-    quint8 FBelowFromTop = 0;
-    quint8 FMargin = 0;
-    quint8 FFontSizecc = 0;
-    TColor FLiquidColor = clBlack;
-    TTypeScaleCount FTypeScaleCount = CupKinds::scFew;
-    TTypeUnitKind FTypeUnitKind = CupKinds::ukJapanese;
-    TTypeBeakerCapacity FTypeBeakerCapacity = CupKinds::bc0100;
-    qint32 FValue = 0;
-    qint32 FValueMin = 0;
-    qint32 FValueMax = 0;
+    TCupLook FLook;
 };

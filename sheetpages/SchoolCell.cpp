@@ -82,30 +82,38 @@ std::vector<QRect> TSchoolCell::ContainerPlaces(
     return places;
 }
 
-// The number stands just above the containers, whatever their size, so that it is read with
-// them.
 void TSchoolCell::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect area(
-        0, TSchoolSheetLayout::NumberHeight, width(), height() - TSchoolSheetLayout::NumberHeight);
+    Paint(painter, rect(), FKind, FAmount, FNumber, FLook);
+}
+
+// The number stands just above the containers, whatever their size, so that it is read with
+// them. The cell is drawn from its own top-left corner, as its widget draws it, so that its
+// containers round to the same pixels wherever the cell stands.
+void TSchoolCell::Paint(QPainter& painter, const QRect& cell, const TSchoolKind* kind, int amount,
+    int number, const TSchoolCellLook& look)
+{
+    const int numberHeight = TSchoolSheetLayout::NumberHeight;
+    const QRect area(0, numberHeight, cell.width(), cell.height() - numberHeight);
     std::vector<TSchoolContainer> containers;
     std::vector<QRect> places;
-    if (FKind) {
-        containers = Containers(*FKind, FAmount, FLook);
-        places = ContainerPlaces(containers, FLook.Scale, area);
+    if (kind) {
+        containers = Containers(*kind, amount, look);
+        places = ContainerPlaces(containers, look.Scale, area);
     }
-    if (FNumber > 0) {
-        const int top = places.empty()
-            ? 0
-            : std::max(0, TopOfTallest(places) - TSchoolSheetLayout::NumberHeight);
+    painter.save();
+    painter.translate(cell.topLeft());
+    if (number > 0) {
+        const int top = places.empty() ? 0 : std::max(0, TopOfTallest(places) - numberHeight);
         painter.save();
         painter.setFont(SheetFont(NumberPixels));
         painter.setPen(Qt::black);
-        painter.drawText(QRect(0, top, width(), TSchoolSheetLayout::NumberHeight),
-            Qt::AlignLeft | Qt::AlignTop, CircledNumberText(FNumber));
+        painter.drawText(QRect(0, top, cell.width(), numberHeight), Qt::AlignLeft | Qt::AlignTop,
+            CircledNumberText(number));
         painter.restore();
     }
     for (std::size_t i = 0; i < containers.size(); ++i)
         containers[i].Paint(painter, places[i]);
+    painter.restore();
 }

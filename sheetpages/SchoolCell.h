@@ -50,6 +50,11 @@ public:
     static std::vector<QRect> ContainerPlaces(
         const std::vector<TSchoolContainer>& containers, double scale, const QRect& area);
 
+    // Draws problem `number` (0: none) and `amount` of `kind` (none: no containers) as `look`
+    // says into `cell` on any painter: the screen's cell and a page draw alike.
+    static void Paint(QPainter& painter, const QRect& cell, const TSchoolKind* kind, int amount,
+        int number, const TSchoolCellLook& look);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -2,7 +2,6 @@
 
 #include "Errors.h"
 #include "FileProblems.h"
-#include "FormPrint.h"
 #include "Printer.h"
 #include "SheetRenderer.h"
 
@@ -19,8 +18,7 @@ bool AddPages(
     TFitToPagePrintJob& job, int count, const TPageSource& page, const TPageProgress& progress)
 {
     for (int i = 0; i < count; ++i) {
-        QWidget* laidOut = page(i);
-        job.AddPage(laidOut);
+        job.AddPage(page(i));
         if (progress && !progress(i + 1))
             return false;
     }
@@ -52,8 +50,7 @@ bool PrintPages(TPrinter& printer, const QString& title, int count, const TPageS
     std::vector<TRecordedPage> recorded;
     recorded.reserve(std::size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
-        QWidget* laidOut = page(i);
-        recorded.push_back(RecordPageFor(laidOut, device));
+        recorded.push_back(RecordPageFor(page(i), device));
         if (progress && !progress(i + 1))
             return false;
     }

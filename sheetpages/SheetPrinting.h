@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormPrint.h"
 #include "Sheet.h"
 
 #include <QPageLayout>
@@ -9,13 +10,12 @@
 
 class QPrinter;
 class QString;
-class QWidget;
 class TPrinter;
 
 // Told after each page how many are done; answers false to stop the job.
 using TPageProgress = std::function<bool(int pagesDone)>;
-// The widget that shows page `index` (from 0), valid until the next call.
-using TPageSource = std::function<QWidget*(int index)>;
+// Page `index` (from 0), as drawn.
+using TPageSource = std::function<TDrawnPage(int index)>;
 
 // Prints `count` pages as one job named `title` on `printer`, landscape, each fit to its page
 // as the window's print is. A job stopped by `progress` never starts and prints nothing; the

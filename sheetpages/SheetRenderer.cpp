@@ -1,13 +1,11 @@
 #include "SheetRenderer.h"
 
-#include "AnswerListView.h"
-#include "FormPrint.h"
-#include "SheetView.h"
+#include "SheetPainting.h"
+#include "SheetShape.h"
 
 #include <QPainter>
 
 TSheetRenderer::TSheetRenderer(const std::optional<QPageLayout>& page)
-    : FView(std::make_unique<TSheetView>())
 {
     if (page) {
         FPrintable = page->paintRect(QPageLayout::Point);
@@ -15,32 +13,27 @@ TSheetRenderer::TSheetRenderer(const std::optional<QPageLayout>& page)
     }
 }
 
-TSheetRenderer::~TSheetRenderer() = default;
-
-QWidget* TSheetRenderer::LayOut(const TSheetPage& page)
+TDrawnPage TSheetRenderer::LayOut(const TSheetPage& page) const
 {
     return LayOutFor(page, FPrintable, FPaper);
 }
 
-QWidget* TSheetRenderer::LayOutFor(
+// An answer list keeps the screen's shape.
+TDrawnPage TSheetRenderer::LayOutFor(
     const TSheetPage& page, const QRectF& printable, const QRectF& paper)
 {
-    if (page.AnswerList) {
-        if (!FListView)
-            FListView = std::make_unique<TAnswerListView>();
-        FListView->Display(*page.AnswerList);
-        return FListView.get();
-    }
-    FView->SetShape(TSheetShape::OnPage(page.Sheet.Settings, printable, paper));
-    FView->Display(page.Sheet, page.AnswerKey, page.BlackAndWhite);
-    return FView.get();
+    const TSheetShape shape = page.AnswerList
+        ? TSheetShape()
+        : TSheetShape::OnPage(page.Sheet.Settings, printable, paper);
+    return { shape.Size,
+        [page, shape](QPainter& painter) { PaintSheetPage(painter, page, shape); } };
 }
 
-void TSheetRenderer::Paint(QPainter& painter, const QRect& target, const TSheetPage& page)
+void TSheetRenderer::Paint(QPainter& painter, const QRect& target, const TSheetPage& page) const
 {
-    QWidget* laidOut = LayOutFor(page, target, target);
+    const TDrawnPage laidOut = LayOutFor(page, target, target);
     painter.save();
     painter.translate(target.topLeft());
-    DrawWidgetStretched(painter, laidOut, FitToPage(laidOut->size(), target.size()));
+    DrawPageStretched(painter, laidOut, FitToPage(laidOut.Size, target.size()));
     painter.restore();
 }

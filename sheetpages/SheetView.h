@@ -2,6 +2,7 @@
 
 #include "Problem.h"
 #include "Sheet.h"
+#include "SheetPlan.h"
 #include "SheetShape.h"
 
 #include <QWidget>
@@ -18,10 +19,11 @@ class TWrittenProblems;
 // date-and-name line, six problems with an answer blank each (measuring cups with the blank under
 // each, or the numbered problems of a school kind where TSchoolSheetLayout puts them), and the
 // footer with the program name, the summary line and the sheet number; as its answer key, also
-// "こたえ" and the amounts in red. It shows the value it is given and nothing else: the window
-// shows its sheet in one, with its own controls on top, and every page is drawn from another
-// (TSheetRenderer), so that what prints is what the teacher sees; a school sheet is laid out
-// there at the shape of its page (SetShape).
+// "こたえ" and the amounts in red. It shows the value it is given and nothing else, each label,
+// cup and cell where the sheet's plan (TSheetPlan) puts it: the window shows its sheet in one,
+// with its own controls on top, and every page paints the same plan (PaintSheetPlan), so that
+// what prints is what the teacher sees; a school sheet is laid out at the shape of its page
+// (SetShape).
 class TSheetView : public QWidget
 {
     Q_OBJECT
@@ -50,9 +52,9 @@ public:
 
     // An answer key shows each problem's amount in red in its blank, each part just left of its
     // unit, and "こたえ" in red beside the question.
-    bool AnswerKey() const { return FAnswerKey; }
+    bool AnswerKey() const { return FPlan.AnswerKey; }
     // Whether the water is the light grey of a black-and-white print.
-    bool BlackAndWhite() const { return FBlackAndWhite; }
+    bool BlackAndWhite() const { return FPlan.BlackAndWhite; }
     // The number in the footer; empty while the sheet shown has none.
     QString SheetNumber() const { return FSheetNumber; }
 
@@ -60,32 +62,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // A label on the sheet is as wide as its text.
-    static void SetCaption(QLabel* label, const QString& text);
-
-    // The answer of one problem: the numbers a pupil writes, and the unit after each.
-    struct TAnswer
-    {
-        QStringList Parts;
-        QStringList Units;
-    };
-
-    void ShowQuestion(const QString& question);
     void ShowCups(const TSheet& sheet, const std::optional<TSheet>& before);
     void ShowSchoolCells(const TSchoolKind& school, const TSheet& sheet);
     void ShowWrittenProblems(const TSheet& sheet);
     void HideWrittenProblems();
     void SetProblemFrames(std::vector<QRect> frames);
-    void ShowAnswerBlanks(const QString& caption);
-    const TProblem* ProblemAt(int place) const;
-    TAnswer AnswerOf(int problem) const;
-    void PlaceSummary();
-    void SetSheetNumber(const QString& number);
-    void PlaceEdgeLabels();
     void CreateLabelsAndCups();
     void CreateAnswerKeyAndNumber();
     void ApplyStoredGaugeSettings();
-    void ShowKeyAmount(int problem);
     void AnnounceAnswer(int problem);
 
     std::array<TMeasuringCup*, 6> FCups {};
@@ -102,10 +86,8 @@ private:
     QLabel* FSheetNumberLabel = nullptr;
     QLabel* FDateAndNameLabel = nullptr;
     TSheetShape FShape;
-    bool FAnswerKey = false;
-    bool FBlackAndWhite = false;
     QString FSheetNumber;
     std::vector<QRect> FProblemFrames; // around each problem of a school sheet; none otherwise
     std::optional<TSheet> FShown; // none until the first Display
-    TSheetTexts FTexts; // what the model wrote of the sheet shown
+    TSheetPlan FPlan; // of the sheet shown: what the model wrote of it, and where it stands
 };

@@ -447,6 +447,19 @@ TWrittenProblems::TWrittenProblems(QWidget* parent)
     setAccessibleName(QStringLiteral("問題"));
 }
 
+TWrittenProblems::TLook TWrittenProblems::LookOf(
+    const TSheetSettings& settings, bool answerKey, bool blackAndWhite)
+{
+    TLook look;
+    look.Layout = KindRowOf(settings).Layout;
+    look.AnswerKey = answerKey;
+    look.PlaceTable = settings.Choices.PlaceTable;
+    look.HelperNumbers = settings.Choices.Clock.HelperNumbers;
+    look.ShortHandDrawn = settings.Choices.Clock.ShortHandDrawn;
+    look.BlackAndWhite = blackAndWhite;
+    return look;
+}
+
 void TWrittenProblems::Display(const std::vector<TProblem>& problems, const TLook& look)
 {
     const bool sameProblems = problems.size() == FProblems.size()

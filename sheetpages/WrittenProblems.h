@@ -44,6 +44,9 @@ public:
         }
     };
 
+    // How a sheet of `settings` shows its problems.
+    static TLook LookOf(const TSheetSettings& settings, bool answerKey, bool blackAndWhite);
+
     // Shows `problems` as `look` says; repaints only when something changed.
     void Display(const std::vector<TProblem>& problems, const TLook& look);
 

@@ -31,15 +31,23 @@ QSize PrintableArea(const QPrinter& printer)
     return layout.paintRectPixels(printer.resolution()).size();
 }
 
-constexpr QWidget::RenderFlags kWholeWidget
-    = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+constexpr QWidget::RenderFlags kWholeWidget = QWidget::DrawWindowBackground | QWidget::DrawChildren;
 
-// Draws the widget through a painter that stretches it to `size` device pixels.
-void RenderStretched(QPainter& painter, QWidget* widget, QSize size)
+// A widget as a page drawn by its own paint.
+TDrawnPage PageOf(QWidget* widget)
+{
+    return { widget->size(), [widget](QPainter& painter) {
+                widget->render(&painter, QPoint(), QRegion(), kWholeWidget);
+            } };
+}
+
+// Draws the page through a painter that stretches it to `size` device pixels.
+void RenderStretched(QPainter& painter, const TDrawnPage& page, QSize size)
 {
     painter.save();
-    painter.scale(qreal(size.width()) / widget->width(), qreal(size.height()) / widget->height());
-    widget->render(&painter, QPoint(), QRegion(), kWholeWidget);
+    painter.scale(
+        qreal(size.width()) / page.Size.width(), qreal(size.height()) / page.Size.height());
+    page.Draw(painter);
     painter.restore();
 }
 
@@ -59,16 +67,16 @@ void DrawRecorded(QPainter& painter, const TRecordedPage& page)
     painter.restore();
 }
 
-// What `widget` shows now, stretched to `size` device pixels and drawn in them, as the printer
+// What `drawn` shows, stretched to `size` device pixels and drawn in them, as the printer
 // draws it.
-TRecordedPage RecordPage(QWidget* widget, QSize size)
+TRecordedPage RecordPage(const TDrawnPage& drawn, QSize size)
 {
     TRecordedPage page;
     page.Size = size;
-    if (widget->size().isEmpty() || size.isEmpty())
+    if (drawn.Size.isEmpty() || size.isEmpty())
         return page;
     QPainter painter(&page.Picture);
-    RenderStretched(painter, widget, size);
+    RenderStretched(painter, drawn, size);
     return page;
 }
 
@@ -76,7 +84,12 @@ TRecordedPage RecordPage(QWidget* widget, QSize size)
 
 TRecordedPage RecordPageFor(QWidget* widget, const QPrinter& printer)
 {
-    return RecordPage(widget, FitToPage(widget->size(), PrintableArea(printer)));
+    return RecordPageFor(PageOf(widget), printer);
+}
+
+TRecordedPage RecordPageFor(const TDrawnPage& page, const QPrinter& printer)
+{
+    return RecordPage(page, FitToPage(page.Size, PrintableArea(printer)));
 }
 
 // Qt renders a widget onto a printer through a bitmap of the whole page, so a printer gets the
@@ -85,12 +98,18 @@ TRecordedPage RecordPageFor(QWidget* widget, const QPrinter& printer)
 // screen shows, and a PDF file is written at a third of the cost and size.
 void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size)
 {
-    if (widget->size().isEmpty() || size.isEmpty())
+    DrawPageStretched(painter, PageOf(widget), size);
+}
+
+// A drawn page takes the widget's way, so that the two print alike.
+void DrawPageStretched(QPainter& painter, const TDrawnPage& page, QSize size)
+{
+    if (page.Size.isEmpty() || size.isEmpty())
         return;
     if (painter.device()->devType() == QInternal::Printer)
-        DrawRecorded(painter, RecordPage(widget, size));
+        DrawRecorded(painter, RecordPage(page, size));
     else
-        RenderStretched(painter, widget, size);
+        RenderStretched(painter, page, size);
 }
 
 QString PrintNotStartedMessage()
@@ -138,9 +157,14 @@ void TFitToPagePrintJob::AddPage(const TRecordedPage& page)
 
 void TFitToPagePrintJob::AddPage(QWidget* page)
 {
+    AddPage(PageOf(page));
+}
+
+void TFitToPagePrintJob::AddPage(const TDrawnPage& page)
+{
     BeginPage();
-    const QSize printed = FitToPage(page->size(), QSize(FDevice.width(), FDevice.height()));
-    DrawWidgetStretched(FPainter, page, printed);
+    const QSize printed = FitToPage(page.Size, QSize(FDevice.width(), FDevice.height()));
+    DrawPageStretched(FPainter, page, printed);
 }
 
 void TFitToPagePrintJob::Finish()

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QSize>
+#include <functional>
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -19,6 +20,18 @@ QSize FitToPage(QSize client, QSize printable);
 // so a printer or a PDF file gets vector output.
 void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size);
 
+// A page drawn by a function rather than shown by a widget: its size in its own pixels, and
+// what draws it from the painter's origin at that size.
+struct TDrawnPage
+{
+    QSize Size;
+    std::function<void(QPainter& painter)> Draw;
+};
+
+// Draws `page` onto `painter` from the painter's origin, stretched to `size` device pixels, as
+// DrawWidgetStretched draws a widget.
+void DrawPageStretched(QPainter& painter, const TDrawnPage& page, QSize size);
+
 // What a widget showed when it was recorded, to be printed later: its paint as a picture, which
 // keeps shapes and text, and the size in device pixels it fills. It is recorded at that size,
 // so that the drawing rounds to the pixels of the page and not to the widget's.
@@ -30,6 +43,7 @@ struct TRecordedPage
 
 // Records what `widget` shows now fit to the printable area of `printer`.
 TRecordedPage RecordPageFor(QWidget* widget, const QPrinter& printer);
+TRecordedPage RecordPageFor(const TDrawnPage& page, const QPrinter& printer);
 
 // What the EPrinterError says when a print job or a page of it cannot be started.
 QString PrintNotStartedMessage();
@@ -49,6 +63,7 @@ public:
     // Prints what `page` shows now on a page of its own. Throws EPrinterError when no new page
     // can be started.
     void AddPage(QWidget* page);
+    void AddPage(const TDrawnPage& page);
     // Prints a page recorded for this job's printer (RecordPageFor) as it was recorded.
     void AddPage(const TRecordedPage& page);
     // Ends the job. On a printer, throws EPrinterError when the printer did not take it

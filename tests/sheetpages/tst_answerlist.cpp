@@ -1,4 +1,4 @@
-#include "AnswerListView.h"
+#include "AnswerListPage.h"
 #include "ClassSet.h"
 #include "KindTable.h"
 #include "PageScan.h"
@@ -150,7 +150,7 @@ void tst_AnswerList::everySheetNumberStandsWhole()
         const TAnswerList& list = *pages[std::size_t(p)].AnswerList;
         for (std::size_t i = 0; i < list.Sheets.size(); ++i) {
             const QString number
-                = TAnswerListView::RowTexts(list.Sheets[i], list.FirstSheet + int(i)).value(1);
+                = AnswerListPage::RowTexts(list.Sheets[i], list.FirstSheet + int(i)).value(1);
             // The shortest numbers, of the clock kinds, have 11 symbols in three groups.
             QVERIFY(number.size() >= 13);
             const QList<TPdfWord> words = WordsReading(read[p], number);

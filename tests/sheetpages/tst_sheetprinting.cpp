@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "FormPrint.h"
 #include "GaugeFrame.h"
+#include "KindTable.h"
 #include "MeasuringCup.h"
 #include "PageScan.h"
 #include "PdfPages.h"
@@ -13,8 +14,8 @@
 #include "ScaleRules.h"
 #include "SheetNumber.h"
 #include "SheetPrinting.h"
-#include "KindTable.h"
 #include "SheetRenderer.h"
+#include "SheetView.h"
 #include "ShownWorksheet.h"
 #include "SpinEdit.h"
 #include "SummaryLine.h"
@@ -216,7 +217,6 @@ void CheckSaysWhy(const QString& message, const QString& path, const QString& wh
         QVERIFY2(lines.last().startsWith(QStringLiteral("詳細: ")), qPrintable(message));
 }
 
-
 // The answer boxes of a rendered page of equations, found as the ink that runs down at least
 // `tall` pixels: each box's left edge and its top and bottom, left to right, top to bottom.
 struct TFoundBox
@@ -230,7 +230,8 @@ QList<TFoundBox> BoxesOn(const QImage& page, int tall)
 {
     QList<TFoundBox> edges;
     for (int x = 0; x < page.width(); ++x) {
-        for (const TPixelRun& run : RunsAlong(page, QPointF(x, 0), QPointF(x, page.height() - 1), IsInk)) {
+        for (const TPixelRun& run :
+            RunsAlong(page, QPointF(x, 0), QPointF(x, page.height() - 1), IsInk)) {
             if (run.Length < tall || run.Length > 2 * tall)
                 continue;
             // The pen is a few pixels wide: a run beside one found is the same edge.
@@ -540,10 +541,10 @@ void tst_SheetPrinting::knownReasonLeavesOutTheSystemsWords_data()
 {
     QTest::addColumn<QString>("name"); // within the test's folder
     QTest::addColumn<QString>("why");
-    QTest::newRow("folder missing")
-        << QStringLiteral("missing/sheet.pdf") << QStringLiteral("保存先のフォルダが見つかりません。");
-    QTest::newRow("name too long")
-        << QString(300, u'a') + QStringLiteral(".pdf") << QStringLiteral("ファイル名が長すぎます。");
+    QTest::newRow("folder missing") << QStringLiteral("missing/sheet.pdf")
+                                    << QStringLiteral("保存先のフォルダが見つかりません。");
+    QTest::newRow("name too long") << QString(300, u'a') + QStringLiteral(".pdf")
+                                   << QStringLiteral("ファイル名が長すぎます。");
 }
 
 // A reason the program knows is told in its words alone: no line of the system's English
@@ -611,8 +612,11 @@ void tst_SheetPrinting::marksEvenlySpacedOnPaper()
     const QImage page = RenderPdfPage(pdf, 1, kDpi);
     QVERIFY(!page.isNull());
 
-    TSheetRenderer renderer;
-    QWidget* view = renderer.LayOut({ sheet });
+    // The window's sheet stands its cups where the page paints them.
+    TSheetView shown;
+    shown.Display(sheet);
+    QWidget* view = &shown;
+    QCOMPARE(TSheetRenderer().LayOut({ sheet }).Size, view->size());
     const QTransform onPage = SheetOnPage(layout, resolution, view->size(), kDpi);
     const QList<qint32> lines = LinesFromTheTop(capacity, density, valueMax);
     const QList<TMeasuringCup*> cups = view->findChildren<TMeasuringCup*>();
@@ -753,12 +757,13 @@ void tst_SheetPrinting::calculationRowsHaveRoomAndLineUp()
                 const TFoundBox& box = column[row * blanks + b];
                 const TFoundBox& first = column[b];
                 QVERIFY2(std::abs(box.Left - first.Left) <= 2,
-                    qPrintable(QStringLiteral("column %1 row %2 box %3 at %4 mm, the first at %5 mm")
-                                   .arg(c + 1)
-                                   .arg(row + 1)
-                                   .arg(b + 1)
-                                   .arg(box.Left / kPixelsPerMm)
-                                   .arg(first.Left / kPixelsPerMm)));
+                    qPrintable(
+                        QStringLiteral("column %1 row %2 box %3 at %4 mm, the first at %5 mm")
+                            .arg(c + 1)
+                            .arg(row + 1)
+                            .arg(b + 1)
+                            .arg(box.Left / kPixelsPerMm)
+                            .arg(first.Left / kPixelsPerMm)));
             }
             const TFoundBox& box = column[row * blanks];
             // The ＝ before the first box: the right end of the ink just left of it.
@@ -780,10 +785,11 @@ void tst_SheetPrinting::calculationRowsHaveRoomAndLineUp()
             if (row + 1 < 6) {
                 const TFoundBox& below = column[(row + 1) * blanks];
                 const double free = (below.Top - box.Bottom) / kPixelsPerMm;
-                QVERIFY2(free >= 12, qPrintable(QStringLiteral("column %1: %2 mm under row %3")
-                                                    .arg(c + 1)
-                                                    .arg(free)
-                                                    .arg(row + 1)));
+                QVERIFY2(free >= 12,
+                    qPrintable(QStringLiteral("column %1: %2 mm under row %3")
+                                   .arg(c + 1)
+                                   .arg(free)
+                                   .arg(row + 1)));
             }
         }
     }

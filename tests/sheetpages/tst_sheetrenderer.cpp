@@ -2,6 +2,7 @@
 #include "KindTable.h"
 #include "PageScan.h"
 #include "SchoolSheetLayout.h"
+#include "SheetPlan.h"
 #include "SheetRenderer.h"
 #include "SheetView.h"
 #include "ShownWorksheet.h"
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TProblemKind)
+Q_DECLARE_METATYPE(TSheetPage)
 
 namespace {
 
@@ -32,11 +34,30 @@ QPageLayout PrinterPage(QPageSize::PageSizeId size, qreal margins)
         QMarginsF(margins, margins, margins, margins), QPageLayout::Millimeter);
 }
 
-// How far `label` stands from the right edge and from the bottom of `sheet`.
-QPoint FromRightAndBottom(const QWidget* sheet, const char* label)
+// How far `text` stands from the right edge and from the bottom of the sheet of `plan`.
+QPoint FromRightAndBottom(const TSheetPlan& plan, const TPlacedText& text)
 {
-    const QRect place = sheet->findChild<QLabel*>(QLatin1String(label))->geometry();
-    return QPoint(sheet->width() - place.right(), sheet->height() - place.bottom());
+    const QSize size = plan.Shape.Size;
+    return QPoint(size.width() - text.Place.right(), size.height() - text.Place.bottom());
+}
+
+// The plan a renderer for `paper` (none: the screen) paints `sheet` by.
+TSheetPlan PlanFor(const TSheet& sheet, const std::optional<QPageLayout>& paper)
+{
+    return PlanSheet(sheet, false, false,
+        paper ? TSheetShape::OnPage(sheet.Settings, paper->paintRect(QPageLayout::Point),
+            paper->fullRect(QPageLayout::Point))
+              : TSheetShape());
+}
+
+// A page as drawn at its own size.
+QImage Drawn(const TDrawnPage& page)
+{
+    QImage image(page.Size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    page.Draw(painter);
+    return image;
 }
 
 } // namespace
@@ -47,6 +68,8 @@ class tst_SheetRenderer : public QObject
 
 private slots:
     void drawsOntoAnImageAsTheWindowShowsIt();
+    void everyKindPaintsAsTheSheetViewShowsIt_data();
+    void everyKindPaintsAsTheSheetViewShowsIt();
     void otherKindsDrawOnAPageAsOnTheScreen_data();
     void otherKindsDrawOnAPageAsOnTheScreen();
     void schoolSheetTakesThePagesShape_data();
@@ -93,6 +116,35 @@ void tst_SheetRenderer::drawsOntoAnImageAsTheWindowShowsIt()
     QVERIFY(liquid > 1000);
 }
 
+void tst_SheetRenderer::everyKindPaintsAsTheSheetViewShowsIt_data()
+{
+    QTest::addColumn<TSheetPage>("page");
+    for (const TKindRow& row : KindRows) {
+        const QByteArray name = QByteArray(row.MenuItem).replace("&", "");
+        TSheetPage page { SheetOf(row.Kind) };
+        QTest::newRow(name + ", the pupils' sheet") << page;
+        page.AnswerKey = true;
+        QTest::newRow(name + ", its key") << page;
+        page.BlackAndWhite = true;
+        QTest::newRow(name + ", its key in black and white") << page;
+    }
+}
+
+// Each kind's page, painted from its value without a widget, is pixel for pixel what a sheet view
+// showing that value draws, the key's marks and the water included.
+void tst_SheetRenderer::everyKindPaintsAsTheSheetViewShowsIt()
+{
+    QFETCH(TSheetPage, page);
+    TSheetView view;
+    view.Display(page.Sheet, page.AnswerKey, page.BlackAndWhite);
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    const int widgetsBefore = int(QApplication::allWidgets().size());
+    const QImage painted = Drawn(TSheetRenderer().LayOut(page));
+    QCOMPARE(int(QApplication::allWidgets().size()), widgetsBefore);
+    QCOMPARE(DifferentPixels(painted, shown), 0);
+}
+
 void tst_SheetRenderer::otherKindsDrawOnAPageAsOnTheScreen_data()
 {
     QTest::addColumn<TProblemKind>("kind");
@@ -112,10 +164,10 @@ void tst_SheetRenderer::otherKindsDrawOnAPageAsOnTheScreen()
     const TSheetPage page { SheetOf(kind) };
     TSheetRenderer onScreen;
     TSheetRenderer onPaper(PrinterPage(QPageSize::A4, 12));
-    QWidget* screen = onScreen.LayOut(page);
-    QWidget* paper = onPaper.LayOut(page);
-    QCOMPARE(paper->size(), TSheetView::SheetSize);
-    QCOMPARE(DifferentPixels(paper->grab().toImage(), screen->grab().toImage()), 0);
+    const TDrawnPage screen = onScreen.LayOut(page);
+    const TDrawnPage paper = onPaper.LayOut(page);
+    QCOMPARE(paper.Size, TSheetView::SheetSize);
+    QCOMPARE(DifferentPixels(Drawn(paper), Drawn(screen)), 0);
 }
 
 void tst_SheetRenderer::schoolSheetTakesThePagesShape_data()
@@ -145,11 +197,13 @@ void tst_SheetRenderer::schoolSheetTakesThePagesShape()
     const TSheetPage page { SheetOf(kind) };
     TSheetRenderer onScreen;
     TSheetRenderer onPaper(paper);
-    const QWidget* screen = onScreen.LayOut(page);
-    const QWidget* sheet = onPaper.LayOut(page);
+    const TSheetPlan screen = PlanFor(page.Sheet, std::nullopt);
+    const TSheetPlan sheet = PlanFor(page.Sheet, paper);
+    QCOMPARE(onScreen.LayOut(page).Size, screen.Shape.Size);
+    QCOMPARE(onPaper.LayOut(page).Size, sheet.Shape.Size);
 
     const QRectF printable = paper.paintRect(QPageLayout::Millimeter);
-    const QSize size = sheet->size();
+    const QSize size = sheet.Shape.Size;
     QVERIFY(size.width() >= TSheetView::SheetSize.width());
     QVERIFY(size.height() >= TSheetView::SheetSize.height());
     QVERIFY(size.width() == TSheetView::SheetSize.width()
@@ -161,40 +215,39 @@ void tst_SheetRenderer::schoolSheetTakesThePagesShape()
                        .arg(printable.width())
                        .arg(printable.height())));
 
-    const auto label = [](const QWidget* view, const char* name) {
-        return view->findChild<QLabel*>(QLatin1String(name))->geometry();
-    };
-    QCOMPARE(label(sheet, "LabelMondai").topLeft(), label(screen, "LabelMondai").topLeft());
-    for (const char* right : { "LabelGappiNamae", "LabelSheetNumber" })
-        QCOMPARE(FromRightAndBottom(sheet, right).x(), FromRightAndBottom(screen, right).x());
-    QCOMPARE(label(sheet, "LabelGappiNamae").top(), label(screen, "LabelGappiNamae").top());
-    for (const char* foot : { "LabelProjectName", "LabelHyoudai1", "LabelSheetNumber" })
-        QCOMPARE(FromRightAndBottom(sheet, foot).y(), FromRightAndBottom(screen, foot).y());
-    QCOMPARE(label(sheet, "LabelProjectName").left(), label(screen, "LabelProjectName").left());
+    QCOMPARE(sheet.Question.Place.topLeft(), screen.Question.Place.topLeft());
+    for (const TPlacedText TSheetPlan::*right : { &TSheetPlan::DateAndName, &TSheetPlan::Number })
+        QCOMPARE(FromRightAndBottom(sheet, sheet.*right).x(),
+            FromRightAndBottom(screen, screen.*right).x());
+    QCOMPARE(sheet.DateAndName.Place.top(), screen.DateAndName.Place.top());
+    for (const TPlacedText TSheetPlan::*foot :
+        { &TSheetPlan::ProjectName, &TSheetPlan::Summary, &TSheetPlan::Number })
+        QCOMPARE(FromRightAndBottom(sheet, sheet.*foot).y(),
+            FromRightAndBottom(screen, screen.*foot).y());
+    QCOMPARE(sheet.ProjectName.Place.left(), screen.ProjectName.Place.left());
 
     // The right column's frames come as near the right edge as on the screen, nearer by the
     // sheet's own margin where the paper goes on beyond it (a printer's margins).
     const bool paperBeyond = paper.margins(QPageLayout::Millimeter).right() > 0;
-    const auto frameFromRight = [](const QWidget* view, int problem) {
-        const QImage drawn = const_cast<QWidget*>(view)->grab().toImage();
-        const QRect cell
-            = view->findChild<QWidget*>(QStringLiteral("SchoolCell%1").arg(problem + 1))
-                  ->geometry();
+    const QImage drawnOnScreen = Drawn(onScreen.LayOut(page));
+    const QImage drawnOnPaper = Drawn(onPaper.LayOut(page));
+    const auto frameFromRight = [](const QImage& drawn, const TSheetPlan& plan, int problem) {
+        const QRect cell = plan.ProblemPlaces[std::size_t(problem)];
         int frame = drawn.width() - 1;
         while (frame > cell.right() && qGray(drawn.pixel(frame, cell.center().y())) > 128)
             --frame;
         return drawn.width() - 1 - frame;
     };
     for (int problem : { 1, 3, 5 }) {
-        const int onScreen = frameFromRight(screen, problem);
-        QCOMPARE(frameFromRight(sheet, problem),
+        const int onScreen = frameFromRight(drawnOnScreen, screen, problem);
+        QCOMPARE(frameFromRight(drawnOnPaper, sheet, problem),
             paperBeyond ? onScreen - TSchoolSheetLayout::SideMargin : onScreen);
     }
-    const QRect last = sheet->findChild<QWidget*>(QStringLiteral("SchoolCell6"))->geometry();
-    const QRect lastOnScreen
-        = screen->findChild<QWidget*>(QStringLiteral("SchoolCell6"))->geometry();
-    QVERIFY(last.bottom() < sheet->height());
-    QVERIFY(last.bottom() - lastOnScreen.bottom() >= sheet->height() - screen->height() - 2);
+    const QRect last = sheet.ProblemPlaces.back();
+    const QRect lastOnScreen = screen.ProblemPlaces.back();
+    QVERIFY(last.bottom() < size.height());
+    QVERIFY(
+        last.bottom() - lastOnScreen.bottom() >= size.height() - screen.Shape.Size.height() - 2);
 }
 
 QTEST_MAIN(tst_SheetRenderer)

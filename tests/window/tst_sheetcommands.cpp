@@ -37,9 +37,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,8 +85,10 @@ void RefuseInDialog(TShownWorksheet& window, const QString& number)
     QCOMPARE(kept, number);
 }
 
-// Clicks キャンセル on the class set's progress once, while the page that completes the job is
-// being made (the page is drawn then, so its widgets paint; the dialog counts the pages done).
+// Clicks キャンセル on the class set's progress once, at the last moment a click made while the
+// page that completes the job is drawn can be seen: as the dialog counts that page done. The
+// pages are painted without the event loop, so the click is made from the dialog's own count,
+// followed from the moment the dialog is made (its children are added as it is built).
 class TCancelWhileMaking : public QObject
 {
 public:
@@ -101,24 +105,31 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (Clicked || event->type() != QEvent::Paint || !widget || widget->window() == &FWindow)
+        auto* progress = qobject_cast<QProgressDialog*>(watched);
+        if (!progress || event->type() != QEvent::ChildAdded || FFollowed.contains(progress))
             return false;
-        auto* progress = FWindow.findChild<QProgressDialog*>(QStringLiteral("ClassSetProgress"));
-        if (!progress || progress->value() != FPages - 1)
+        auto* bar = progress->findChild<QProgressBar*>();
+        if (!bar)
             return false;
-        for (QPushButton* button : progress->findChildren<QPushButton*>()) {
-            if (button->text() == QStringLiteral("キャンセル")) {
-                button->click();
-                Clicked = true;
+        FFollowed << progress;
+        connect(bar, &QProgressBar::valueChanged, this, [this, progress](int done) {
+            if (Clicked || done != FPages || progress->parentWidget() != &FWindow
+                || progress->objectName() != QStringLiteral("ClassSetProgress"))
+                return;
+            for (QPushButton* button : progress->findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("キャンセル")) {
+                    button->click();
+                    Clicked = true;
+                }
             }
-        }
+        });
         return false;
     }
 
 private:
     QWidget& FWindow;
     int FPages;
+    QList<QPointer<QProgressDialog>> FFollowed;
 };
 
 // Answers a file dialog with `path`, checking where it started and what it suggested.

@@ -1,10 +1,10 @@
-#include "AnswerListView.h"
+#include "AnswerListPage.h"
 
 #include "ClassSet.h"
 #include "KindTable.h"
 #include "SheetFont.h"
+#include "SheetShape.h"
 #include "SheetTexts.h"
-#include "SheetView.h"
 
 #include <QPainter>
 #include <array>
@@ -19,7 +19,7 @@ constexpr int SummaryPixels = 12;
 constexpr int RowPixels = 18; // the face of the table, unless its texts need a smaller one
 constexpr int SmallestRowPixels = 12;
 constexpr int Left = 24;
-constexpr int Right = TSheetView::SheetSize.width() - Left;
+constexpr int Right = TSheetShape::ScreenSize.width() - Left;
 constexpr int TitleTop = 16;
 constexpr int SummaryTop = 48;
 constexpr int HeaderTop = 72;
@@ -110,24 +110,7 @@ std::vector<QStringList> LinesOf(const QStringList& row)
 
 } // namespace
 
-TAnswerListView::TAnswerListView(QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("AnswerList"));
-    resize(TSheetView::SheetSize);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
-}
-
-void TAnswerListView::Display(const TAnswerList& list)
-{
-    FList = list;
-    update();
-}
-
-QStringList TAnswerListView::RowTexts(const TSheet& sheet, int place)
+QStringList AnswerListPage::RowTexts(const TSheet& sheet, int place)
 {
     const TSheetTexts written = SheetTextsOf(sheet);
     QStringList texts { QString::number(place),
@@ -137,29 +120,31 @@ QStringList TAnswerListView::RowTexts(const TSheet& sheet, int place)
     return texts;
 }
 
-void TAnswerListView::paintEvent(QPaintEvent*)
+// The title and the summary first, then the table line by line, the header's lines ruled off from
+// the sheets'.
+void AnswerListPage::Paint(QPainter& painter, const TAnswerList& list)
 {
-    QPainter painter(this);
+    painter.fillRect(QRect(QPoint(), TSheetShape::ScreenSize), Qt::white);
     painter.setPen(Qt::black);
-    const int last = FList.FirstSheet + int(FList.Sheets.size()) - 1;
+    const int last = list.FirstSheet + int(list.Sheets.size()) - 1;
     painter.setFont(SheetFont(TitlePixels));
     painter.drawText(QPoint(Left, TitleTop + TitlePixels),
-        QStringLiteral("答えの一覧\u3000%1～%2枚目").arg(FList.FirstSheet).arg(last));
+        QStringLiteral("答えの一覧\u3000%1～%2枚目").arg(list.FirstSheet).arg(last));
     painter.setFont(SheetFont(SummaryPixels));
-    if (FList.Sheets.empty())
+    if (list.Sheets.empty())
         return;
-    const TSheetTexts first = SheetTextsOf(FList.Sheets.front());
+    const TSheetTexts first = SheetTextsOf(list.Sheets.front());
     painter.drawText(QPoint(Left, SummaryTop + SummaryPixels), first.Summary);
     painter.drawText(QPoint(16, FooterY + SummaryPixels), QStringLiteral("Zalvino"));
 
     QStringList header { QStringLiteral("枚目"), QStringLiteral("シート番号") };
     for (int i = 1; i <= int(first.Problems.size()); ++i)
-        header << KindRowOf(FList.Sheets.front().Settings).NumberText(i);
+        header << KindRowOf(list.Sheets.front().Settings).NumberText(i);
     std::vector<QStringList> headerLines = LinesOf(header);
     std::vector<std::vector<QStringList>> sheetLines;
     std::vector<QStringList> everyLine = headerLines;
-    for (std::size_t i = 0; i < FList.Sheets.size(); ++i) {
-        sheetLines.push_back(LinesOf(RowTexts(FList.Sheets[i], FList.FirstSheet + int(i))));
+    for (std::size_t i = 0; i < list.Sheets.size(); ++i) {
+        sheetLines.push_back(LinesOf(RowTexts(list.Sheets[i], list.FirstSheet + int(i))));
         everyLine.insert(everyLine.end(), sheetLines.back().begin(), sheetLines.back().end());
     }
     const TListColumns columns = TListColumns::Of(everyLine);
