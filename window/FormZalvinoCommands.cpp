@@ -124,7 +124,7 @@ void TFormZalvino::CreateMenus()
 
 QString TFormZalvino::CurrentSheetNumber() const
 {
-    return SheetNumber(FSheet);
+    return SheetNumber(FWorksheet.Sheet());
 }
 
 void TFormZalvino::MenuOpenSheetNumberClick(QObject*)
@@ -144,9 +144,8 @@ void TFormZalvino::OpenSheetNumber(const QString& number)
     const TSheetSettings& settings = opened->Settings;
     ShowProblemKind(settings.Kind);
     if (!ShowsCupsInCc()) {
-        FKindSettings[RowIndexOf(settings.Kind)] = settings;
-        FSheet.Settings = settings;
-        ShowDraw(DrawAmounts(settings, opened->Seed), opened->Seed);
+        FWorksheet.TakeKindSettings(settings);
+        ShowDraw(FWorksheet.Draw(opened->Seed));
         return;
     }
     RadioGroupCapacity->SetItemIndex(
@@ -163,7 +162,7 @@ void TFormZalvino::OpenSheetNumber(const QString& number)
         SpinEditMax->SetValue(settings.UpperEnd);
     }
 
-    ShowDraw(DrawAmounts(settings, opened->Seed), opened->Seed);
+    ShowDraw(FWorksheet.Draw(opened->Seed));
     ReDisplay(this);
 }
 
@@ -184,18 +183,16 @@ void TFormZalvino::ChooseProblemKind(TProblemKind kind)
 // The sheet's settings become the kind's, the cup's kept for the way back; nothing is drawn.
 void TFormZalvino::ShowProblemKind(TProblemKind kind)
 {
-    if (kind == FSheet.Settings.Kind)
+    if (kind == FWorksheet.Settings().Kind)
         return;
     // The cups' range as the teacher left it, a value still being typed taken as typed.
     FinishRangeTyping();
     // Disabled or closed, the panel loses the focus it has.
     const bool focusInPanel = GroupBoxStart->isAncestorOf(QApplication::focusWidget());
-    if (ShowsCupsInCc()) {
-        FCcSettings = FSheet.Settings;
+    if (ShowsCupsInCc())
         FCcPanelOpen = !GroupBoxStart->isHidden();
-    }
-    const bool cups = KindRowOf(kind).Layout == TPageLayout::MeasuringCups;
-    FSheet.Settings = cups ? FCcSettings : FKindSettings[RowIndexOf(kind)];
+    FWorksheet.ChooseKind(kind);
+    const bool cups = ShowsCupsInCc();
     for (QAction* item : FProblemKindActions)
         item->setChecked(TProblemKind(item->data().toInt()) == kind);
     FActionProblemSettings->setEnabled(!cups);
@@ -227,20 +224,20 @@ void TFormZalvino::MenuProblemSettingsClick(QObject*)
 {
     if (ShowsCupsInCc())
         return;
-    const TKindRow* row = &KindRowOf(FSheet.Settings);
+    const TSheetSettings& shown = FWorksheet.Settings();
+    const TKindRow* row = &KindRowOf(shown);
     if (row->School) {
-        auto* dialog = new TProblemSettingsDialog(*row->School, FSheet.Settings, this);
+        auto* dialog = new TProblemSettingsDialog(*row->School, shown, this);
         OpenDialog(dialog, [this, dialog, row] { TakeProblemSettings(*row, dialog->Settings()); });
     } else {
-        auto* dialog = new TDrillSettingsDialog(*row, FSheet.Settings, this);
+        auto* dialog = new TDrillSettingsDialog(*row, shown, this);
         OpenDialog(dialog, [this, dialog, row] { TakeProblemSettings(*row, dialog->Settings()); });
     }
 }
 
 void TFormZalvino::TakeProblemSettings(const TKindRow& row, const TSheetSettings& chosen)
 {
-    FKindSettings[RowIndexOf(row.Kind)] = chosen;
-    FSheet.Settings = chosen;
+    FWorksheet.TakeKindSettings(chosen);
     TProgramSettings store;
     if (row.School)
         TRememberedSchoolSettings(store).Write(chosen);
@@ -253,12 +250,12 @@ void TFormZalvino::TakeProblemSettings(const TKindRow& row, const TSheetSettings
 
 bool TFormZalvino::AnswerKey() const
 {
-    return FAnswerKey;
+    return FWorksheet.AnswerKey();
 }
 
 void TFormZalvino::MenuShowAnswersClick(QObject*)
 {
-    FAnswerKey = FActionShowAnswers->isChecked();
+    FWorksheet.SetAnswerKey(FActionShowAnswers->isChecked());
     ShowSheet();
 }
 
@@ -266,19 +263,19 @@ void TFormZalvino::MenuShowAnswersClick(QObject*)
 
 bool TFormZalvino::BlackAndWhite() const
 {
-    return FBlackAndWhite;
+    return FWorksheet.BlackAndWhite();
 }
 
 void TFormZalvino::MenuBlackAndWhiteClick(QObject*)
 {
-    FBlackAndWhite = FActionBlackAndWhite->isChecked();
+    FWorksheet.SetBlackAndWhite(FActionBlackAndWhite->isChecked());
     ShowSheet();
 }
 
 // Every page drawn from the sheet shown looks as the window shows it.
 TSheetPage TFormZalvino::CurrentPage() const
 {
-    return { FSheet, FAnswerKey, FBlackAndWhite };
+    return FWorksheet.Page();
 }
 
 // Files and other pages.
@@ -329,21 +326,7 @@ void TFormZalvino::AskForPdfFile(const QString& fileName, const TPdfFileChosen& 
 void TFormZalvino::MenuSavePdfClick(QObject*)
 {
     RequireFaces();
-    QString name;
-    if (!ShowsCupsInCc()) {
-        name = QString::fromUtf8(KindRowOf(FSheet.Settings).Name);
-    } else {
-        const int capacity
-            = CapacitySettings[std::size_t(RowOf(CapacitySettings,
-                                   &TCapacitySetting::BeakerCapacity, FSheet.Settings.Capacity))]
-                  .Capacity;
-        name = QStringLiteral("計量カップ%1cc").arg(capacity);
-    }
-    if (const QString number = CurrentSheetNumber(); !number.isEmpty())
-        name += QStringLiteral("_") + number;
-    if (AnswerKey())
-        name += QStringLiteral("_こたえ");
-    AskForPdfFile(name + QStringLiteral(".pdf"), [this](const QString& path) {
+    AskForPdfFile(FWorksheet.PdfFileName(), [this](const QString& path) {
         if (SaveSheetsAsPdf(path, PdfPageLayout(Printer()), { CurrentPage() })) {
             HandOverFile(path);
             SayDone(QStringLiteral("PDFファイル「%1」を保存しました。")
@@ -369,21 +352,20 @@ void TFormZalvino::MenuPrintPreviewClick(QObject*)
 
 bool TFormZalvino::SettingsCanDraw() const
 {
-    const TSheetSettings& settings = FSheet.Settings;
-    return DrawAmounts(settings, 0).Succeeded();
+    return DrawAmounts(FWorksheet.Settings(), 0).Succeeded();
 }
 
 void TFormZalvino::MenuClassSetClick(QObject*)
 {
     RequireFaces();
     FinishRangeTyping();
-    auto* dialog = new TClassSetDialog(SettingsCanDraw(), FSheet.Settings, this);
+    auto* dialog = new TClassSetDialog(SettingsCanDraw(), FWorksheet.Settings(), this);
     OpenDialog(dialog, [this, dialog] {
         const int sheets = dialog->Sheets();
         std::vector<TSheetPage> pages
-            = ClassSetPages(FSheet.Settings, FClock(), sheets, dialog->Keys());
+            = ClassSetPages(FWorksheet.Settings(), FClock(), sheets, dialog->Keys());
         for (TSheetPage& page : pages)
-            page.BlackAndWhite = FBlackAndWhite;
+            page.BlackAndWhite = FWorksheet.BlackAndWhite();
         if (dialog->Output() != TClassSetDialog::ToPdfFile) {
             MakeClassSet(pages, sheets, QString());
             return;

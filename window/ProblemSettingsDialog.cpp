@@ -1,8 +1,8 @@
 #include "ProblemSettingsDialog.h"
 
-#include "SchoolSheetLayout.h"
 #include "LimitedSpinBox.h"
 #include "NumberLocale.h"
+#include "SchoolSheetLayout.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -36,11 +36,6 @@ int ToInt(qint64 value)
         value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-bool SpansTooFewSteps(qint64 lowerEnd, qint64 upperEnd, int step)
-{
-    return double(upperEnd - lowerEnd) / step < MinimumStepsInRange;
-}
-
 } // namespace
 
 const std::array<TFormZalvino::THandler, 7> TFormZalvino::StepHandlers {
@@ -71,10 +66,12 @@ TFormZalvino::TFormZalvino(TClock clock, TPrinter* printer, QWidget* parent)
     TProgramSettings store;
     const TRememberedSchoolSettings schools(store);
     const TRememberedDrillSettings drills(store);
+    TWorksheet::TKindSettings remembered;
     for (std::size_t i = 0; i < KindRows.size(); ++i) {
         const TKindRow& row = KindRows[i];
-        FKindSettings[i] = row.School ? schools.Read(*row.School) : drills.Read(row);
+        remembered[i] = row.School ? schools.Read(*row.School) : drills.Read(row);
     }
+    FWorksheet = TWorksheet(remembered);
     CreateLayout();
     Dispatch([this] { FormCreate(this); });
 }
@@ -106,7 +103,7 @@ TRadioButton* TFormZalvino::StepButton(int step) const
 
 void TFormZalvino::FormCreate(QObject* Sender)
 {
-    FSheet.Settings.Step = 10;
+    FWorksheet.SetStep(10);
     // Each choice runs its handler inside the assignment: the capacity sets the step, the range
     // and the density on its way, and draws.
     RadioGroupCapacity->SetItemIndex(1);
@@ -159,7 +156,7 @@ void TFormZalvino::ButtonPrintOutClick(QObject*)
     Printer().SetTitle(windowTitle());
     // A sheet that takes its page's shape prints as a PDF file or a class set gets it; the
     // others print as the window shows them.
-    if (TSheetShape::TakesPageShape(FSheet.Settings)) {
+    if (TSheetShape::TakesPageShape(FWorksheet.Settings())) {
         if (!PrintSheets(Printer(), windowTitle(), { CurrentPage() }))
             return;
     } else {
@@ -195,7 +192,7 @@ void TFormZalvino::RadioGroupCapacityClick(QObject* Sender)
     const int index = RadioGroupCapacity->ItemIndex();
     if (index >= 0 && index < int(CapacitySettings.size())) {
         const TCapacitySetting& setting = CapacitySettings[index];
-        FSheet.Settings.Capacity = setting.BeakerCapacity;
+        FWorksheet.SetCapacity(setting.BeakerCapacity);
 
         SpinEditMax->SetMaxValue(setting.Capacity);
         SpinEditMax->SetMinValue(0);
@@ -220,7 +217,7 @@ void TFormZalvino::RadioGroupSparselyDenselyClick(QObject* Sender)
 {
     const int index = RadioGroupSparselyDensely->ItemIndex();
     if (index >= 0 && index < int(DensitySettings.size()))
-        FSheet.Settings.Density = DensitySettings[index].ScaleCount;
+        FWorksheet.SetDensity(DensitySettings[index].ScaleCount);
     ReDisplay(Sender);
 }
 
@@ -228,7 +225,7 @@ void TFormZalvino::RadioGroupUnitClick(QObject* Sender)
 {
     const int index = RadioGroupUnit->ItemIndex();
     if (index >= 0 && index < int(CupKinds::UnitDescriptions.size()))
-        FSheet.Settings.Unit = CupKinds::UnitDescriptions[index].Kind;
+        FWorksheet.SetUnit(CupKinds::UnitDescriptions[index].Kind);
     ReDisplay(Sender);
 }
 
@@ -261,9 +258,9 @@ void TFormZalvino::CorrectRangeEnd(TSpinEdit* end, int direction, QObject* Sende
         FEndChangedAgain = false;
         if (end->Value() > end->MaxValue())
             end->SetValue(end->MaxValue());
-        const int step = DivisionStep();
-        if (SpansTooFewSteps(SpinEditMin->Value(), SpinEditMax->Value(), step))
-            end->SetValue(ToInt(qint64(end->Value()) + direction * qint64(step)));
+        if (const std::optional<qint64> moved = TWorksheet::RangeEndMovedAway(
+                SpinEditMin->Value(), SpinEditMax->Value(), DivisionStep(), direction))
+            end->SetValue(ToInt(*moved));
         ReDisplay(Sender);
     } while (FEndChangedAgain);
 }
@@ -311,7 +308,7 @@ void TFormZalvino::DivisionStepClick(int stepIndex)
             if (other != own)
                 other->SetChecked(false);
         }
-        FSheet.Settings.Step = step;
+        FWorksheet.SetStep(step);
 
         SpinEditMin->SetValue(SpinEditMin->Value() / step * step);
         SpinEditMax->SetValue(SpinEditMax->Value() / step * step);
@@ -347,13 +344,12 @@ void TFormZalvino::ReadRange()
 {
     if (!ShowsCupsInCc())
         return;
-    FSheet.Settings.LowerEnd = SpinEditMin->Value();
-    FSheet.Settings.UpperEnd = SpinEditMax->Value();
+    FWorksheet.SetRange(SpinEditMin->Value(), SpinEditMax->Value());
 }
 
 bool TFormZalvino::ShowsCupsInCc() const
 {
-    return KindRowOf(FSheet.Settings).Layout == TPageLayout::MeasuringCups;
+    return FWorksheet.ShowsCupsInCc();
 }
 
 void TFormZalvino::ReDisplay(QObject*)
@@ -362,11 +358,10 @@ void TFormZalvino::ReDisplay(QObject*)
     ShowSheet();
 }
 
-// The sheet keeps its number while its amounts are the draw of the settings shown.
 void TFormZalvino::ShowSheet()
 {
-    FSheet.HasNumber = FDrawnSettings && DrawSameAmounts(*FDrawnSettings, FSheet.Settings);
-    FSheetView->Display(FSheet, FAnswerKey, FBlackAndWhite);
+    const TSheetPage page = FWorksheet.Page();
+    FSheetView->Display(page.Sheet, page.AnswerKey, page.BlackAndWhite);
     FSheetFit->Redraw();
 }
 
@@ -386,25 +381,18 @@ void TFormZalvino::ChooseRandomValues()
 {
     FinishRangeTyping();
     ReadRange();
-    const int seed = FClock();
-    ShowDraw(DrawAmounts(FSheet.Settings, seed), seed);
+    ShowDraw(FWorksheet.Draw(FClock()));
 }
 
-// The grid and the list keep what the draw wrote; the cups take the amounts in their order, and
-// the sheet is then the one these settings and this seed draw. A draw that stopped short leaves
-// the cups as they were and raises the error of the pick from the empty list.
-void TFormZalvino::ShowDraw(const TAmountDraw& draw, int seed)
+// The grid and the list keep what the worksheet's draw wrote, and the sheet shows what it took.
+// A draw that stopped short left the cups as they were and raises the error of the pick from the
+// empty list.
+void TFormZalvino::ShowDraw(const TAmountDraw& draw)
 {
     FListBoxCapacity = draw.LeftOver;
     for (int column = 1; column <= draw.DrawnColumns; ++column)
         FStringGrid1[1][column] = QString::number(draw.Amounts[column - 1]);
-    if (!draw.Succeeded()) {
-        FDrawnSettings.reset();
-        ShowSheet();
-        throw EListError(0);
-    }
-    FSheet.Amounts = draw.Amounts;
-    FSheet.Seed = seed;
-    FDrawnSettings = FSheet.Settings;
     ShowSheet();
+    if (!draw.Succeeded())
+        throw EListError(0);
 }

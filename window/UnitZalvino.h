@@ -4,6 +4,7 @@
 #include "KindTable.h"
 #include "RandomGenerator.h"
 #include "Sheet.h"
+#include "Worksheet.h"
 
 #include <QMainWindow>
 #include <array>
@@ -27,7 +28,7 @@ struct TAmountDraw;
 //
 // How a setting flows: the teacher changes a control of the panel → the control raises its
 // handler inside the change (TRadioGroup, TRadioButton, TSpinEdit) → the handler writes its
-// setting into the sheet the window shows (FSheet) and sets the other settings, whose own
+// setting into the worksheet the window shows (FWorksheet) and sets the other settings, whose own
 // handlers run nested inside those assignments → it shows the sheet (ReDisplay), and for a new
 // capacity or step draws six new amounts (New) → the sheet view gives the gauges what changed,
 // and each repaints once, later, from Qt's event loop.
@@ -42,7 +43,9 @@ struct TAmountDraw;
 // run other handlers in between. An error raised in them (a draw from fewer than six candidates)
 // ends the whole chain and is shown in the error box by Dispatch.
 //
-// The window keeps one sheet value, the one it shows (CurrentSheet()): its summary line, its
+// The window keeps one worksheet (TWorksheet), whose sheet value it shows (CurrentSheet()): the
+// rules of the settings, of the sheet's number and of the kinds' settings are the worksheet's;
+// the window forwards the teacher's choices to it. The sheet's summary line, its
 // number, its answer key and what a screen reader hears all come from it. A TSheetView shows it;
 // the preview and the PDF file draw the same value off the screen at the sheet's own size, with
 // its answer key while "答えを表示" is checked, and a class set draws its own sheets with its
@@ -72,7 +75,7 @@ public:
     void FitToScreen();
     // The sheet shown now: the settings chosen in the panel, or those of the school kind shown,
     // and the amounts and seed of the last draw that succeeded.
-    const TSheet& CurrentSheet() const { return FSheet; }
+    const TSheet& CurrentSheet() const { return FWorksheet.Sheet(); }
     // The printer the window prints on and sets up.
     TPrinter& Printer() const;
     // The number of the sheet shown, or an empty text when the cups keep amounts that were not
@@ -139,7 +142,7 @@ public:
     void OpenSheetNumber(const QString& number);
 
     // State the handlers keep between events.
-    int DivisionStep() const { return FSheet.Settings.Step; }
+    int DivisionStep() const { return FWorksheet.Settings().Step; }
     const TCandidateList& ListBoxCapacity() const { return FListBoxCapacity; }
     // The hidden grid of the last draw: row 0 holds the captions, row 1 the six amounts.
     QString StringGrid1Cell(int column, int row) const;
@@ -168,7 +171,7 @@ private:
     void ReadRange();
     void ShowSheet();
     TSheetPage CurrentPage() const;
-    void ShowDraw(const TAmountDraw& draw, int seed);
+    void ShowDraw(const TAmountDraw& draw);
     bool SettingsCanDraw() const;
     void TakeProblemSettings(const TKindRow& row, const TSheetSettings& chosen);
     using TPdfFileChosen = std::function<void(const QString& path)>;
@@ -208,17 +211,10 @@ private:
     TRadioGroup* RadioGroupCapacity = nullptr;
     TRadioGroup* RadioGroupSparselyDensely = nullptr;
 
-    // The sheet shown: the settings as the handlers set them, and the last draw's amounts.
-    TSheet FSheet;
-    // What the amounts shown were drawn with; none after a failed draw.
-    std::optional<TSheetSettings> FDrawnSettings;
-    bool FAnswerKey = false;
-    bool FBlackAndWhite = false;
-    // The cup's settings while another kind is shown, and each other kind's own, by its row in
-    // KindRows.
-    TSheetSettings FCcSettings;
+    // The sheet shown, its settings as the handlers set them and the last draw's amounts, and
+    // each kind's settings kept during the run.
+    TWorksheet FWorksheet;
     bool FCcPanelOpen = true; // the settings panel, as the cups were left
-    std::array<TSheetSettings, KindRows.size()> FKindSettings;
     TCandidateList FListBoxCapacity;
     std::array<std::array<QString, 7>, 2> FStringGrid1 {};
     TClock FClock;

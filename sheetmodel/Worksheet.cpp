@@ -1,0 +1,121 @@
+#include "Worksheet.h"
+
+#include "SettingsTables.h"
+#include "SheetNumber.h"
+
+TWorksheet::TKindSettings TWorksheet::DefaultKindSettings()
+{
+    TKindSettings settings;
+    for (std::size_t i = 0; i < KindRows.size(); ++i)
+        settings[i] = KindRows[i].Defaults();
+    return settings;
+}
+
+TWorksheet::TWorksheet(const TKindSettings& kindSettings)
+    : FKindSettings(kindSettings)
+{
+    UpdateNumber();
+}
+
+bool TWorksheet::ShowsCupsInCc() const
+{
+    return KindRowOf(FSheet.Settings).Layout == TPageLayout::MeasuringCups;
+}
+
+void TWorksheet::UpdateNumber()
+{
+    FSheet.HasNumber = FDrawnSettings && DrawSameAmounts(*FDrawnSettings, FSheet.Settings);
+}
+
+void TWorksheet::SetCapacity(CupKinds::TTypeBeakerCapacity capacity)
+{
+    FSheet.Settings.Capacity = capacity;
+    UpdateNumber();
+}
+
+void TWorksheet::SetDensity(CupKinds::TTypeScaleCount density)
+{
+    FSheet.Settings.Density = density;
+    UpdateNumber();
+}
+
+void TWorksheet::SetUnit(CupKinds::TTypeUnitKind unit)
+{
+    FSheet.Settings.Unit = unit;
+    UpdateNumber();
+}
+
+void TWorksheet::SetStep(int step)
+{
+    FSheet.Settings.Step = step;
+    UpdateNumber();
+}
+
+void TWorksheet::SetRange(int lowerEnd, int upperEnd)
+{
+    FSheet.Settings.LowerEnd = lowerEnd;
+    FSheet.Settings.UpperEnd = upperEnd;
+    UpdateNumber();
+}
+
+std::optional<qint64> TWorksheet::RangeEndMovedAway(
+    qint64 lowerEnd, qint64 upperEnd, int step, int direction)
+{
+    if (double(upperEnd - lowerEnd) / step >= MinimumStepsInRange)
+        return std::nullopt;
+    return (direction > 0 ? upperEnd : lowerEnd) + direction * qint64(step);
+}
+
+TAmountDraw TWorksheet::Draw(int seed)
+{
+    TAmountDraw draw = DrawAmounts(FSheet.Settings, seed);
+    if (draw.Succeeded()) {
+        FSheet.Amounts = draw.Amounts;
+        FSheet.Seed = seed;
+        FDrawnSettings = FSheet.Settings;
+    } else {
+        FDrawnSettings.reset();
+    }
+    UpdateNumber();
+    return draw;
+}
+
+void TWorksheet::ChooseKind(TProblemKind kind)
+{
+    if (kind == FSheet.Settings.Kind)
+        return;
+    if (ShowsCupsInCc())
+        FCcSettings = FSheet.Settings;
+    const bool cups = KindRowOf(kind).Layout == TPageLayout::MeasuringCups;
+    FSheet.Settings = cups ? FCcSettings : FKindSettings[RowIndexOf(kind)];
+    UpdateNumber();
+}
+
+void TWorksheet::TakeKindSettings(const TSheetSettings& chosen)
+{
+    FKindSettings[RowIndexOf(chosen.Kind)] = chosen;
+    FSheet.Settings = chosen;
+    UpdateNumber();
+}
+
+const TSheetSettings& TWorksheet::KindSettings(TProblemKind kind) const
+{
+    return FKindSettings[RowIndexOf(kind)];
+}
+
+QString TWorksheet::PdfFileName() const
+{
+    QString name;
+    if (ShowsCupsInCc()) {
+        const int row
+            = RowOf(CapacitySettings, &TCapacitySetting::BeakerCapacity, FSheet.Settings.Capacity);
+        name = QStringLiteral("計量カップ%1cc").arg(CapacitySettings[std::size_t(row)].Capacity);
+    } else {
+        name = QString::fromUtf8(KindRowOf(FSheet.Settings).Name);
+    }
+    if (const QString number = SheetNumber(FSheet); !number.isEmpty())
+        name += QStringLiteral("_") + number;
+    if (FAnswerKey)
+        name += QStringLiteral("_こたえ");
+    return name + QStringLiteral(".pdf");
+}
