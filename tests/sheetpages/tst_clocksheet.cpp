@@ -63,6 +63,7 @@ private slots:
     void problemsStandInCellsOfTheirOwn();
     void theKeyIsRedWhereItBelongs_data();
     void theKeyIsRedWhereItBelongs();
+    void theKeysHandsAreDarkGreyInBlackAndWhite();
 };
 
 void TestClockSheet::everyDialIsAtLeast45mmAcross()
@@ -151,6 +152,31 @@ void TestClockSheet::theKeyIsRedWhereItBelongs()
             const int inDial = RedPixels(key, dial);
             QVERIFY2(kind == 0 ? inDial == 0 : inDial > 200, qPrintable(QString::number(i)));
         }
+    }
+}
+
+// For a black-and-white printer the key's hands are a dark grey, which prints as such beside
+// the black marks, where red would print as a mid grey; nothing of them is red.
+void TestClockSheet::theKeysHandsAreDarkGreyInBlackAndWhite()
+{
+    TClockChoices choices;
+    choices.Level = TClockLevel::Minutes;
+    const std::vector<TProblem> problems = DrawingProblems(choices, 9);
+    TClockSheet::TLook look;
+    look.ReadTheFaces = false;
+    look.PupilHands = TClockFace::THands::None;
+    look.AnswerKey = true;
+    look.BlackAndWhite = true;
+    const QImage key = Painted(problems, look, true);
+    for (int i = 0; i < ClockFacesOnASheet; ++i) {
+        const QRect dial = DialOf(TClockSheet::FaceRect(TClockSheet::Area, i));
+        QCOMPARE(RedPixels(key, dial), 0);
+        int grey = 0;
+        for (int y = dial.top(); y <= dial.bottom(); ++y) {
+            for (int x = dial.left(); x <= dial.right(); ++x)
+                grey += key.pixel(x, y) == qRgb(0x55, 0x55, 0x55);
+        }
+        QVERIFY2(grey > 200, qPrintable(QString::number(i)));
     }
 }
 
