@@ -21,11 +21,11 @@ constexpr int NumberWidth = 56;
 constexpr int CellPadding = 4;
 // Blank paper right of each cell and under it, between it and the next.
 constexpr int CellGap = 8;
-constexpr QSize BoxSize(60, 44);
 constexpr int WideBoxWidth = 200; // for 「9じはん」, written whole
 constexpr int BlankPen = 2;
 constexpr int UnderFaceGap = 2;
 constexpr int LineHeight = 40;
+constexpr QSize BoxSize(60, LineHeight);
 constexpr int AnswerBoxWidth = 220;
 constexpr int ExpressionBoxWidth = 380;
 constexpr int LabelWidth = 80;
