@@ -32,6 +32,13 @@ QString CupSettingsProblem(const TSheetSettings& settings)
                                      : QStringLiteral("この設定では6つのちがう量を作れません。");
 }
 
+// 「計量カップ200cc」: the capacity tells the cups' sheets apart.
+QString CupFileName(const TSheetSettings& settings)
+{
+    const int row = RowOf(CapacitySettings, &TCapacitySetting::BeakerCapacity, settings.Capacity);
+    return QStringLiteral("計量カップ%1cc").arg(CapacitySettings[std::size_t(row)].Capacity);
+}
+
 std::vector<TProblem> CupProblems(const TSheet& sheet)
 {
     const CupKinds::TUnitDescription& unit = CupKinds::UnitDescription(sheet.Settings.Unit);
@@ -234,6 +241,7 @@ TKindRow CupRow()
     row.Question = "いくら入《はい》っているでしょう。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::MeasuringCups;
+    row.FileName = CupFileName;
     row.NumberVersion = 1;
     row.Draw = CupDraw;
     row.Defaults = CupDefaults;
@@ -252,6 +260,7 @@ TKindRow LitreMasuRow()
     row.Question = "水のかさは %1 ですか。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::SchoolContainers;
+    row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[0];
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
@@ -273,6 +282,7 @@ TKindRow DecilitreMasuRow()
     row.Question = "水のかさは %1 ですか。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::SchoolContainers;
+    row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[1];
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
@@ -294,6 +304,7 @@ TKindRow LitreMeasuringCupRow()
     row.Question = "水のかさは %1 ですか。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::SchoolContainers;
+    row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[2];
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
@@ -315,6 +326,7 @@ TKindRow LitreMasuDecimalRow()
     row.Question = "水のかさは %1 ですか。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::SchoolContainers;
+    row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[3];
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
@@ -336,6 +348,7 @@ TKindRow ConversionRow()
     row.Question = "□に あてはまる 数を 書きましょう。";
     row.Problems = 12;
     row.Layout = TPageLayout::EquationColumns;
+    row.SettingsPage = TSettingsPage::WrittenChoices;
     row.Offers = OffersDirections | OffersRange | OffersPlaceTable;
     row.MenuGroup = TMenuGroup::WrittenVolume;
     row.NumberVersion = 3;
@@ -357,6 +370,7 @@ TKindRow CalculationRow()
     row.Question = "計算を しましょう。";
     row.Problems = 12;
     row.Layout = TPageLayout::WorkedEquations;
+    row.SettingsPage = TSettingsPage::WrittenChoices;
     row.Offers = OffersUnits | OffersDecimals | OffersOperations | OffersCarrying | OffersForms
         | OffersZeroParts;
     row.MenuGroup = TMenuGroup::WrittenVolume;
@@ -380,6 +394,7 @@ TKindRow WordProblemsRow()
     row.Question = "しきと こたえを 書きましょう。";
     row.Problems = 6;
     row.Layout = TPageLayout::WordProblems;
+    row.SettingsPage = TSettingsPage::WrittenChoices;
     row.Offers = OffersUnits | OffersOperations;
     row.MenuGroup = TMenuGroup::WrittenVolume;
     row.NumberVersion = 3;
@@ -401,6 +416,7 @@ TKindRow ComparisonRow()
     row.Question = "○に ＞、＜、＝を 書きましょう。";
     row.Problems = 12;
     row.Layout = TPageLayout::EquationColumns;
+    row.SettingsPage = TSettingsPage::WrittenChoices;
     row.Offers = OffersUnits;
     row.MenuGroup = TMenuGroup::WrittenVolume;
     row.NumberVersion = 3;
@@ -422,6 +438,7 @@ TKindRow LitreAndDecilitreMasuRow()
     row.Question = "水のかさは %1 ですか。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::SchoolContainers;
+    row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[4];
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
@@ -443,6 +460,7 @@ TKindRow DecilitreMasuDecimalRow()
     row.Question = "水のかさは %1 ですか。";
     row.Problems = SheetCups;
     row.Layout = TPageLayout::SchoolContainers;
+    row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[5];
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
@@ -462,6 +480,7 @@ TKindRow ClockRow(TProblemKind kind)
     TKindRow row;
     row.Kind = kind;
     row.MenuGroup = TMenuGroup::Clock;
+    row.SettingsPage = TSettingsPage::WrittenChoices;
     row.NumberVersion = 5;
     row.Draw = ProblemsDraw;
     row.SettingsProblem = ClockSettingsProblem;

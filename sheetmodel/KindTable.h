@@ -31,6 +31,15 @@ enum class TPageLayout {
 // whose problems are written, the clock kinds; a line between each group and the next.
 enum class TMenuGroup { Containers, WrittenVolume, Clock };
 
+// Where a kind is set up: in the window's own panel (the measuring cup in cc), or on the settings
+// page (問題の設定) of the school containers or of the written problems, which the window's floor
+// brings for each.
+enum class TSettingsPage {
+    Panel,
+    SchoolContainers,
+    WrittenChoices,
+};
+
 // What 問題の設定 offers for a kind whose problems are written; each a flag of TKindRow::Offers.
 enum TSettingOffer : unsigned {
     OffersDirections = 1u << 0,
@@ -90,6 +99,9 @@ struct TKindRow
     // of its own that stays when the menu or the order of the rows changes; none for a kind
     // whose settings are not kept.
     const char* SettingsGroup = nullptr;
+    TSettingsPage SettingsPage = TSettingsPage::Panel;
+    // The start of a PDF file's name for a sheet of the settings; none: the kind's Name.
+    QString (*FileName)(const TSheetSettings& settings) = nullptr;
 };
 
 // The measuring cup in cc, the reading kinds, the kinds whose problems are written, the reading

@@ -19,7 +19,12 @@ TWorksheet::TWorksheet(const TKindSettings& kindSettings)
 
 bool TWorksheet::ShowsCupsInCc() const
 {
-    return KindRowOf(FSheet.Settings).Layout == TPageLayout::MeasuringCups;
+    return IsSetInPanel(FSheet.Settings.Kind);
+}
+
+bool TWorksheet::IsSetInPanel(TProblemKind kind)
+{
+    return KindRowOf(kind).SettingsPage == TSettingsPage::Panel;
 }
 
 void TWorksheet::UpdateNumber()
@@ -86,8 +91,7 @@ void TWorksheet::ChooseKind(TProblemKind kind)
         return;
     if (ShowsCupsInCc())
         FCcSettings = FSheet.Settings;
-    const bool cups = KindRowOf(kind).Layout == TPageLayout::MeasuringCups;
-    FSheet.Settings = cups ? FCcSettings : FKindSettings[RowIndexOf(kind)];
+    FSheet.Settings = IsSetInPanel(kind) ? FCcSettings : FKindSettings[RowIndexOf(kind)];
     UpdateNumber();
 }
 
@@ -105,14 +109,8 @@ const TSheetSettings& TWorksheet::KindSettings(TProblemKind kind) const
 
 QString TWorksheet::PdfFileName() const
 {
-    QString name;
-    if (ShowsCupsInCc()) {
-        const int row
-            = RowOf(CapacitySettings, &TCapacitySetting::BeakerCapacity, FSheet.Settings.Capacity);
-        name = QStringLiteral("計量カップ%1cc").arg(CapacitySettings[std::size_t(row)].Capacity);
-    } else {
-        name = QString::fromUtf8(KindRowOf(FSheet.Settings).Name);
-    }
+    const TKindRow& row = KindRowOf(FSheet.Settings);
+    QString name = row.FileName ? row.FileName(FSheet.Settings) : QString::fromUtf8(row.Name);
     if (const QString number = SheetNumber(FSheet); !number.isEmpty())
         name += QStringLiteral("_") + number;
     if (FAnswerKey)

@@ -70,6 +70,9 @@ public:
     QString PdfFileName() const;
 
 private:
+    // Whether `kind` is set up in the window's panel, whose settings it keeps while another is
+    // shown.
+    static bool IsSetInPanel(TProblemKind kind);
     void UpdateNumber();
 
     TSheet FSheet;

@@ -7,22 +7,19 @@
 #include "AmountDraw.h"
 #include "ClassSet.h"
 #include "ClassSetDialog.h"
-#include "DrillSettingsDialog.h"
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FormPrint.h"
+#include "KindSettingsPages.h"
 #include "MissingFaces.h"
 #include "OpenDialog.h"
 #include "PdfFileDialog.h"
 #include "Platform.h"
 #include "PrintPreview.h"
 #include "Printer.h"
-#include "ProblemSettingsDialog.h"
 #include "ProgramSettings.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
-#include "RememberedDrillSettings.h"
-#include "RememberedSchoolSettings.h"
 #include "SettingsTables.h"
 #include "SheetNumber.h"
 #include "SheetNumberDialog.h"
@@ -218,31 +215,21 @@ void TFormZalvino::EnableCcSettings(bool enabled)
         settings->setEnabled(enabled);
 }
 
-// The school containers have their own dialog; the kinds whose problems are written share one
-// that offers what their row names.
+// The kind's own page sets it up; the cups have the panel instead.
 void TFormZalvino::MenuProblemSettingsClick(QObject*)
 {
-    if (ShowsCupsInCc())
+    const TKindSettingsPage* page = SettingsPageOf(KindRowOf(FWorksheet.Settings()));
+    if (!page)
         return;
-    const TSheetSettings& shown = FWorksheet.Settings();
-    const TKindRow* row = &KindRowOf(shown);
-    if (row->School) {
-        auto* dialog = new TProblemSettingsDialog(*row->School, shown, this);
-        OpenDialog(dialog, [this, dialog, row] { TakeProblemSettings(*row, dialog->Settings()); });
-    } else {
-        auto* dialog = new TDrillSettingsDialog(*row, shown, this);
-        OpenDialog(dialog, [this, dialog, row] { TakeProblemSettings(*row, dialog->Settings()); });
-    }
+    page->Open(FWorksheet.Settings(), this,
+        [this, page](const TSheetSettings& chosen) { TakeProblemSettings(*page, chosen); });
 }
 
-void TFormZalvino::TakeProblemSettings(const TKindRow& row, const TSheetSettings& chosen)
+void TFormZalvino::TakeProblemSettings(const TKindSettingsPage& page, const TSheetSettings& chosen)
 {
     FWorksheet.TakeKindSettings(chosen);
     TProgramSettings store;
-    if (row.School)
-        TRememberedSchoolSettings(store).Write(chosen);
-    else
-        TRememberedDrillSettings(store).Write(chosen);
+    page.Remember(chosen, store);
     New(this);
 }
 

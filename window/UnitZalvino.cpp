@@ -4,14 +4,13 @@
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FormPrint.h"
+#include "KindSettingsPages.h"
 #include "MissingFaces.h"
 #include "Printer.h"
 #include "PrinterSetupDialog.h"
 #include "ProgramSettings.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
-#include "RememberedDrillSettings.h"
-#include "RememberedSchoolSettings.h"
 #include "SettingsTables.h"
 #include "SheetPrinting.h"
 #include "SheetView.h"
@@ -64,12 +63,10 @@ TFormZalvino::TFormZalvino(TClock clock, TPrinter* printer, QWidget* parent)
     setObjectName(QStringLiteral("FormZalvino"));
     // Each kind of 問題の設定 as the teacher last set it up, also in an earlier run.
     TProgramSettings store;
-    const TRememberedSchoolSettings schools(store);
-    const TRememberedDrillSettings drills(store);
-    TWorksheet::TKindSettings remembered;
+    TWorksheet::TKindSettings remembered = TWorksheet::DefaultKindSettings();
     for (std::size_t i = 0; i < KindRows.size(); ++i) {
-        const TKindRow& row = KindRows[i];
-        remembered[i] = row.School ? schools.Read(*row.School) : drills.Read(row);
+        if (const TKindSettingsPage* page = SettingsPageOf(KindRows[i]))
+            remembered[i] = page->Remembered(KindRows[i], store);
     }
     FWorksheet = TWorksheet(remembered);
     CreateLayout();

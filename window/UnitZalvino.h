@@ -16,6 +16,7 @@ class QAction;
 class QFileDialog;
 class QPushButton;
 class QGroupBox;
+class TKindSettingsPage;
 class TPrinter;
 class TRadioButton;
 class TRadioGroup;
@@ -173,7 +174,7 @@ private:
     TSheetPage CurrentPage() const;
     void ShowDraw(const TAmountDraw& draw);
     bool SettingsCanDraw() const;
-    void TakeProblemSettings(const TKindRow& row, const TSheetSettings& chosen);
+    void TakeProblemSettings(const TKindSettingsPage& page, const TSheetSettings& chosen);
     using TPdfFileChosen = std::function<void(const QString& path)>;
     // Asks where a PDF file named `fileName` goes; `chosen` is told the path once it is chosen.
     void AskForPdfFile(const QString& fileName, const TPdfFileChosen& chosen);
