@@ -349,8 +349,8 @@ TKindRow ConversionRow()
     row.Problems = 12;
     row.Layout = TPageLayout::EquationColumns;
     row.SettingsPage = TSettingsPage::WrittenChoices;
+    row.MenuGroup = WrittenKindsGroup;
     row.Offers = OffersDirections | OffersRange | OffersPlaceTable;
-    row.MenuGroup = TMenuGroup::WrittenVolume;
     row.NumberVersion = 3;
     row.Draw = ProblemsDraw;
     row.Defaults = ConversionDefaults;
@@ -371,9 +371,9 @@ TKindRow CalculationRow()
     row.Problems = 12;
     row.Layout = TPageLayout::WorkedEquations;
     row.SettingsPage = TSettingsPage::WrittenChoices;
+    row.MenuGroup = WrittenKindsGroup;
     row.Offers = OffersUnits | OffersDecimals | OffersOperations | OffersCarrying | OffersForms
         | OffersZeroParts;
-    row.MenuGroup = TMenuGroup::WrittenVolume;
     row.NumberVersion = 3;
     row.Draw = ProblemsDraw;
     row.Defaults = CalculationDefaults;
@@ -395,8 +395,8 @@ TKindRow WordProblemsRow()
     row.Problems = 6;
     row.Layout = TPageLayout::WordProblems;
     row.SettingsPage = TSettingsPage::WrittenChoices;
+    row.MenuGroup = WrittenKindsGroup;
     row.Offers = OffersUnits | OffersOperations;
-    row.MenuGroup = TMenuGroup::WrittenVolume;
     row.NumberVersion = 3;
     row.Draw = ProblemsDraw;
     row.Defaults = WordProblemDefaults;
@@ -417,8 +417,8 @@ TKindRow ComparisonRow()
     row.Problems = 12;
     row.Layout = TPageLayout::EquationColumns;
     row.SettingsPage = TSettingsPage::WrittenChoices;
+    row.MenuGroup = WrittenKindsGroup;
     row.Offers = OffersUnits;
-    row.MenuGroup = TMenuGroup::WrittenVolume;
     row.NumberVersion = 3;
     row.Draw = ProblemsDraw;
     row.Defaults = ComparisonDefaults;
@@ -479,7 +479,7 @@ TKindRow ClockRow(TProblemKind kind)
 {
     TKindRow row;
     row.Kind = kind;
-    row.MenuGroup = TMenuGroup::Clock;
+    row.MenuGroup = ClockKindsGroup;
     row.SettingsPage = TSettingsPage::WrittenChoices;
     row.NumberVersion = 5;
     row.Draw = ProblemsDraw;

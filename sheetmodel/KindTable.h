@@ -27,10 +27,6 @@ enum class TPageLayout {
     ClockTimes, // 時こくと時間: three problems with faces, three in words
 };
 
-// Where a kind stands in the menu 問題: the kinds that read containers, those of the かさ unit
-// whose problems are written, the clock kinds; a line between each group and the next.
-enum class TMenuGroup { Containers, WrittenVolume, Clock };
-
 // Where a kind is set up: in the window's own panel (the measuring cup in cc), or on the settings
 // page (問題の設定) of the school containers or of the written problems, which the window's floor
 // brings for each.
@@ -78,7 +74,6 @@ struct TKindRow
     // "③".
     QString (*NumberText)(int number) = ProblemNumberText;
     TPageLayout Layout = TPageLayout::MeasuringCups;
-    TMenuGroup MenuGroup = TMenuGroup::Containers;
     // The containers of a reading kind of the school sheets; none for the others.
     const TSchoolKind* School = nullptr;
     unsigned Offers = 0; // TSettingOffer flags, for the kinds whose problems are written
@@ -100,6 +95,9 @@ struct TKindRow
     // whose settings are not kept.
     const char* SettingsGroup = nullptr;
     TSettingsPage SettingsPage = TSettingsPage::Panel;
+    // The group of the menu 問題 the kind stands in: the groups in their order, a line between
+    // two, each kind in the order of KindRows within its group.
+    int MenuGroup = 0;
     // The start of a PDF file's name for a sheet of the settings; none: the kind's Name.
     QString (*FileName)(const TSheetSettings& settings) = nullptr;
 };
@@ -116,6 +114,12 @@ inline std::size_t RowIndexOf(TProblemKind kind)
 {
     return std::size_t(&KindRowOf(kind) - KindRows.data());
 }
+// The menu 問題's groups: the kinds that read containers, those of the かさ unit whose problems
+// are written, then the clock kinds.
+constexpr int ContainerKindsGroup = 0;
+constexpr int WrittenKindsGroup = 1;
+constexpr int ClockKindsGroup = 2;
+
 // Whether a kind's problems are written on the page rather than shown by containers.
 constexpr bool WritesProblems(TPageLayout layout)
 {

@@ -133,8 +133,14 @@ void PlanCups(TSheetPlan& plan)
         plan.ProblemPlaces[i] = QRect(CupPlaces[i], CupSize);
         plan.Blanks[i].Place.moveTopLeft(CupPlaces[i] + AnswerOffset);
     }
-    PlanBlanks(
-        plan, QString::fromUtf8(CupKinds::UnitDescription(plan.Sheet.Settings.Unit).AnswerCaption));
+    const CupKinds::TUnitDescription& unit = CupKinds::UnitDescription(plan.Sheet.Settings.Unit);
+    PlanBlanks(plan, QString::fromUtf8(unit.AnswerCaption));
+    for (int place = 0; place < SheetCups; ++place) {
+        plan.SpokenUnits[std::size_t(place)] = QString::fromUtf8(unit.Spoken);
+        if (const TProblem* problem = plan.ProblemAt(place))
+            plan.SpokenAnswers[std::size_t(place)]
+                = problem->Answer + QString::fromUtf8(unit.Spoken);
+    }
 }
 
 // The problems and their blanks stand where the school sheet's layout puts them, read across
@@ -158,6 +164,11 @@ void PlanSchoolCells(TSheetPlan& plan)
         plan.Frames.push_back(layout.ProblemPlace(i));
     }
     PlanBlanks(plan, BlankCaption(plan.Texts.Problems.front().BlankUnits));
+    for (int place = 0; place < SheetCups; ++place) {
+        plan.SpokenUnits[std::size_t(place)] = QString::fromUtf8(school.UnitsText);
+        if (const TProblem* problem = plan.ProblemAt(place))
+            plan.SpokenAnswers[std::size_t(place)] = problem->Answer;
+    }
 }
 
 // The written problems stand in their own area and write their blanks themselves.

@@ -52,6 +52,10 @@ struct TSheetPlan
     std::array<QRect, SheetCups> ProblemPlaces {};
     std::vector<QRect> Frames;
     TSchoolCellLook CellLook; // of a school sheet's cells
+    // What a screen reader hears of each blank, by its place: the units it asks for, and the
+    // answer with them.
+    std::array<QString, SheetCups> SpokenUnits;
+    std::array<QString, SheetCups> SpokenAnswers;
     // How the kind's layout draws its problems (SheetPainting.h).
     void (*PaintProblems)(QPainter& painter, const TSheetPlan& plan) = nullptr;
 

@@ -113,24 +113,16 @@ void TSheetView::CreateAnswerKeyAndNumber()
     FSheetNumberLabel->hide();
 }
 
-// A screen reader hears the blank with its unit, and with the answer while the key shows; both
-// come from the sheet value.
+// A screen reader hears the blank with its unit, and with the answer while the key shows, as
+// the sheet's plan words them.
 void TSheetView::AnnounceAnswer(int problem)
 {
-    const TProblem* shown = FPlan.ProblemAt(problem);
-    if (!shown)
+    if (!FPlan.ProblemAt(problem))
         return;
-    QString unit;
-    QString amount;
-    if (const TSchoolKind* school = KindRowOf(FPlan.Sheet.Settings).School) {
-        unit = QString::fromUtf8(school->UnitsText);
-        amount = shown->Answer;
-    } else {
-        unit = QString::fromUtf8(CupKinds::UnitDescription(FPlan.Sheet.Settings.Unit).Spoken);
-        amount = shown->AnswerParts.value(0) + unit;
-    }
-    const QString description = FPlan.AnswerKey ? QStringLiteral("こたえ %1").arg(amount)
-                                                : QStringLiteral("単位 %1").arg(unit);
+    const std::size_t place = std::size_t(problem);
+    const QString description = FPlan.AnswerKey
+        ? QStringLiteral("こたえ %1").arg(FPlan.SpokenAnswers[place])
+        : QStringLiteral("単位 %1").arg(FPlan.SpokenUnits[place]);
     if (description != FAnswerLabels[problem]->accessibleDescription())
         FAnswerLabels[problem]->setAccessibleDescription(description);
 }

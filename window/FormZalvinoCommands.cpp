@@ -91,15 +91,18 @@ void TFormZalvino::CreateMenus()
         kinds->addAction(item);
         FProblemKindActions.push_back(item);
     };
-    // The kinds that read containers, then after a line those of the かさ unit whose problems
-    // are written, then after another the clock kinds, each in the order of KindRows.
-    for (TMenuGroup group :
-        { TMenuGroup::Containers, TMenuGroup::WrittenVolume, TMenuGroup::Clock }) {
-        if (group != TMenuGroup::Containers)
-            problems->addSeparator();
+    // The rows' groups in their order, a line between two, each kind in the order of KindRows.
+    int lastGroup = 0;
+    for (const TKindRow& row : KindRows)
+        lastGroup = std::max(lastGroup, row.MenuGroup);
+    for (int group = 0; group <= lastGroup; ++group) {
+        bool lineBefore = !FProblemKindActions.empty();
         for (const TKindRow& row : KindRows) {
-            if (row.MenuGroup == group)
-                kindItem(row.Kind, QString::fromUtf8(row.MenuItem));
+            if (row.MenuGroup != group)
+                continue;
+            if (std::exchange(lineBefore, false))
+                problems->addSeparator();
+            kindItem(row.Kind, QString::fromUtf8(row.MenuItem));
         }
     }
     FProblemKindActions.front()->setChecked(true);

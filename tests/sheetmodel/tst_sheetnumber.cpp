@@ -1486,7 +1486,7 @@ void tst_SheetNumber::clockKindsRoundTrip_data()
 {
     QTest::addColumn<TSheet>("sheet");
     for (const TKindRow& row : KindRows) {
-        if (row.MenuGroup != TMenuGroup::Clock)
+        if (row.MenuGroup != ClockKindsGroup)
             continue;
         const auto offered
             = [&row](unsigned offer, int count) { return (row.Offers & offer) ? count : 1; };

@@ -1523,7 +1523,7 @@ private:
         const QString number = Form->CurrentSheetNumber();
         // Version 3 numbers the written kinds' first choices, version 4 those added since,
         // version 5 the clock kinds.
-        const bool versionOfItsKind = row.MenuGroup == TMenuGroup::Clock
+        const bool versionOfItsKind = row.MenuGroup == ClockKindsGroup
             ? number.startsWith(u'5')
             : number.startsWith(u'3') || number.startsWith(u'4');
         QVERIFY2(sheet.HasNumber && versionOfItsKind,
