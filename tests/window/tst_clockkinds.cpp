@@ -176,8 +176,10 @@ void tst_ClockKinds::fromTheMenuToTheNumber()
     }
     const QStringList pupilsWords = WordsOfOnlyPage(pupils);
     QVERIFY2(TextOfOnlyPage(pupils).contains(number), qPrintable(pupils));
-    for (const TProblem& problem : texts.Problems) {
-        QCOMPARE(pupilsWords.contains(problem.Answer), answersOnThePupilsSheet);
+    if (answersOnThePupilsSheet) {
+        QStringList words = pupilsWords;
+        for (const TProblem& problem : texts.Problems)
+            QVERIFY2(words.removeOne(problem.Answer), qPrintable(problem.Answer));
     }
 
     // The key, saved and printed: every answer and the number on the page; the key of 時間の
@@ -192,15 +194,20 @@ void tst_ClockKinds::fromTheMenuToTheNumber()
     }
     window.MenuCommand(QStringLiteral("印刷(&P)"))->trigger();
     QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
+    // What the key adds to the pupils' sheet holds every answer: a time asked for may stand in
+    // a problem's words too (「50分 本を 読みました」), on both pages.
     for (const QString& pdf : { saved, printed }) {
         const QString text = TextOfOnlyPage(pdf);
         QVERIFY2(text.contains(number), qPrintable(pdf));
-        QStringList words = WordsOfOnlyPage(pdf);
+        QStringList added = WordsOfOnlyPage(pdf);
+        for (const QString& word : pupilsWords)
+            added.removeOne(word);
         for (const TProblem& problem : texts.Problems) {
             const bool inBoxes = row.Layout == TPageLayout::EquationColumns;
             for (const QString& part :
                 inBoxes ? problem.AnswerParts : QStringList { problem.Answer }) {
-                QVERIFY2(words.removeOne(part), qPrintable(part + QStringLiteral(" in ") + pdf));
+                QVERIFY2(answersOnThePupilsSheet || added.removeOne(part),
+                    qPrintable(part + QStringLiteral(" in ") + pdf));
             }
             if (!problem.Expression.isEmpty())
                 QVERIFY2(text.contains(problem.Expression), qPrintable(problem.Expression));
