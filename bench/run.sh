@@ -11,7 +11,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/bench --target benchmarks -j2 >/dev/null
 
-for bench in bench_gauge bench_schoolcell bench_writtenpage bench_settings bench_startup \
+for bench in bench_gauge bench_schoolcell bench_writtenpage bench_clockpage bench_settings bench_startup \
     bench_print bench_memory bench_classset; do
     "build/bench/bench/$bench" 2> >(grep -v propagateSizeHints >&2 || true)
     echo

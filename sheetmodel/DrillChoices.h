@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ClockChoices.h"
+
 #include <QtGlobal>
 #include <array>
 
 // The choices of the kinds whose problems are written rather than drawn as containers
-// (conversion, calculation, comparison, word problems). Each kind reads the fields its row in
-// the kind table names and keeps the others at their defaults.
+// (conversion, calculation, comparison, word problems, the clock kinds). Each kind reads the fields
+// its row in the kind table names and keeps the others at their defaults.
 
 // Which operations a calculation or a word problem uses.
 enum class TOperations { Both, Addition, Subtraction };
@@ -30,12 +32,13 @@ struct TDrillChoices
     bool Decimals = false;
     TOperandForm Forms = TOperandForm::BothParts; // calculation
     bool ZeroParts = false; // calculation: some results with a part that is zero (4L, 6dL)
+    TClockChoices Clock; // the clock kinds
 
     friend constexpr bool operator==(const TDrillChoices& a, const TDrillChoices& b)
     {
         return a.Directions == b.Directions && a.Units == b.Units && a.Operations == b.Operations
             && a.Carrying == b.Carrying && a.PlaceTable == b.PlaceTable && a.Forms == b.Forms
-            && a.Decimals == b.Decimals && a.ZeroParts == b.ZeroParts;
+            && a.Decimals == b.Decimals && a.ZeroParts == b.ZeroParts && a.Clock == b.Clock;
     }
     friend constexpr bool operator!=(const TDrillChoices& a, const TDrillChoices& b)
     {

@@ -1,11 +1,13 @@
 #include "KindTable.h"
 
 #include "CalculationProblems.h"
+#include "ClockProblems.h"
 #include "ComparisonProblems.h"
 #include "ConversionProblems.h"
 #include "PairedAmounts.h"
 #include "SettingsTables.h"
 #include "SummaryLine.h"
+#include "TimeUnitProblems.h"
 #include "WordProblems.h"
 
 #include <algorithm>
@@ -151,6 +153,79 @@ TAmountDraw ProblemsDraw(const TSheetSettings& settings, int)
     if (KindRowOf(settings).SettingsProblem(settings).isEmpty())
         draw.DrawnColumns = SheetCups;
     return draw;
+}
+
+// The clock kinds: their problems follow from the clock choices and the seed.
+
+TSheetSettings ClockDefaults(TProblemKind kind, TClockChoices clock)
+{
+    TSheetSettings settings;
+    settings.Kind = kind;
+    settings.Step = 0;
+    settings.LowerEnd = 0;
+    settings.UpperEnd = 0;
+    settings.Choices.Clock = clock;
+    return settings;
+}
+
+TSheetSettings ClockReadingDefaults()
+{
+    return ClockDefaults(TProblemKind::ClockReading, TClockChoices {});
+}
+
+TSheetSettings ClockDrawingDefaults()
+{
+    return ClockDefaults(TProblemKind::ClockDrawing, TClockChoices {});
+}
+
+TSheetSettings ElapsedTimeDefaults()
+{
+    TClockChoices clock;
+    clock.Grade = 2;
+    return ClockDefaults(TProblemKind::ElapsedTime, clock);
+}
+
+TSheetSettings TimeUnitsDefaults()
+{
+    TClockChoices clock;
+    clock.Grade = 3;
+    clock.TimeUnits = TTimeUnits::Both;
+    return ClockDefaults(TProblemKind::TimeUnits, clock);
+}
+
+// Choices outside their lists are refused; the others the row does not offer PanelCanShow
+// holds at the defaults.
+QString ClockSettingsProblem(const TSheetSettings& settings)
+{
+    const TClockChoices& clock = settings.Choices.Clock;
+    const bool known = std::size_t(clock.Level) < ClockLevelNames.size()
+        && clock.Grade >= FirstClockGrade && clock.Grade <= LastClockGrade
+        && std::size_t(clock.TimeUnits) < TimeUnitsNames.size();
+    if (!known)
+        return QStringLiteral("この問題にはない設定です。");
+    if (settings.Kind == TProblemKind::ElapsedTime && clock.Grade < 2)
+        return QStringLiteral("時こくと時間は 2年と 3年の 問題です。");
+    return QString();
+}
+
+std::vector<TProblem> ReadingOf(const TSheet& sheet)
+{
+    return ReadingProblems(sheet.Settings.Choices.Clock, sheet.Seed);
+}
+
+std::vector<TProblem> DrawingOf(const TSheet& sheet)
+{
+    return DrawingProblems(sheet.Settings.Choices.Clock, sheet.Seed);
+}
+
+std::vector<TProblem> ElapsedTimeOf(const TSheet& sheet)
+{
+    return ElapsedTimeProblems(sheet.Settings.Choices.Clock, sheet.Seed);
+}
+
+std::vector<TProblem> TimeUnitsOf(const TSheet& sheet)
+{
+    return TimeUnitProblems(sheet.Settings.Choices.Clock.TimeUnits, sheet.Seed);
 }
 
 } // namespace
@@ -398,11 +473,87 @@ TKindRow DecilitreMasuDecimalRow()
     return row;
 }
 
+// The clock kinds' rows share what a clock sheet is: its number's version, its draw and its
+// checks.
+TKindRow ClockRow(TProblemKind kind)
+{
+    TKindRow row;
+    row.Kind = kind;
+    row.MenuGroup = ClockKindsGroup;
+    row.SettingsPage = TSettingsPage::WrittenChoices;
+    row.NumberVersion = 5;
+    row.Draw = ProblemsDraw;
+    row.SettingsProblem = ClockSettingsProblem;
+    row.Summary = ClockSummaryLine;
+    return row;
+}
+
+TKindRow ClockReadingRow()
+{
+    TKindRow row = ClockRow(TProblemKind::ClockReading);
+    row.MenuItem = "とけいの よみかた(&R)";
+    row.Name = "とけいの よみかた";
+    row.Question = "とけいを よみましょう。";
+    row.Problems = ClockFacesOnASheet;
+    row.Layout = TPageLayout::ClockFacesToRead;
+    row.Offers = OffersClockLevel | OffersGrade | OffersHelperNumbers;
+    row.Defaults = ClockReadingDefaults;
+    row.ProblemsOf = ReadingOf;
+    row.SettingsGroup = "Clock/Reading";
+    return row;
+}
+
+TKindRow ClockDrawingRow()
+{
+    TKindRow row = ClockRow(TProblemKind::ClockDrawing);
+    row.MenuItem = "とけいの はりを かこう(&G)";
+    row.Name = "とけいの はりを かこう";
+    row.Question = "とけいに はりを かきましょう。";
+    row.Problems = ClockFacesOnASheet;
+    row.Layout = TPageLayout::ClockFacesToDraw;
+    row.Offers = OffersClockLevel | OffersGrade | OffersHelperNumbers | OffersShortHand;
+    row.Defaults = ClockDrawingDefaults;
+    row.ProblemsOf = DrawingOf;
+    row.SettingsGroup = "Clock/Drawing";
+    return row;
+}
+
+TKindRow ElapsedTimeRow()
+{
+    TKindRow row = ClockRow(TProblemKind::ElapsedTime);
+    row.MenuItem = "時こくと時間(&J)";
+    row.Name = "時こくと時間";
+    row.Question = "つぎの もんだいに こたえましょう。";
+    row.Problems = ElapsedTimeProblemsOnASheet;
+    row.Layout = TPageLayout::ClockTimes;
+    row.Offers = OffersGrade;
+    row.Defaults = ElapsedTimeDefaults;
+    row.ProblemsOf = ElapsedTimeOf;
+    row.SettingsGroup = "Clock/ElapsedTime";
+    return row;
+}
+
+TKindRow TimeUnitsRow()
+{
+    TKindRow row = ClockRow(TProblemKind::TimeUnits);
+    row.MenuItem = "時間の たんい(&U)";
+    row.Name = "時間の たんい";
+    row.Question = "□に あてはまる 数を 書きましょう。";
+    row.Problems = TimeUnitProblemsOnASheet;
+    row.Layout = TPageLayout::EquationColumns;
+    row.Offers = OffersTimeUnits;
+    row.Defaults = TimeUnitsDefaults;
+    row.ProblemsOf = TimeUnitsOf;
+    row.SettingsGroup = "Clock/TimeUnits";
+    return row;
+}
+
 } // namespace
 
-const std::array<TKindRow, 11> KindRows { CupRow(), LitreMasuRow(), DecilitreMasuRow(),
+const std::array<TKindRow, 15> KindRows { CupRow(), LitreMasuRow(), DecilitreMasuRow(),
     LitreMeasuringCupRow(), LitreMasuDecimalRow(), ConversionRow(), CalculationRow(),
-    WordProblemsRow(), ComparisonRow(), LitreAndDecilitreMasuRow(), DecilitreMasuDecimalRow() };
+    WordProblemsRow(), ComparisonRow(), LitreAndDecilitreMasuRow(), DecilitreMasuDecimalRow(),
+    ClockReadingRow(), ClockDrawingRow(), ElapsedTimeRow(), TimeUnitsRow() };
 
 const TKindRow& KindRowOf(TProblemKind kind)
 {
@@ -437,6 +588,12 @@ bool PanelCanShow(const TSheetSettings& settings)
         && (offered(OffersZeroParts) || choices.ZeroParts == usual.ZeroParts)
         && (offered(OffersOperations) || choices.Operations == usual.Operations)
         && (offered(OffersCarrying) || choices.Carrying == usual.Carrying)
+        && (offered(OffersClockLevel) || choices.Clock.Level == usual.Clock.Level)
+        && (offered(OffersGrade) || choices.Clock.Grade == usual.Clock.Grade)
+        && (offered(OffersHelperNumbers)
+            || choices.Clock.HelperNumbers == usual.Clock.HelperNumbers)
+        && (offered(OffersShortHand) || choices.Clock.ShortHandDrawn == usual.Clock.ShortHandDrawn)
+        && (offered(OffersTimeUnits) || choices.Clock.TimeUnits == usual.Clock.TimeUnits)
         && settings.Capacity == defaults.Capacity && settings.Density == defaults.Density
         && settings.Unit == defaults.Unit && settings.NumberedMarks == defaults.NumberedMarks;
 }

@@ -22,6 +22,9 @@ enum class TPageLayout {
     // with room under each row to work in
     WorkedEquations,
     WordProblems, // six short stories, each with room for しき and こたえ
+    ClockFacesToRead, // six clock faces, each with its answer blank
+    ClockFacesToDraw, // six clock faces without hands, each with the time to draw
+    ClockTimes, // 時こくと時間: three problems with faces, three in words
 };
 
 // Where a kind is set up: in the window's own panel (the measuring cup in cc), or on the settings
@@ -44,6 +47,11 @@ enum TSettingOffer : unsigned {
     OffersDecimals = 1u << 6, // grade 3's decimals of one unit among the units
     OffersForms = 1u << 7, // how the operands are written (TOperandForm)
     OffersZeroParts = 1u << 8, // results with a part that is zero
+    OffersClockLevel = 1u << 9, // なんじ, なんじはん, 5分ごと, 1分ごと
+    OffersGrade = 1u << 10, // whose writing the times are in
+    OffersHelperNumbers = 1u << 11, // 5, 10, … 55 outside the face
+    OffersShortHand = 1u << 12, // the short hand drawn on a face to draw on
+    OffersTimeUnits = 1u << 13, // 分と秒, 時間と分
 };
 
 // A kind whose draw was mended after its numbers were printed still opens each such number's
@@ -94,10 +102,10 @@ struct TKindRow
     QString (*FileName)(const TSheetSettings& settings) = nullptr;
 };
 
-// The measuring cup in cc, the reading kinds, the kinds whose problems are written, then the
-// reading kinds added since; the menu 問題 gives the reading kinds first. A sheet number of
-// version 3 names its kind by its row here: a new kind is added at the end.
-extern const std::array<TKindRow, 11> KindRows;
+// The measuring cup in cc, the reading kinds, the kinds whose problems are written, the reading
+// kinds added since, then the clock kinds; the menu 問題 gives them in their groups. A sheet
+// number of version 3 or 5 names its kind by its row here: a new kind is added at the end.
+extern const std::array<TKindRow, 15> KindRows;
 
 // The row of `kind`; every kind has one.
 const TKindRow& KindRowOf(TProblemKind kind);
@@ -106,15 +114,18 @@ inline std::size_t RowIndexOf(TProblemKind kind)
 {
     return std::size_t(&KindRowOf(kind) - KindRows.data());
 }
-// The menu 問題's groups: the kinds that read containers, then those whose problems are written.
+// The menu 問題's groups: the kinds that read containers, those of the かさ unit whose problems
+// are written, then the clock kinds.
 constexpr int ContainerKindsGroup = 0;
 constexpr int WrittenKindsGroup = 1;
+constexpr int ClockKindsGroup = 2;
 
 // Whether a kind's problems are written on the page rather than shown by containers.
 constexpr bool WritesProblems(TPageLayout layout)
 {
     return layout == TPageLayout::EquationColumns || layout == TPageLayout::WorkedEquations
-        || layout == TPageLayout::WordProblems;
+        || layout == TPageLayout::WordProblems || layout == TPageLayout::ClockFacesToRead
+        || layout == TPageLayout::ClockFacesToDraw || layout == TPageLayout::ClockTimes;
 }
 inline const TKindRow& KindRowOf(const TSheetSettings& settings)
 {

@@ -16,7 +16,8 @@ QString CircledNumberText(int number)
 
 QString SpokenName(const TProblem& problem, int number)
 {
-    return ProblemNumberText(number) + u' ' + problem.Text;
+    const QString text = ProblemNumberText(number) + u' ' + problem.Text;
+    return problem.Heard.isEmpty() ? text : text + QStringLiteral("、") + problem.Heard;
 }
 
 QString SpokenAnswer(const TProblem& problem)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClockTime.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -23,6 +25,10 @@ struct TProblem
     QString Answer;
     // Where the problem stands among the sheet's containers or places, 0 first.
     int Place = 0;
+    // The clock faces a problem shows, left to right; none for the other kinds.
+    std::vector<TClockTime> Faces;
+    // What a screen reader hears after the text: the faces that a problem in words shows.
+    QString Heard;
 };
 
 // The number of a problem as a sheet of written problems prints it: "(3)".

@@ -22,6 +22,10 @@ enum class TProblemKind {
     Comparison, // 13dL ○ 1L2dL
     LitreAndDecilitreMasu, // full 1Lます and 1dLます side by side, answered in L and dL
     DecilitreMasuDecimal, // 1dLます, answered in dL with one decimal
+    ClockReading, // faces to read: 9じ40ぷん
+    ClockDrawing, // faces to draw the hands on
+    ElapsedTime, // 時こくと時間: 20分後, 何分, 午前 から 午後 まで
+    TimeUnits, // 80秒＝□分□秒
 };
 
 // The containers of the school kinds.

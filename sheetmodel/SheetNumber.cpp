@@ -547,6 +547,74 @@ std::optional<TSheet> ReadWrittenKind(const TSymbols& payload, int version)
     return sheet;
 }
 
+// Version 5, the clock kinds: after the version, 8 symbols of settings (kind 5 bits, its row in
+// KindRows; level 2; grade 2, from grade 1 as 0; helper numbers 1; short hand 1; time units 2;
+// seed 27) and no ends. A choice the kind does not offer is written as its default.
+constexpr int Version5 = 5;
+constexpr int SettingsSymbols5 = 8;
+constexpr int ClockKindBits = 5;
+constexpr int LevelBits = 2;
+constexpr int GradeBits = 2;
+constexpr int HelperNumberBits = 1;
+constexpr int ShortHandBits = 1;
+constexpr int TimeUnitBits = 2;
+static_assert(ClockKindBits + LevelBits + GradeBits + HelperNumberBits + ShortHandBits
+        + TimeUnitBits + SeedBits
+    == SettingsSymbols5 * SymbolBits);
+static_assert(KindRows.size() <= 1u << ClockKindBits);
+
+TSymbols WriteVersion5(const TSheet& sheet)
+{
+    const TKindRow& row = KindRowOf(sheet.Settings);
+    const TClockChoices& clock = sheet.Settings.Choices.Clock;
+    if (row.NumberVersion != Version5 || sheet.Seed < 0 || sheet.Seed >= SeedEnd
+        || clock.Grade < FirstClockGrade || clock.Grade > LastClockGrade
+        || std::size_t(clock.Level) >= 1u << LevelBits
+        || std::size_t(clock.TimeUnits) >= 1u << TimeUnitBits)
+        return {};
+    quint64 fixed = quint64(&row - KindRows.data());
+    fixed = fixed << LevelBits | quint64(clock.Level);
+    fixed = fixed << GradeBits | quint64(clock.Grade - FirstClockGrade);
+    fixed = fixed << HelperNumberBits | quint64(clock.HelperNumbers);
+    fixed = fixed << ShortHandBits | quint64(clock.ShortHandDrawn);
+    fixed = fixed << TimeUnitBits | quint64(clock.TimeUnits);
+    fixed = fixed << SeedBits | quint64(sheet.Seed);
+    TSymbols symbols { Version5 };
+    WriteFixed(symbols, fixed, SettingsSymbols5);
+    return symbols;
+}
+
+std::optional<TSheet> ReadVersion5(const TSymbols& payload)
+{
+    TPayloadReader reader(payload);
+    reader.Fixed(1); // the version
+    std::optional<quint64> fixed = reader.Fixed(SettingsSymbols5);
+    if (!fixed || !reader.AtEnd())
+        return std::nullopt;
+    TPayloadFields fields { *fixed, 0, 0 };
+    const auto seed = fields.Take(SeedBits);
+    const auto timeUnits = fields.Take(TimeUnitBits);
+    const auto shortHand = fields.Take(ShortHandBits);
+    const auto helperNumbers = fields.Take(HelperNumberBits);
+    const auto grade = fields.Take(GradeBits);
+    const auto level = fields.Take(LevelBits);
+    const auto kindRow = fields.Take(ClockKindBits);
+    if (seed >= std::size_t(SeedEnd) || kindRow >= KindRows.size()
+        || KindRows[kindRow].NumberVersion != Version5 || level >= ClockLevelNames.size()
+        || timeUnits >= TimeUnitsNames.size())
+        return std::nullopt;
+    TSheet sheet;
+    sheet.Settings = KindRows[kindRow].Defaults();
+    TClockChoices& clock = sheet.Settings.Choices.Clock;
+    clock.Level = TClockLevel(level);
+    clock.Grade = FirstClockGrade + int(grade);
+    clock.HelperNumbers = helperNumbers != 0;
+    clock.ShortHandDrawn = shortHand != 0;
+    clock.TimeUnits = TTimeUnits(timeUnits);
+    sheet.Seed = int(seed);
+    return sheet;
+}
+
 int CheckOf(const TSymbols& payload)
 {
     int sum = 0;
@@ -607,6 +675,9 @@ QString SheetNumber(const TSheet& sheet)
     case Version3:
         symbols = WriteWrittenKind(sheet);
         break;
+    case Version5:
+        symbols = WriteVersion5(sheet);
+        break;
     }
     if (symbols.empty())
         return QString();
@@ -644,6 +715,9 @@ std::optional<TSheet> SheetFromNumber(const QString& typed)
     case Version3:
     case Version4:
         sheet = ReadWrittenKind(payload, payload.front());
+        break;
+    case Version5:
+        sheet = ReadVersion5(payload);
         break;
     default: // a version this program does not know
         return std::nullopt;

@@ -91,3 +91,21 @@ QString DrillSummaryLine(const TSheetSettings& settings)
         pieces << QStringLiteral("たすけの表:あり");
     return pieces.join(QStringLiteral(", "));
 }
+
+QString ClockSummaryLine(const TSheetSettings& settings)
+{
+    const TKindRow& row = KindRowOf(settings);
+    const TClockChoices& clock = settings.Choices.Clock;
+    QStringList pieces { QStringLiteral("問題:") + QString::fromUtf8(row.Name) };
+    if (row.Offers & OffersClockLevel)
+        pieces << QStringLiteral("段階:") + NameOf(ClockLevelNames, clock.Level);
+    if (row.Offers & OffersGrade)
+        pieces << QStringLiteral("学年:%1年").arg(clock.Grade);
+    if (row.Offers & OffersTimeUnits)
+        pieces << QStringLiteral("単位:") + NameOf(TimeUnitsNames, clock.TimeUnits);
+    if ((row.Offers & OffersShortHand) && clock.ShortHandDrawn)
+        pieces << QStringLiteral("みじかい はり:あり");
+    if ((row.Offers & OffersHelperNumbers) && clock.HelperNumbers)
+        pieces << QStringLiteral("たすけの数字:あり");
+    return pieces.join(QStringLiteral(", "));
+}

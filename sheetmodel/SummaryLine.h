@@ -16,3 +16,6 @@ QString SchoolSummaryLine(const TSheetSettings& settings);
 // "問題:かさの計算, 単位:L・dL, 計算:＋と－, くり上がり・くり下がり:なし": the choices its
 // row offers.
 QString DrillSummaryLine(const TSheetSettings& settings);
+// 「問題:とけいの よみかた, 段階:5分ごと, 学年:1年, たすけの数字:あり」: the choices the clock kind
+// offers.
+QString ClockSummaryLine(const TSheetSettings& settings);

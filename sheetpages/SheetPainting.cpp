@@ -83,11 +83,11 @@ void PaintSchoolCells(QPainter& painter, const TSheetPlan& plan)
 
 void PaintWrittenProblems(QPainter& painter, const TSheetPlan& plan)
 {
-    const TPageLayout layout = KindRowOf(plan.Sheet.Settings).Layout;
     painter.save();
     painter.translate(TWrittenProblems::Area.topLeft());
     TWrittenProblems::Paint(painter, QRect(QPoint(), TWrittenProblems::Area.size()),
-        plan.Texts.Problems, { layout, plan.AnswerKey, plan.Sheet.Settings.Choices.PlaceTable });
+        plan.Texts.Problems,
+        TWrittenProblems::LookOf(plan.Sheet.Settings, plan.AnswerKey, plan.BlackAndWhite));
     painter.restore();
 }
 

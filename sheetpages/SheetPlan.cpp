@@ -220,6 +220,9 @@ TLayoutPlanner PlannerOf(TPageLayout layout)
     case TPageLayout::EquationColumns:
     case TPageLayout::WorkedEquations:
     case TPageLayout::WordProblems:
+    case TPageLayout::ClockFacesToRead:
+    case TPageLayout::ClockFacesToDraw:
+    case TPageLayout::ClockTimes:
         break;
     }
     return PlanWrittenProblems;

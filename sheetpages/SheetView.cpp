@@ -189,6 +189,9 @@ void TSheetView::Display(const TSheet& sheet, bool answerKey, bool blackAndWhite
     case TPageLayout::EquationColumns:
     case TPageLayout::WorkedEquations:
     case TPageLayout::WordProblems:
+    case TPageLayout::ClockFacesToRead:
+    case TPageLayout::ClockFacesToDraw:
+    case TPageLayout::ClockTimes:
         ShowWrittenProblems(sheet);
         break;
     }
@@ -235,8 +238,8 @@ void TSheetView::ShowWrittenProblems(const TSheet& sheet)
         // Below the answer key's and the number's labels, as the cups are.
         FWrittenProblems->stackUnder(FAnswerKeyLabel);
     }
-    FWrittenProblems->Display(FPlan.Texts.Problems, KindRowOf(sheet.Settings).Layout,
-        FPlan.AnswerKey, sheet.Settings.Choices.PlaceTable);
+    FWrittenProblems->Display(FPlan.Texts.Problems,
+        TWrittenProblems::LookOf(sheet.Settings, FPlan.AnswerKey, FPlan.BlackAndWhite));
     FWrittenProblems->show();
 }
 

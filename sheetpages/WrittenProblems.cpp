@@ -1,5 +1,6 @@
 #include "WrittenProblems.h"
 
+#include "ClockSheet.h"
 #include "SheetFont.h"
 #include "StoryLines.h"
 #include "WrittenProblemsAccessible.h"
@@ -408,6 +409,32 @@ void PaintStory(
         answerKey ? problem.Answer : QString());
 }
 
+// The clock kinds' problems, as TClockSheet lays them out; false for a layout of other problems.
+bool PaintClocks(QPainter& painter, const QRect& area, const std::vector<TProblem>& problems,
+    const TWrittenProblems::TLook& look)
+{
+    TClockSheet::TLook clock;
+    clock.AnswerKey = look.AnswerKey;
+    clock.BlackAndWhite = look.BlackAndWhite;
+    clock.HelperNumbers = look.HelperNumbers;
+    switch (look.Layout) {
+    case TPageLayout::ClockFacesToRead:
+        TClockSheet::PaintFaces(painter, area, problems, clock);
+        return true;
+    case TPageLayout::ClockFacesToDraw:
+        clock.ReadTheFaces = false;
+        clock.PupilHands
+            = look.ShortHandDrawn ? TClockFace::THands::ShortOnly : TClockFace::THands::None;
+        TClockSheet::PaintFaces(painter, area, problems, clock);
+        return true;
+    case TPageLayout::ClockTimes:
+        TClockSheet::PaintTimes(painter, area, problems, clock);
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 TWrittenProblems::TWrittenProblems(QWidget* parent)
@@ -420,20 +447,31 @@ TWrittenProblems::TWrittenProblems(QWidget* parent)
     setAccessibleName(QStringLiteral("問題"));
 }
 
-void TWrittenProblems::Display(
-    const std::vector<TProblem>& problems, TPageLayout layout, bool answerKey, bool placeTable)
+TWrittenProblems::TLook TWrittenProblems::LookOf(
+    const TSheetSettings& settings, bool answerKey, bool blackAndWhite)
+{
+    TLook look;
+    look.Layout = KindRowOf(settings).Layout;
+    look.AnswerKey = answerKey;
+    look.PlaceTable = settings.Choices.PlaceTable;
+    look.HelperNumbers = settings.Choices.Clock.HelperNumbers;
+    look.ShortHandDrawn = settings.Choices.Clock.ShortHandDrawn;
+    look.BlackAndWhite = blackAndWhite;
+    return look;
+}
+
+void TWrittenProblems::Display(const std::vector<TProblem>& problems, const TLook& look)
 {
     const bool sameProblems = problems.size() == FProblems.size()
         && std::equal(problems.begin(), problems.end(), FProblems.begin(),
             [](const TProblem& a, const TProblem& b) {
                 return a.Text == b.Text && a.AnswerParts == b.AnswerParts
-                    && a.Expression == b.Expression && a.Answer == b.Answer;
+                    && a.Expression == b.Expression && a.Answer == b.Answer && a.Faces == b.Faces;
             });
-    if (sameProblems && FLook.Layout == layout && FLook.AnswerKey == answerKey
-        && FLook.PlaceTable == placeTable)
+    if (sameProblems && FLook == look)
         return;
     FProblems = problems;
-    FLook = { layout, answerKey, placeTable };
+    FLook = look;
     update();
     TWrittenProblemsAccessible::ProblemsChanged(this);
 }
@@ -446,6 +484,10 @@ QRect TWrittenProblems::ProblemRect(int index) const
 QRect TWrittenProblems::ProblemRect(
     const std::vector<TProblem>& problems, TPageLayout layout, const QRect& area, int index)
 {
+    if (layout == TPageLayout::ClockFacesToRead || layout == TPageLayout::ClockFacesToDraw)
+        return TClockSheet::FaceCell(area, index);
+    if (layout == TPageLayout::ClockTimes)
+        return TClockSheet::TimeCell(area, index);
     const TGrid grid = GridOf(problems, layout, area);
     const int sideMargin = RulesOf(layout).SideMargin;
     const int width = (area.width() - 2 * sideMargin) / grid.Columns;
@@ -464,6 +506,8 @@ TStoryLayout TWrittenProblems::StoryLayout(
 void TWrittenProblems::Paint(
     QPainter& painter, const QRect& area, const std::vector<TProblem>& problems, const TLook& look)
 {
+    if (PaintClocks(painter, area, problems, look))
+        return;
     const TGrid grid = GridOf(problems, look.Layout, area);
     for (std::size_t i = 0; i < problems.size(); ++i) {
         const QRect cell = ProblemRect(problems, look.Layout, area, int(i));

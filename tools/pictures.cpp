@@ -158,6 +158,10 @@ void WriteWindow(TPictureWriter& writer)
         { TProblemKind::Calculation, QStringLiteral("calculation") },
         { TProblemKind::WordProblems, QStringLiteral("word-problems") },
         { TProblemKind::Comparison, QStringLiteral("comparison") },
+        { TProblemKind::ClockReading, QStringLiteral("clock-reading") },
+        { TProblemKind::ClockDrawing, QStringLiteral("clock-drawing") },
+        { TProblemKind::ElapsedTime, QStringLiteral("elapsed-time") },
+        { TProblemKind::TimeUnits, QStringLiteral("time-units") },
     };
     for (const auto& [kindShown, file] : files) {
         const QString item = QString::fromUtf8(KindRowOf(kindShown).MenuItem);
@@ -196,7 +200,30 @@ void WritePages(TPictureWriter& writer)
     alone.Settings.Choices.Forms = TOperandForm::SmallerUnitOnly;
     alone.Settings.Choices.ZeroParts = false;
     alone.Settings.Choices.Carrying = TCarrying::Mixed;
+    // The clock faces read by the minute with their helper numbers, as pupils get them; faces
+    // to draw on with their short hands given, as the key.
+    TSheet minutes;
+    minutes.Settings = KindRowOf(TProblemKind::ClockReading).Defaults();
+    minutes.Settings.Choices.Clock.Level = TClockLevel::Minutes;
+    minutes.Settings.Choices.Clock.HelperNumbers = true;
+    minutes.Seed = 43'200'000;
+    TSheet shortHands;
+    shortHands.Settings = KindRowOf(TProblemKind::ClockDrawing).Defaults();
+    shortHands.Settings.Choices.Clock.Level = TClockLevel::FiveMinutes;
+    shortHands.Settings.Choices.Clock.ShortHandDrawn = true;
+    shortHands.Settings.Choices.Clock.Grade = 2;
+    shortHands.Seed = 43'200'000;
+    TSheet elapsed;
+    elapsed.Settings = KindRowOf(TProblemKind::ElapsedTime).Defaults();
+    elapsed.Settings.Choices.Clock.Grade = 3;
+    elapsed.Seed = 43'200'000;
     const std::pair<TSheetPage, QString> pages[] = {
+        { { minutes, false }, QStringLiteral("clock-reading-minutes.png") },
+        { { minutes, true }, QStringLiteral("clock-reading-minutes-key.png") },
+        { { shortHands, false }, QStringLiteral("clock-drawing-short-hand.png") },
+        { { shortHands, true }, QStringLiteral("clock-drawing-short-hand-key.png") },
+        { { elapsed, false }, QStringLiteral("elapsed-time-grade-3.png") },
+        { { elapsed, true }, QStringLiteral("elapsed-time-grade-3-key.png") },
         { { classSet.front().Sheet, false, true }, QStringLiteral("sheet-black-and-white.png") },
         { classSet[30], QStringLiteral("answer-list.png") },
         { { decimals, true }, QStringLiteral("calculation-decimals-key.png") },

@@ -72,6 +72,7 @@ TDrillSettingsDialog::TDrillSettingsDialog(
             int(choices.Carrying));
     if (row.Offers & OffersForms)
         AddForms();
+    AddClockChoices();
 
     FProblem->setObjectName(QStringLiteral("LabelProblem"));
     FProblem->setWordWrap(true);
@@ -118,6 +119,41 @@ void TDrillSettingsDialog::AddForms()
     if (FUnits)
         connect(FUnits, &QButtonGroup::idClicked, this, &TDrillSettingsDialog::ShowExamplesOfUnits);
     ShowExamplesOfUnits();
+}
+
+void TDrillSettingsDialog::AddClockChoices()
+{
+    const TClockChoices& clock = FSettings.Choices.Clock;
+    if (FRow.Offers & OffersClockLevel)
+        FLevel = AddChoice(QStringLiteral("段階(&L)"), NamesOf(ClockLevelNames), int(clock.Level));
+    if (FRow.Offers & OffersGrade) {
+        FGrade = AddChoice(QStringLiteral("学年(&G)"),
+            { QStringLiteral("1年（ひらがな）"), QStringLiteral("2年"), QStringLiteral("3年") },
+            clock.Grade - FirstClockGrade);
+    }
+    if (FRow.Offers & OffersTimeUnits) {
+        FTimeUnits = AddChoice(
+            QStringLiteral("時間の単位(&U)"), NamesOf(TimeUnitsNames), int(clock.TimeUnits));
+    }
+    if (FRow.Offers & OffersHelperNumbers) {
+        FHelperNumbers = AddCheckBox(QStringLiteral("たすけの数字（5, 10, … 55）を付ける(&N)"),
+            QStringLiteral("CheckBoxHelperNumbers"), clock.HelperNumbers);
+    }
+    if (FRow.Offers & OffersShortHand) {
+        FShortHand = AddCheckBox(QStringLiteral("みじかい はりを かいておく(&S)"),
+            QStringLiteral("CheckBoxShortHand"), clock.ShortHandDrawn);
+    }
+}
+
+QCheckBox* TDrillSettingsDialog::AddCheckBox(
+    const QString& caption, const QString& name, bool checked)
+{
+    auto* box = new QCheckBox(caption, this);
+    box->setObjectName(name);
+    box->setChecked(checked);
+    connect(box, &QCheckBox::toggled, this, &TDrillSettingsDialog::CheckChoices);
+    layout()->addWidget(box);
+    return box;
 }
 
 void TDrillSettingsDialog::ShowExamplesOfUnits()
@@ -226,6 +262,16 @@ TSheetSettings TDrillSettingsDialog::Settings() const
         choices.Forms = TOperandForm(FForms->checkedId());
     if (FZeroParts)
         choices.ZeroParts = FZeroParts->isChecked();
+    if (FLevel)
+        choices.Clock.Level = TClockLevel(FLevel->checkedId());
+    if (FGrade)
+        choices.Clock.Grade = FirstClockGrade + FGrade->checkedId();
+    if (FTimeUnits)
+        choices.Clock.TimeUnits = TTimeUnits(FTimeUnits->checkedId());
+    if (FHelperNumbers)
+        choices.Clock.HelperNumbers = FHelperNumbers->isChecked();
+    if (FShortHand)
+        choices.Clock.ShortHandDrawn = FShortHand->isChecked();
     return settings;
 }
 

@@ -15,7 +15,8 @@ template <typename Box> class TLimitedSpinBox;
 // Sets up a kind whose problems are written, with the choices its row offers: the directions of
 // a conversion, the range of its amounts and the place table, the units, the operations, the
 // carrying and the operand forms of a calculation, the forms shown with examples in the units
-// chosen. Every choice is checked as it is made; choices that cannot give a
+// chosen; the level, the grade, the helper numbers and the short hand of the clock kinds, the
+// units of 時間の たんい. Every choice is checked as it is made; choices that cannot give a
 // sheet's problems are explained and offer no OK.
 class TDrillSettingsDialog : public QDialog
 {
@@ -38,6 +39,8 @@ private:
     void AddRange();
     QButtonGroup* AddChoice(const QString& title, const QStringList& items, int checked);
     void AddForms();
+    void AddClockChoices();
+    QCheckBox* AddCheckBox(const QString& caption, const QString& name, bool checked);
     void ShowExamplesOfUnits();
     void CheckChoices();
 
@@ -52,6 +55,11 @@ private:
     QButtonGroup* FCarrying = nullptr;
     QButtonGroup* FForms = nullptr;
     QCheckBox* FZeroParts = nullptr;
+    QButtonGroup* FLevel = nullptr;
+    QButtonGroup* FGrade = nullptr;
+    QButtonGroup* FTimeUnits = nullptr;
+    QCheckBox* FHelperNumbers = nullptr;
+    QCheckBox* FShortHand = nullptr;
     QLabel* FProblem;
     QPushButton* FOk = nullptr;
 };

@@ -48,6 +48,20 @@ const TKeptChoice KeptChoices[] {
     { OffersZeroParts, "ZeroParts", true,
         [](const TSheetSettings& s) { return int(s.Choices.ZeroParts); },
         [](TSheetSettings& s, int value) { s.Choices.ZeroParts = value != 0; } },
+    { OffersClockLevel, "Level", false,
+        [](const TSheetSettings& s) { return int(s.Choices.Clock.Level); },
+        [](TSheetSettings& s, int value) { s.Choices.Clock.Level = TClockLevel(value); } },
+    { OffersGrade, "Grade", false, [](const TSheetSettings& s) { return s.Choices.Clock.Grade; },
+        [](TSheetSettings& s, int value) { s.Choices.Clock.Grade = value; } },
+    { OffersTimeUnits, "TimeUnits", false,
+        [](const TSheetSettings& s) { return int(s.Choices.Clock.TimeUnits); },
+        [](TSheetSettings& s, int value) { s.Choices.Clock.TimeUnits = TTimeUnits(value); } },
+    { OffersHelperNumbers, "HelperNumbers", true,
+        [](const TSheetSettings& s) { return int(s.Choices.Clock.HelperNumbers); },
+        [](TSheetSettings& s, int value) { s.Choices.Clock.HelperNumbers = value != 0; } },
+    { OffersShortHand, "ShortHand", true,
+        [](const TSheetSettings& s) { return int(s.Choices.Clock.ShortHandDrawn); },
+        [](TSheetSettings& s, int value) { s.Choices.Clock.ShortHandDrawn = value != 0; } },
 };
 
 QString KeyOf(const TKindRow& row, const TKeptChoice& choice)

@@ -428,6 +428,12 @@ private slots:
     void calculationFormsRoundTrip();
     void version4SettingsNoDialogMakesOpenNothing_data();
     void version4SettingsNoDialogMakesOpenNothing();
+    void clockKindsRoundTrip_data();
+    void clockKindsRoundTrip();
+    void clockSettingsNoDialogMakesOpenNothing_data();
+    void clockSettingsNoDialogMakesOpenNothing();
+    void printedClockSheetsOpenAsPrinted_data();
+    void printedClockSheetsOpenAsPrinted();
 };
 
 void tst_SheetNumber::roundTrip_data()
@@ -1422,6 +1428,202 @@ void tst_SheetNumber::version4SettingsNoDialogMakesOpenNothing()
     decimals.Choices.Decimals = true;
     QVERIFY(SheetFromNumber(CraftedWritten(decimals, 86'399'999, 4)));
     QVERIFY(!SheetFromNumber(CraftedWritten(decimals, 86'400'000, 4)));
+}
+
+namespace {
+
+// The codes of a version-5 payload, whether they make sense or not: the kind's row, the level,
+// the grade from 1 as 0, the helper numbers, the short hand, the units of time and the seed.
+struct TClockCodes
+{
+    int Row = 0;
+    int Level = 0;
+    int Grade = 0;
+    int HelperNumbers = 0;
+    int ShortHand = 0;
+    int TimeUnits = 0;
+    int Seed = 0;
+};
+
+// The number of `codes` as this test writes version 5: 40 bits in eight symbols after the
+// version, most significant first, then the check.
+QString CraftedClock(const TClockCodes& codes)
+{
+    static const char Alphabet[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+    quint64 fixed = quint64(codes.Row);
+    fixed = fixed << 2 | quint64(codes.Level);
+    fixed = fixed << 2 | quint64(codes.Grade);
+    fixed = fixed << 1 | quint64(codes.HelperNumbers);
+    fixed = fixed << 1 | quint64(codes.ShortHand);
+    fixed = fixed << 2 | quint64(codes.TimeUnits);
+    fixed = fixed << 27 | quint64(codes.Seed);
+    QString payload = QStringLiteral("5");
+    for (int i = 7; i >= 0; --i)
+        payload += QLatin1Char(Alphabet[(fixed >> (5 * i)) % 32]);
+    return WithCheck(payload);
+}
+
+TClockCodes CodesOf(const TSheet& sheet)
+{
+    const TClockChoices& clock = sheet.Settings.Choices.Clock;
+    return { int(RowIndexOf(sheet.Settings.Kind)), int(clock.Level), clock.Grade - 1,
+        int(clock.HelperNumbers), int(clock.ShortHandDrawn), int(clock.TimeUnits), sheet.Seed };
+}
+
+QString Ungrouped(QString number)
+{
+    return number.remove(u'-');
+}
+
+// The fields of TClockCodes, in their order.
+enum TClockField { Level, Grade, Helper, ShortHand, Units, Seed, Row };
+
+} // namespace
+
+// Every choice each clock kind offers, at the first and the last milliseconds of the day and
+// at noon: the number is of version 5 as this test writes it, and opens the same sheet.
+void tst_SheetNumber::clockKindsRoundTrip_data()
+{
+    QTest::addColumn<TSheet>("sheet");
+    for (const TKindRow& row : KindRows) {
+        if (row.MenuGroup != ClockKindsGroup)
+            continue;
+        const auto offered
+            = [&row](unsigned offer, int count) { return (row.Offers & offer) ? count : 1; };
+        for (int level = 0; level < offered(OffersClockLevel, 4); ++level)
+            for (int grade = 0; grade < offered(OffersGrade, 3); ++grade)
+                for (int helper = 0; helper < offered(OffersHelperNumbers, 2); ++helper)
+                    for (int shortHand = 0; shortHand < offered(OffersShortHand, 2); ++shortHand)
+                        for (int units = 0; units < offered(OffersTimeUnits, 3); ++units)
+                            for (int seed : { 0, 43'200'000, 86'399'999 }) {
+                                TSheet sheet;
+                                sheet.Settings = row.Defaults();
+                                TClockChoices& clock = sheet.Settings.Choices.Clock;
+                                if (row.Offers & OffersClockLevel)
+                                    clock.Level = TClockLevel(level);
+                                if (row.Offers & OffersGrade)
+                                    clock.Grade = 1 + grade;
+                                if (row.Offers & OffersHelperNumbers)
+                                    clock.HelperNumbers = helper != 0;
+                                if (row.Offers & OffersShortHand)
+                                    clock.ShortHandDrawn = shortHand != 0;
+                                if (row.Offers & OffersTimeUnits)
+                                    clock.TimeUnits = TTimeUnits(units);
+                                // 時こくと時間 is a lesson of grades 2 and 3 only.
+                                if (row.Kind == TProblemKind::ElapsedTime && clock.Grade < 2)
+                                    continue;
+                                sheet.Seed = seed;
+                                QTest::addRow("%s, level %d, grade %d, helper %d, short hand %d, "
+                                              "units %d, seed %d",
+                                    row.Name, level, clock.Grade, helper, shortHand, units, seed)
+                                    << sheet;
+                            }
+    }
+}
+
+void tst_SheetNumber::clockKindsRoundTrip()
+{
+    QFETCH(TSheet, sheet);
+    const QString number = SheetNumber(sheet);
+    QCOMPARE(number.size(), 13);
+    QCOMPARE(Ungrouped(number), CraftedClock(CodesOf(sheet)));
+    const std::optional<TSheet> read = SheetFromNumber(number);
+    QVERIFY(read);
+    QCOMPARE(read->Settings, sheet.Settings);
+    QCOMPARE(read->Seed, sheet.Seed);
+    QCOMPARE(SheetNumber(*read), number);
+}
+
+// Codes of choices no dialog makes open nothing, and such settings have no number: a choice the
+// kind does not offer, a grade beyond 3, 時こくと時間 in grade 1, units outside their list, the
+// row of a kind that is not a clock, a seed beyond the day.
+void tst_SheetNumber::clockSettingsNoDialogMakesOpenNothing_data()
+{
+    QTest::addColumn<int>("kind"); // TProblemKind
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("code");
+    const auto row = [](TProblemKind kind, int field, int code, const char* name) {
+        QTest::newRow(name) << int(kind) << field << code;
+    };
+    row(TProblemKind::ClockReading, ShortHand, 1, "とけいの よみかた with its short hand drawn");
+    row(TProblemKind::ClockReading, Units, 2, "とけいの よみかた in 時間と分");
+    row(TProblemKind::ClockReading, Grade, 3, "とけいの よみかた in grade 4");
+    row(TProblemKind::ClockDrawing, Units, 1, "とけいの はりを かこう in 時間と分");
+    row(TProblemKind::ElapsedTime, Grade, 0, "時こくと時間 in grade 1");
+    row(TProblemKind::ElapsedTime, Level, 3, "時こくと時間 by the minute");
+    row(TProblemKind::ElapsedTime, Helper, 1, "時こくと時間 with helper numbers");
+    row(TProblemKind::TimeUnits, Units, 3, "時間の たんい in units outside the list");
+    row(TProblemKind::TimeUnits, Grade, 1, "時間の たんい in grade 2");
+    row(TProblemKind::TimeUnits, Seed, 86'400'000, "seed 86,400,000, the next midnight");
+    row(TProblemKind::ClockReading, Row, int(RowIndexOf(TProblemKind::Conversion)),
+        "the row of 単位の換算");
+    row(TProblemKind::ClockReading, Row, int(KindRows.size()), "a row beyond the table");
+}
+
+void tst_SheetNumber::clockSettingsNoDialogMakesOpenNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(int, field);
+    QFETCH(int, code);
+    TSheet sheet;
+    sheet.Settings = KindRowOf(TProblemKind(kind)).Defaults();
+    sheet.Seed = 4321;
+    // The defaults open as themselves, so the field changed is what makes the difference.
+    QVERIFY(SheetFromNumber(CraftedClock(CodesOf(sheet))));
+    TClockCodes codes = CodesOf(sheet);
+    int* const fields[] = { &codes.Level, &codes.Grade, &codes.HelperNumbers, &codes.ShortHand,
+        &codes.TimeUnits, &codes.Seed, &codes.Row };
+    *fields[field] = code;
+    const QString crafted = CraftedClock(codes);
+    QVERIFY2(!SheetFromNumber(crafted), qPrintable(crafted));
+    if (field == Row)
+        return;
+    TClockChoices& clock = sheet.Settings.Choices.Clock;
+    clock.Level = TClockLevel(codes.Level);
+    clock.Grade = codes.Grade + 1;
+    clock.HelperNumbers = codes.HelperNumbers != 0;
+    clock.ShortHandDrawn = codes.ShortHand != 0;
+    clock.TimeUnits = TTimeUnits(codes.TimeUnits);
+    sheet.Seed = codes.Seed;
+    QVERIFY2(SheetNumber(sheet).isEmpty(), qPrintable(SheetNumber(sheet)));
+}
+
+// Numbers of clock sheets as they are printed today, with the answers their keys give: they go on
+// opening these sheets.
+void tst_SheetNumber::printedClockSheetsOpenAsPrinted_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("kind"); // TProblemKind
+    QTest::addColumn<QStringList>("answers");
+    QTest::newRow("とけいの よみかた, 1分ごと, grade 1, helper numbers, at noon")
+        << QStringLiteral("5BS1-96BG-0C8") << int(TProblemKind::ClockReading)
+        << QStringList { "10じ34ふん", "4じ49ふん", "5じ33ぷん", "10じ49ふん", "2じ47ふん",
+               "8じ41ぷん" };
+    QTest::newRow("とけいの はりを かこう, 5分ごと, grade 2, short hand, the day's last ms")
+        << QStringLiteral("5CJJ-JCPZ-ZZ6") << int(TProblemKind::ClockDrawing)
+        << QStringList { "3時15分", "7時35分", "12時50分", "7時15分", "10時15分", "1時15分" };
+    QTest::newRow("時こくと時間, grade 3, seed 0")
+        << QStringLiteral("5D40-0000-01B") << int(TProblemKind::ElapsedTime)
+        << QStringList { "7時20分", "50分", "5時30分", "3時間45分", "午前10時35分", "35分" };
+    QTest::newRow("時間の たんい, 時間と分")
+        << QStringLiteral("5E44-BRRA-EKT") << int(TProblemKind::TimeUnits)
+        << QStringList { "90分", "125分", "2時間20分", "1時間25分", "175分", "2時間45分", "300分",
+               "120分", "240分", "1時間55分", "180分", "100分" };
+}
+
+void tst_SheetNumber::printedClockSheetsOpenAsPrinted()
+{
+    QFETCH(QString, number);
+    QFETCH(int, kind);
+    QFETCH(QStringList, answers);
+    const std::optional<TSheet> read = SheetFromNumber(number);
+    QVERIFY(read);
+    QCOMPARE(int(read->Settings.Kind), kind);
+    QStringList keyed;
+    for (const TProblem& problem : KindRowOf(read->Settings).ProblemsOf(*read))
+        keyed << problem.Answer;
+    QCOMPARE(keyed, answers);
+    QCOMPARE(SheetNumber(*read), number);
 }
 
 QTEST_APPLESS_MAIN(tst_SheetNumber)

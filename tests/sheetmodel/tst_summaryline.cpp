@@ -1,3 +1,4 @@
+#include "KindTable.h"
 #include "Sheet.h"
 #include "SummaryLine.h"
 
@@ -10,6 +11,8 @@ class tst_SummaryLine : public QObject
 private slots:
     void lineOfASheet_data();
     void lineOfASheet();
+    void lineOfAClockSheet_data();
+    void lineOfAClockSheet();
 };
 
 // A sheet's line is written with the pieces of the settings tables; the wave is the full-width
@@ -58,6 +61,48 @@ void tst_SummaryLine::lineOfASheet()
     const QString written = SummaryLineOf(settings);
     QCOMPARE(written, line);
     QVERIFY(written.contains(QStringLiteral("cc \uFF5E ")));
+}
+
+Q_DECLARE_METATYPE(TClockChoices)
+
+// A clock sheet's line names the kind and the choices its dialog offers; the helper numbers and
+// the short hand only when they are drawn.
+void tst_SummaryLine::lineOfAClockSheet_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<TClockChoices>("clock");
+    QTest::addColumn<QString>("line");
+    TClockChoices clock;
+    QTest::newRow("とけいの よみかた as it starts") << int(
+        TProblemKind::ClockReading) << clock << "問題:とけいの よみかた, 段階:なんじ, 学年:1年";
+    clock.Level = TClockLevel::Minutes;
+    clock.HelperNumbers = true;
+    QTest::newRow("とけいの よみかた by the minute with helper numbers")
+        << int(TProblemKind::ClockReading) << clock
+        << "問題:とけいの よみかた, 段階:1分ごと, 学年:1年, たすけの数字:あり";
+    clock.ShortHandDrawn = true;
+    clock.Grade = 2;
+    QTest::newRow("とけいの はりを かこう with its short hand drawn")
+        << int(TProblemKind::ClockDrawing) << clock
+        << "問題:とけいの はりを かこう, 段階:1分ごと, 学年:2年, みじかい はり:あり, "
+           "たすけの数字:あり";
+    clock = TClockChoices {};
+    clock.Grade = 3;
+    QTest::newRow("時こくと時間 in grade 3")
+        << int(TProblemKind::ElapsedTime) << clock << "問題:時こくと時間, 学年:3年";
+    clock.TimeUnits = TTimeUnits::Both;
+    QTest::newRow("時間の たんい in both pairs")
+        << int(TProblemKind::TimeUnits) << clock << "問題:時間の たんい, 単位:りょうほう";
+}
+
+void tst_SummaryLine::lineOfAClockSheet()
+{
+    QFETCH(int, kind);
+    QFETCH(TClockChoices, clock);
+    QFETCH(QString, line);
+    TSheetSettings settings = KindRowOf(TProblemKind(kind)).Defaults();
+    settings.Choices.Clock = clock;
+    QCOMPARE(SummaryLineOf(settings), line);
 }
 
 QTEST_APPLESS_MAIN(tst_SummaryLine)

@@ -151,7 +151,8 @@ void tst_AnswerList::everySheetNumberStandsWhole()
         for (std::size_t i = 0; i < list.Sheets.size(); ++i) {
             const QString number
                 = AnswerListPage::RowTexts(list.Sheets[i], list.FirstSheet + int(i)).value(1);
-            QVERIFY(number.size() >= 14);
+            // The shortest numbers, of the clock kinds, have 11 symbols in three groups.
+            QVERIFY(number.size() >= 13);
             const QList<TPdfWord> words = WordsReading(read[p], number);
             QVERIFY2(words.size() == 1, qPrintable(number + " is not one word of its page"));
             const QRectF box = OnRendering(words.front().Box);

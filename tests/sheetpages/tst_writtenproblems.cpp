@@ -146,8 +146,13 @@ void tst_WrittenProblems::aScreenReaderHearsEachProblemByItsNumber()
         QAccessibleInterface* item = group->child(i);
         QVERIFY(item);
         QCOMPARE(item->role(), QAccessible::StaticText);
+        // A problem in words that shows faces is heard with them after its text.
+        const TProblem& problem = texts.Problems[std::size_t(i)];
         QCOMPARE(item->text(QAccessible::Name),
-            QStringLiteral("(%1) ").arg(i + 1) + texts.Problems[std::size_t(i)].Text);
+            QStringLiteral("(%1) ").arg(i + 1) + problem.Text
+                + (problem.Faces.empty() || problem.Heard.isEmpty()
+                        ? QString()
+                        : QStringLiteral("、") + problem.Heard));
         QCOMPARE(item->text(QAccessible::Description), QString());
         QCOMPARE(group->indexOfChild(item), i);
     }

@@ -37,7 +37,9 @@ INVALID_MESSAGE = "シート番号が正しくありません。"
 # The kinds of the menu 問題, by the letter of their item and the name their PDF files begin with.
 KINDS = (("L", "1Lます"), ("D", "1dLます"), ("C", "1Lの計量カップ"), ("S", "1Lます"),
          ("B", "1Lますと1dLます"), ("F", "1dLます"), ("T", "単位の換算"), ("P", "かさの計算"),
-         ("W", "文章題"), ("H", "かさくらべ"), ("K", "計量カップ"))
+         ("W", "文章題"), ("H", "かさくらべ"), ("R", "とけいの よみかた"),
+         ("G", "とけいの はりを かこう"), ("J", "時こくと時間"), ("U", "時間の たんい"),
+         ("K", "計量カップ"))
 
 
 def pdf_text(path):

@@ -230,8 +230,11 @@ bool CanEndInAZeroPart(const TDrillChoices& c)
     return false;
 }
 
+// 時こくと時間 is a lesson of grades 2 and 3.
 bool CanGiveASheet(const TSheetSettings& settings)
 {
+    if (settings.Kind == TProblemKind::ElapsedTime)
+        return settings.Choices.Clock.Grade >= 2;
     if (KindRowOf(settings).Offers & OffersZeroParts)
         return !settings.Choices.ZeroParts || CanEndInAZeroPart(settings.Choices);
     if (!(KindRowOf(settings).Offers & OffersDirections))
@@ -954,7 +957,8 @@ private:
                 = CalculationUnits[std::size_t(Pick(int(CalculationUnits.size())))];
             choices.Units = units.Units;
             choices.Decimals = units.Decimals;
-        } else if ((row.Offers & OffersUnits) && Chance(50)) {
+        } else if (!(row.Offers & OffersDecimals) && (row.Offers & OffersUnits) && Chance(50)) {
+            // A kind with decimals takes its units from its own list, above.
             choices.Units = TUnitPair(Pick(int(UnitPairNames.size())));
         }
         if ((row.Offers & OffersForms) && Chance(40))
@@ -978,6 +982,27 @@ private:
             said << QString::fromUtf8(OperandFormNames[std::size_t(choices.Forms)]);
         if ((row.Offers & OffersZeroParts) && choices.ZeroParts)
             said << QStringLiteral("zero parts");
+        TClockChoices& clock = choices.Clock;
+        if ((row.Offers & OffersClockLevel) && Chance(60))
+            clock.Level = TClockLevel(Pick(int(ClockLevelNames.size())));
+        if ((row.Offers & OffersGrade) && Chance(50))
+            clock.Grade = 1 + Pick(3);
+        if ((row.Offers & OffersTimeUnits) && Chance(50))
+            clock.TimeUnits = TTimeUnits(Pick(int(TimeUnitsNames.size())));
+        if ((row.Offers & OffersHelperNumbers) && Chance(30))
+            clock.HelperNumbers = !clock.HelperNumbers;
+        if ((row.Offers & OffersShortHand) && Chance(30))
+            clock.ShortHandDrawn = !clock.ShortHandDrawn;
+        if (row.Offers & OffersClockLevel)
+            said << QString::fromUtf8(ClockLevelNames[std::size_t(clock.Level)]);
+        if (row.Offers & OffersGrade)
+            said << QStringLiteral("grade %1").arg(clock.Grade);
+        if (row.Offers & OffersTimeUnits)
+            said << QString::fromUtf8(TimeUnitsNames[std::size_t(clock.TimeUnits)]);
+        if ((row.Offers & OffersHelperNumbers) && clock.HelperNumbers)
+            said << QStringLiteral("helper numbers");
+        if ((row.Offers & OffersShortHand) && clock.ShortHandDrawn)
+            said << QStringLiteral("short hand drawn");
         const bool takeable = CanGiveASheet(chosen);
         const bool pressOk = Chance(75);
         FAction = QStringLiteral("問題の設定 of %1: %2, %3")
@@ -1205,6 +1230,43 @@ private:
         if (QTest::currentTestFailed())
             return;
         AnswerForms(dialog, row, shown.Choices, chosen.Choices);
+        if (QTest::currentTestFailed())
+            return;
+        AnswerClockChoices(dialog, row, shown.Choices.Clock, chosen.Choices.Clock);
+    }
+
+    // The level, the grade and the units of the clock kinds, one radio group each, and the
+    // helper numbers and the short hand, a box each: there exactly when the row offers them.
+    void AnswerClockChoices(const QDialog& dialog, const TKindRow& row, const TClockChoices& shown,
+        const TClockChoices& chosen)
+    {
+        AnswerChoice(dialog, row.Offers & OffersClockLevel, QStringLiteral("段階"), ClockLevelNames,
+            int(shown.Level), int(chosen.Level));
+        if (QTest::currentTestFailed())
+            return;
+        constexpr std::array<const char*, 3> grades { "1年（ひらがな）", "2年", "3年" };
+        AnswerChoice(dialog, row.Offers & OffersGrade, QStringLiteral("学年"), grades,
+            shown.Grade - 1, chosen.Grade - 1);
+        if (QTest::currentTestFailed())
+            return;
+        AnswerChoice(dialog, row.Offers & OffersTimeUnits, QStringLiteral("時間の単位"),
+            TimeUnitsNames, int(shown.TimeUnits), int(chosen.TimeUnits));
+        if (QTest::currentTestFailed())
+            return;
+        const auto answerBox = [&](const char* name, TSettingOffer offer, bool was, bool wanted) {
+            auto* box = dialog.findChild<QCheckBox*>(QLatin1String(name));
+            QVERIFY2(
+                (box != nullptr) == bool(row.Offers & offer) && (!box || box->isChecked() == was),
+                qPrintable(Where() + ": " + name + " is offered or shown against the row"));
+            if (box && box->isChecked() != wanted)
+                Click(box, QPoint(8, box->height() / 2));
+        };
+        answerBox("CheckBoxHelperNumbers", OffersHelperNumbers, shown.HelperNumbers,
+            chosen.HelperNumbers);
+        if (QTest::currentTestFailed())
+            return;
+        answerBox(
+            "CheckBoxShortHand", OffersShortHand, shown.ShortHandDrawn, chosen.ShortHandDrawn);
     }
 
     // The operand forms, one radio button each, and the zero parts: they open as shown and are
@@ -1225,8 +1287,10 @@ private:
         }
         auto* chosenForm = box->findChild<QRadioButton*>(
             QStringLiteral("RadioButtonForm%1").arg(int(chosen.Forms) + 1));
+        // On its indicator: a radio button takes a click only on its indicator and text, which
+        // can end short of the middle of a wide button.
         if (!chosenForm->isChecked())
-            Click(chosenForm, chosenForm->rect().center());
+            Click(chosenForm, QPoint(8, chosenForm->height() / 2));
         auto* zeroParts = box->findChild<QCheckBox*>(QStringLiteral("CheckBoxZeroParts"));
         QVERIFY2((zeroParts != nullptr) == bool(row.Offers & OffersZeroParts)
                 && (!zeroParts || zeroParts->isChecked() == shown.ZeroParts),
@@ -1457,8 +1521,12 @@ private:
         QVERIFY2(line == SummaryLineOf(sheet.Settings) && !line.contains(QStringLiteral("cc")),
             qPrintable(Where() + ": summary line " + line));
         const QString number = Form->CurrentSheetNumber();
-        // Version 3 numbers the written kinds' first choices, version 4 those added since.
-        QVERIFY2(sheet.HasNumber && (number.startsWith(u'3') || number.startsWith(u'4')),
+        // Version 3 numbers the written kinds' first choices, version 4 those added since,
+        // version 5 the clock kinds.
+        const bool versionOfItsKind = row.MenuGroup == ClockKindsGroup
+            ? number.startsWith(u'5')
+            : number.startsWith(u'3') || number.startsWith(u'4');
+        QVERIFY2(sheet.HasNumber && versionOfItsKind,
             qPrintable(Where() + ": the sheet's number is \"" + number + "\""));
         const std::optional<TSheet> opened = SheetFromNumber(number);
         QVERIFY2(opened, qPrintable(Where() + ": the number " + number + " opens nothing"));

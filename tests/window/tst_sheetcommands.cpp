@@ -366,16 +366,21 @@ void tst_SheetCommands::menusHoldTheirCommandsAboveTheSheet()
         (QStringList { "シート番号から開く(&O)...|Ctrl+O", "PDFに保存(&D)...|Ctrl+S",
             "クラス分を作成(&K)...|", "印刷プレビュー(&V)...|", "印刷(&P)|Ctrl+P",
             "プリンタ設定(&U)...|", "終了(&X)|Ctrl+Q" }));
+    // A line stands between the groups of kinds, and before 問題の設定.
     QStringList problems;
     for (QAction* action : menus[1]->menu()->actions()) {
-        if (!action->isSeparator())
+        if (action->isSeparator())
+            problems << QStringLiteral("—");
+        else
             problems << action->text() + QLatin1Char('|') + (action->isChecked() ? "checked" : "");
     }
     QCOMPARE(problems,
         (QStringList { "計量カップ（cc）(&K)|checked", "1Lます（L・dL）(&L)|",
             "1dLます（dL・mL）(&D)|", "1Lの計量カップ（mL）(&C)|", "1Lます・小数（L）(&S)|",
-            "1Lますと1dLます（L・dL）(&B)|", "1dLます・小数（dL）(&F)|", "単位の換算(&T)|",
-            "かさの計算(&P)|", "文章題(&W)|", "かさくらべ(&H)|", "問題の設定(&E)...|" }));
+            "1Lますと1dLます（L・dL）(&B)|", "1dLます・小数（dL）(&F)|", "—", "単位の換算(&T)|",
+            "かさの計算(&P)|", "文章題(&W)|", "かさくらべ(&H)|", "—", "とけいの よみかた(&R)|",
+            "とけいの はりを かこう(&G)|", "時こくと時間(&J)|", "時間の たんい(&U)|", "—",
+            "問題の設定(&E)...|" }));
     const QList<QAction*> view = menus[2]->menu()->actions();
     QCOMPARE(view.size(), 2);
     QCOMPARE(view[0]->text(), QStringLiteral("答えを表示(&A)"));
