@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QThread>
 
 QString CupsPdfUnavailable()
@@ -54,8 +55,30 @@ QStringList CupsPdfJobFiles(const QString& title)
     return files;
 }
 
+namespace {
+
+// Whether the default queue still holds jobs: a job sent earlier (by a test that only read what
+// the program said of it, or by an earlier test program) whose file came after this one's files
+// were removed would be read as the file of the next job of the same title.
+bool QueueHoldsJobs()
+{
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"),
+        { QStringLiteral("-o"), QPrinterInfo::defaultPrinter().printerName() });
+    if (!lpstat.waitForFinished(10000))
+        return false;
+    return !lpstat.readAllStandardOutput().trimmed().isEmpty();
+}
+
+} // namespace
+
 bool RemoveCupsPdfJobFiles(const QString& title)
 {
+    // A job leaves the queue once cups-pdf has written its whole file.
+    QElapsedTimer clock;
+    clock.start();
+    while (QueueHoldsJobs() && clock.elapsed() < 60000)
+        QThread::msleep(200);
     bool removed = true;
     for (const QString& path : CupsPdfJobFiles(title))
         removed = QFile::remove(path) && removed;

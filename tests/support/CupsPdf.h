@@ -17,7 +17,8 @@ QString CupsPdfDir();
 // other titles that merely begin with it.
 QStringList CupsPdfJobFiles(const QString& title);
 
-// Removes the files of earlier jobs titled `title`; false when one of them stays.
+// Waits for the jobs still in the default queue, then removes the files of earlier jobs titled
+// `title`; false when one of them stays.
 bool RemoveCupsPdfJobFiles(const QString& title);
 
 // Waits up to a minute for cups-pdf to finish the file of a job titled `title` and gives its
