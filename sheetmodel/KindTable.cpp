@@ -262,6 +262,7 @@ TKindRow LitreMasuRow()
     row.Layout = TPageLayout::SchoolContainers;
     row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[0];
+    row.TakesPageShape = true;
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
     row.Draw = SchoolDraw;
@@ -270,6 +271,7 @@ TKindRow LitreMasuRow()
     row.ProblemsOf = SchoolProblems<TProblemKind::LitreMasu>;
     row.Summary = SchoolSummaryLine;
     row.SettingsGroup = "School/LitreMasu";
+    row.PictureName = "litre-masu";
     return row;
 }
 
@@ -284,6 +286,7 @@ TKindRow DecilitreMasuRow()
     row.Layout = TPageLayout::SchoolContainers;
     row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[1];
+    row.TakesPageShape = true;
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
     row.Draw = SchoolDraw;
@@ -292,6 +295,7 @@ TKindRow DecilitreMasuRow()
     row.ProblemsOf = SchoolProblems<TProblemKind::DecilitreMasu>;
     row.Summary = SchoolSummaryLine;
     row.SettingsGroup = "School/DecilitreMasu";
+    row.PictureName = "decilitre-masu";
     return row;
 }
 
@@ -306,6 +310,7 @@ TKindRow LitreMeasuringCupRow()
     row.Layout = TPageLayout::SchoolContainers;
     row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[2];
+    row.TakesPageShape = true;
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
     row.Draw = SchoolDraw;
@@ -314,6 +319,7 @@ TKindRow LitreMeasuringCupRow()
     row.ProblemsOf = SchoolProblems<TProblemKind::LitreMeasuringCup>;
     row.Summary = SchoolSummaryLine;
     row.SettingsGroup = "School/LitreMeasuringCup";
+    row.PictureName = "litre-cup";
     return row;
 }
 
@@ -328,6 +334,7 @@ TKindRow LitreMasuDecimalRow()
     row.Layout = TPageLayout::SchoolContainers;
     row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[3];
+    row.TakesPageShape = true;
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
     row.Draw = SchoolDraw;
@@ -336,6 +343,7 @@ TKindRow LitreMasuDecimalRow()
     row.ProblemsOf = SchoolProblems<TProblemKind::LitreMasuDecimal>;
     row.Summary = SchoolSummaryLine;
     row.SettingsGroup = "School/LitreMasuDecimal";
+    row.PictureName = "litre-masu-decimal";
     return row;
 }
 
@@ -358,6 +366,7 @@ TKindRow ConversionRow()
     row.ProblemsOf = Drawn<ConversionProblems>;
     row.Summary = DrillSummaryLine;
     row.SettingsGroup = "Written/Conversion";
+    row.PictureName = "conversion";
     return row;
 }
 
@@ -382,6 +391,7 @@ TKindRow CalculationRow()
     row.Summary = DrillSummaryLine;
     row.SettingsGroup = "Written/Calculation";
     row.FirstDrawDiffers = CalculationFirstDrawDiffers;
+    row.PictureName = "calculation";
     return row;
 }
 
@@ -404,6 +414,7 @@ TKindRow WordProblemsRow()
     row.ProblemsOf = Drawn<WordProblemsOf>;
     row.Summary = DrillSummaryLine;
     row.SettingsGroup = "Written/WordProblems";
+    row.PictureName = "word-problems";
     return row;
 }
 
@@ -426,6 +437,7 @@ TKindRow ComparisonRow()
     row.ProblemsOf = Drawn<ComparisonProblems>;
     row.Summary = DrillSummaryLine;
     row.SettingsGroup = "Written/Comparison";
+    row.PictureName = "comparison";
     return row;
 }
 
@@ -440,6 +452,7 @@ TKindRow LitreAndDecilitreMasuRow()
     row.Layout = TPageLayout::SchoolContainers;
     row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[4];
+    row.TakesPageShape = true;
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
     row.Draw = SchoolDraw;
@@ -448,6 +461,7 @@ TKindRow LitreAndDecilitreMasuRow()
     row.ProblemsOf = SchoolProblems<TProblemKind::LitreAndDecilitreMasu>;
     row.Summary = SchoolSummaryLine;
     row.SettingsGroup = "School/LitreAndDecilitreMasu";
+    row.PictureName = "litre-and-decilitre-masu";
     return row;
 }
 
@@ -462,6 +476,7 @@ TKindRow DecilitreMasuDecimalRow()
     row.Layout = TPageLayout::SchoolContainers;
     row.SettingsPage = TSettingsPage::SchoolContainers;
     row.School = &SchoolKinds[5];
+    row.TakesPageShape = true;
     row.NumberText = CircledNumberText;
     row.NumberVersion = 2;
     row.Draw = SchoolDraw;
@@ -470,6 +485,7 @@ TKindRow DecilitreMasuDecimalRow()
     row.ProblemsOf = SchoolProblems<TProblemKind::DecilitreMasuDecimal>;
     row.Summary = SchoolSummaryLine;
     row.SettingsGroup = "School/DecilitreMasuDecimal";
+    row.PictureName = "decilitre-masu-decimal";
     return row;
 }
 
@@ -500,6 +516,7 @@ TKindRow ClockReadingRow()
     row.Defaults = ClockReadingDefaults;
     row.ProblemsOf = ReadingOf;
     row.SettingsGroup = "Clock/Reading";
+    row.PictureName = "clock-reading";
     return row;
 }
 
@@ -515,6 +532,7 @@ TKindRow ClockDrawingRow()
     row.Defaults = ClockDrawingDefaults;
     row.ProblemsOf = DrawingOf;
     row.SettingsGroup = "Clock/Drawing";
+    row.PictureName = "clock-drawing";
     return row;
 }
 
@@ -530,6 +548,7 @@ TKindRow ElapsedTimeRow()
     row.Defaults = ElapsedTimeDefaults;
     row.ProblemsOf = ElapsedTimeOf;
     row.SettingsGroup = "Clock/ElapsedTime";
+    row.PictureName = "elapsed-time";
     return row;
 }
 
@@ -545,6 +564,7 @@ TKindRow TimeUnitsRow()
     row.Defaults = TimeUnitsDefaults;
     row.ProblemsOf = TimeUnitsOf;
     row.SettingsGroup = "Clock/TimeUnits";
+    row.PictureName = "time-units";
     return row;
 }
 

@@ -76,6 +76,9 @@ struct TKindRow
     TPageLayout Layout = TPageLayout::MeasuringCups;
     // The containers of a reading kind of the school sheets; none for the others.
     const TSchoolKind* School = nullptr;
+    // Whether its sheet takes the shape of the printable area on paper, its problems reaching
+    // out to the printer's margins; the other sheets keep the screen's shape.
+    bool TakesPageShape = false;
     unsigned Offers = 0; // TSettingOffer flags, for the kinds whose problems are written
     int NumberVersion = 0; // the version its sheet numbers are written in
     // Draws the sheet's amounts from a seed, or for a kind whose problems are written, says
@@ -100,6 +103,9 @@ struct TKindRow
     int MenuGroup = 0;
     // The start of a PDF file's name for a sheet of the settings; none: the kind's Name.
     QString (*FileName)(const TSheetSettings& settings) = nullptr;
+    // The name the pictures of its sheet and its key are written under for the README
+    // ("litre-masu.png"); none for the cups in cc, which the window's own pictures show.
+    const char* PictureName = nullptr;
 };
 
 // The measuring cup in cc, the reading kinds, the kinds whose problems are written, the reading

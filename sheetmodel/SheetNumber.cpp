@@ -294,9 +294,10 @@ static_assert(SchoolKinds.size() <= 1u << KindBits);
 TSymbols WriteVersion2(const TSheet& sheet)
 {
     const TSheetSettings& settings = sheet.Settings;
-    const TSchoolKind* kind = KindRowOf(settings).School;
-    if (!kind || sheet.Seed < 0 || sheet.Seed >= SeedEnd)
+    const TKindRow& row = KindRowOf(settings);
+    if (row.NumberVersion != Version2 || sheet.Seed < 0 || sheet.Seed >= SeedEnd)
         return {};
+    const TSchoolKind* kind = row.School;
     const int step = IndexOf(kind->Steps, settings.Step);
     if (step < 0 || settings.Step <= 0)
         return {};

@@ -74,9 +74,8 @@ void PaintCups(QPainter& painter, const TSheetPlan& plan)
 
 void PaintSchoolCells(QPainter& painter, const TSheetPlan& plan)
 {
-    const TSchoolKind* school = KindRowOf(plan.Sheet.Settings).School;
     for (int i = 0; i < SheetCups; ++i) {
-        TSchoolCell::Paint(painter, plan.ProblemPlaces[std::size_t(i)], school,
+        TSchoolCell::Paint(painter, plan.ProblemPlaces[std::size_t(i)], plan.Containers,
             plan.Sheet.Amounts[std::size_t(i)], i + 1, plan.CellLook);
     }
 }

@@ -129,6 +129,7 @@ void PlanBlanks(TSheetPlan& plan, const QString& caption)
 void PlanCups(TSheetPlan& plan)
 {
     plan.PaintProblems = PaintCups;
+    plan.ShownBy = TProblemsShownBy::Cups;
     for (int i = 0; i < SheetCups; ++i) {
         plan.ProblemPlaces[i] = QRect(CupPlaces[i], CupSize);
         plan.Blanks[i].Place.moveTopLeft(CupPlaces[i] + AnswerOffset);
@@ -148,8 +149,10 @@ void PlanCups(TSheetPlan& plan)
 void PlanSchoolCells(TSheetPlan& plan)
 {
     plan.PaintProblems = PaintSchoolCells;
+    plan.ShownBy = TProblemsShownBy::SchoolCells;
     const TSheet& sheet = plan.Sheet;
     const TSchoolKind& school = *KindRowOf(sheet.Settings).School;
+    plan.Containers = &school;
     int most = TSchoolSheetLayout::MostContainers(school, sheet.Settings.UpperEnd);
     for (qint32 amount : sheet.Amounts)
         most = std::max(most, int(ContainerFills(school, amount).size()));
@@ -175,6 +178,7 @@ void PlanSchoolCells(TSheetPlan& plan)
 void PlanWrittenProblems(TSheetPlan& plan)
 {
     plan.PaintProblems = PaintWrittenProblems;
+    plan.ShownBy = TProblemsShownBy::WrittenProblems;
     for (TPlacedText& blank : plan.Blanks)
         blank.Shown = false;
 }
@@ -217,15 +221,9 @@ TLayoutPlanner PlannerOf(TPageLayout layout)
         return PlanCups;
     case TPageLayout::SchoolContainers:
         return PlanSchoolCells;
-    case TPageLayout::EquationColumns:
-    case TPageLayout::WorkedEquations:
-    case TPageLayout::WordProblems:
-    case TPageLayout::ClockFacesToRead:
-    case TPageLayout::ClockFacesToDraw:
-    case TPageLayout::ClockTimes:
-        break;
+    default: // every layout of written problems
+        return PlanWrittenProblems;
     }
-    return PlanWrittenProblems;
 }
 
 } // namespace

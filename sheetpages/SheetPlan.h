@@ -23,6 +23,14 @@ struct TPlacedText
     bool Shown = true;
 };
 
+// What draws a sheet's problems in the window: its measuring cups, its school containers' cells,
+// or the area of the written problems. The kind's layout says which when it plans the sheet.
+enum class TProblemsShownBy {
+    Cups,
+    SchoolCells,
+    WrittenProblems,
+};
+
 // What one page of a sheet shows and where, worked out once from the sheet value: the question
 // with its reading aid, the date-and-name line, the problems' places and answer blanks as the
 // kind's layout puts them, the key's marks and the footer. The window's sheet places its labels,
@@ -52,12 +60,15 @@ struct TSheetPlan
     std::array<QRect, SheetCups> ProblemPlaces {};
     std::vector<QRect> Frames;
     TSchoolCellLook CellLook; // of a school sheet's cells
+    const TSchoolKind* Containers = nullptr; // in a school sheet's cells; none for the others
     // What a screen reader hears of each blank, by its place: the units it asks for, and the
     // answer with them.
     std::array<QString, SheetCups> SpokenUnits;
     std::array<QString, SheetCups> SpokenAnswers;
-    // How the kind's layout draws its problems (SheetPainting.h).
+    // How the kind's layout draws its problems (SheetPainting.h), and what draws them in the
+    // window.
     void (*PaintProblems)(QPainter& painter, const TSheetPlan& plan) = nullptr;
+    TProblemsShownBy ShownBy = TProblemsShownBy::Cups;
 
     // The problem drawn in the cup or cell at `place`; none for a place the sheet leaves empty.
     const TProblem* ProblemAt(int place) const;

@@ -7,7 +7,7 @@
 
 bool TSheetShape::TakesPageShape(const TSheetSettings& settings)
 {
-    return KindRowOf(settings).Layout == TPageLayout::SchoolContainers;
+    return KindRowOf(settings).TakesPageShape;
 }
 
 TSheetShape TSheetShape::OnPage(

@@ -15,7 +15,7 @@ struct TSheetShape
     QSize Size = ScreenSize;
     int PaperBeyondSides = 0;
 
-    // Whether a sheet of `settings` takes the shape of its page: a school kind's sheet does.
+    // Whether a sheet of `settings` takes the shape of its page, as its kind's row says.
     static bool TakesPageShape(const TSheetSettings& settings);
 
     // The shape of a sheet of `settings` printed in the area `printable` of `paper` (any one

@@ -1,6 +1,5 @@
 #include "SheetView.h"
 
-#include "KindTable.h"
 #include "MeasuringCup.h"
 #include "SchoolCell.h"
 #include "Sheet.h"
@@ -159,9 +158,10 @@ void TSheetView::ApplyStoredGaugeSettings()
 // kind's layout places them.
 void TSheetView::Display(const TSheet& sheet, bool answerKey, bool blackAndWhite)
 {
+    // The cups never showed the amounts of a sheet they did not draw.
+    const bool cupsShown = FShown && FPlan.ShownBy == TProblemsShownBy::Cups;
     FPlan = PlanSheet(sheet, answerKey, blackAndWhite, FShape);
     FSheetNumber = FPlan.Texts.Number;
-    const TKindRow& row = KindRowOf(sheet.Settings);
 
     ShowPlaced(FQuestionLabel, FPlan.Question);
     ShowPlaced(FReadingLabel, FPlan.Reading);
@@ -177,21 +177,14 @@ void TSheetView::Display(const TSheet& sheet, bool answerKey, bool blackAndWhite
         ShowPlaced(FAnswerLabels[i], FPlan.Blanks[std::size_t(i)]);
 
     const std::optional<TSheet> before = std::exchange(FShown, sheet);
-    switch (row.Layout) {
-    case TPageLayout::MeasuringCups:
-        // The cups never showed the amounts of another kind's sheet.
-        ShowCups(sheet,
-            before && KindRowOf(before->Settings).Layout == row.Layout ? before : std::nullopt);
+    switch (FPlan.ShownBy) {
+    case TProblemsShownBy::Cups:
+        ShowCups(sheet, cupsShown ? before : std::nullopt);
         break;
-    case TPageLayout::SchoolContainers:
-        ShowSchoolCells(*row.School, sheet);
+    case TProblemsShownBy::SchoolCells:
+        ShowSchoolCells(sheet);
         break;
-    case TPageLayout::EquationColumns:
-    case TPageLayout::WorkedEquations:
-    case TPageLayout::WordProblems:
-    case TPageLayout::ClockFacesToRead:
-    case TPageLayout::ClockFacesToDraw:
-    case TPageLayout::ClockTimes:
+    case TProblemsShownBy::WrittenProblems:
         ShowWrittenProblems(sheet);
         break;
     }
@@ -244,13 +237,13 @@ void TSheetView::ShowWrittenProblems(const TSheet& sheet)
 }
 
 // The cells take the place of the cups, which keep what they showed.
-void TSheetView::ShowSchoolCells(const TSchoolKind& school, const TSheet& sheet)
+void TSheetView::ShowSchoolCells(const TSheet& sheet)
 {
     HideWrittenProblems();
     for (int i = 0; i < SheetCups; ++i) {
         FCups[i]->hide();
         FSchoolCells[i]->setGeometry(FPlan.ProblemPlaces[std::size_t(i)]);
-        FSchoolCells[i]->SetProblem(school, sheet.Amounts[i], FPlan.CellLook);
+        FSchoolCells[i]->SetProblem(*FPlan.Containers, sheet.Amounts[i], FPlan.CellLook);
         FSchoolCells[i]->show();
     }
     SetProblemFrames(FPlan.Frames);

@@ -63,7 +63,7 @@ protected:
 
 private:
     void ShowCups(const TSheet& sheet, const std::optional<TSheet>& before);
-    void ShowSchoolCells(const TSchoolKind& school, const TSheet& sheet);
+    void ShowSchoolCells(const TSheet& sheet);
     void ShowWrittenProblems(const TSheet& sheet);
     void HideWrittenProblems();
     void SetProblemFrames(std::vector<QRect> frames);

@@ -146,25 +146,12 @@ void WriteWindow(TPictureWriter& writer)
         writer.Complain(QStringLiteral("答えを表示 did not show the answer key"));
     writer.Write(area->grab().toImage(), QStringLiteral("window-answer-key.png"), ClientSize);
 
-    // Each other kind, as pupils get it and as its key.
-    const std::pair<TProblemKind, QString> files[] = {
-        { TProblemKind::LitreMasu, QStringLiteral("litre-masu") },
-        { TProblemKind::DecilitreMasu, QStringLiteral("decilitre-masu") },
-        { TProblemKind::LitreMeasuringCup, QStringLiteral("litre-cup") },
-        { TProblemKind::LitreMasuDecimal, QStringLiteral("litre-masu-decimal") },
-        { TProblemKind::LitreAndDecilitreMasu, QStringLiteral("litre-and-decilitre-masu") },
-        { TProblemKind::DecilitreMasuDecimal, QStringLiteral("decilitre-masu-decimal") },
-        { TProblemKind::Conversion, QStringLiteral("conversion") },
-        { TProblemKind::Calculation, QStringLiteral("calculation") },
-        { TProblemKind::WordProblems, QStringLiteral("word-problems") },
-        { TProblemKind::Comparison, QStringLiteral("comparison") },
-        { TProblemKind::ClockReading, QStringLiteral("clock-reading") },
-        { TProblemKind::ClockDrawing, QStringLiteral("clock-drawing") },
-        { TProblemKind::ElapsedTime, QStringLiteral("elapsed-time") },
-        { TProblemKind::TimeUnits, QStringLiteral("time-units") },
-    };
-    for (const auto& [kindShown, file] : files) {
-        const QString item = QString::fromUtf8(KindRowOf(kindShown).MenuItem);
+    // Each other kind, as pupils get it and as its key, under the name its row gives.
+    for (const TKindRow& row : KindRows) {
+        if (!row.PictureName)
+            continue;
+        const QString file = QString::fromUtf8(row.PictureName);
+        const QString item = QString::fromUtf8(row.MenuItem);
         QAction* kind = MenuCommand(form, item);
         if (!kind) {
             writer.Complain(QStringLiteral("the window has no command %1").arg(item));
@@ -176,7 +163,7 @@ void WriteWindow(TPictureWriter& writer)
         writer.Write(area->grab().toImage(), file + QStringLiteral("-key.png"), ClientSize);
         key->trigger(); // off
         writer.Write(area->grab().toImage(), file + QStringLiteral(".png"), ClientSize);
-        if (form.CurrentSheet().Settings.Kind != kindShown)
+        if (form.CurrentSheet().Settings.Kind != row.Kind)
             writer.Complain(file + QStringLiteral(" does not show its kind"));
     }
 }

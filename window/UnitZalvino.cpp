@@ -3,7 +3,6 @@
 #include "AmountDraw.h"
 #include "ErrorBox.h"
 #include "Errors.h"
-#include "FormPrint.h"
 #include "KindSettingsPages.h"
 #include "MissingFaces.h"
 #include "Printer.h"
@@ -20,7 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <cmath>
 #include <limits>
@@ -151,30 +149,11 @@ void TFormZalvino::ButtonPrintOutClick(QObject*)
     RequireFaces();
     Printer().SetOrientation(QPageLayout::Landscape);
     Printer().SetTitle(windowTitle());
-    // A sheet that takes its page's shape prints as a PDF file or a class set gets it; the
-    // others print as the window shows them.
-    if (TSheetShape::TakesPageShape(FWorksheet.Settings())) {
-        if (!PrintSheets(Printer(), windowTitle(), { CurrentPage() }))
-            return;
-    } else {
-        WithSheetAlone([this] { PrintClientAreaToFit(Printer(), ClientArea()); });
-    }
+    // The page is painted from the sheet's value, as a PDF file or a class set gets it; the
+    // window's own controls never reach the paper.
+    if (!PrintSheets(Printer(), windowTitle(), { CurrentPage() }))
+        return;
     SayDone(QStringLiteral("シートをプリンタ「%1」に送りました。").arg(Printer().PrinterName()));
-}
-
-// The page shows the sheet alone. Whatever happens to the print, the button row and the panel
-// come back as they were, so a failed print never leaves the window without buttons and a
-// closed panel stays closed.
-void TFormZalvino::WithSheetAlone(const std::function<void()>& draw)
-{
-    const bool panelWasOpen = !GroupBoxStart->isHidden();
-    const auto restore = qScopeGuard([this, panelWasOpen] {
-        GroupBoxStart->setVisible(panelWasOpen);
-        PanelButtons->show();
-    });
-    PanelButtons->hide();
-    GroupBoxStart->hide();
-    draw();
 }
 
 void TFormZalvino::ButtonPrinterSetupClick(QObject*)

@@ -188,8 +188,6 @@ private:
     void MakeClassSet(const std::vector<TSheetPage>& pages, int sheets, const QString& path);
     void ShowWholeNames(QFileDialog& dialog) const;
     void SayDone(const QString& text);
-    // Runs `draw` with the button row and the settings panel hidden, as the sheet prints.
-    void WithSheetAlone(const std::function<void()>& draw);
 
     void ChooseRandomValues();
     void DivisionStepClick(int stepIndex);

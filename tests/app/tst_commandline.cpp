@@ -147,7 +147,8 @@ void tst_CommandLine::answers_data()
     QTest::newRow("-v") << QStringList { "-v" } << version;
     QTest::newRow("-version, as Qt reads a single-dash word")
         << QStringList { "-version" } << version;
-    // The help names both options and says what the program does.
+    // The help names both options and says what the program does: the sheets of measuring cups
+    // and those of clocks.
     QTest::newRow("--help") << QStringList { "--help" } << QString();
     QTest::newRow("-h") << QStringList { "-h" } << QString();
     QTest::newRow("help wins over version") << QStringList { "--version", "--help" } << QString();
@@ -178,6 +179,8 @@ void tst_CommandLine::answers()
     for (const char* option : { "--pdf ファイル名", "--number シート番号", "--key" })
         QVERIFY2(run.Out.contains(QString::fromUtf8(option)), qPrintable(run.Out));
     QVERIFY2(run.Out.contains(QStringLiteral("計量カップの目盛りを読む")), qPrintable(run.Out));
+    QVERIFY2(
+        run.Out.contains(QStringLiteral("「とけい」のプリントも作れます")), qPrintable(run.Out));
     // Qt's options are not the program's: the help does not offer them.
     QVERIFY2(!run.Out.contains(QStringLiteral("--help-all")), qPrintable(run.Out));
     // Japanese throughout: apart from the program's name, its options and the names of Qt and

@@ -82,9 +82,6 @@ protected:
     }
 };
 
-// Presses "印刷(&P)" and reads back the page that cups-pdf made of the job, with the mapping of
-// the sheet onto it taken from the printer the window printed on. `farCupPaints`, if given, counts
-// the paints of the far cup while the button was pressed.
 // The shape a sheet of `settings` is laid out at on the printable area of `device`.
 TSheetShape PrintedShape(const QPrinter& device, const TSheetSettings& settings)
 {
@@ -94,24 +91,19 @@ TSheetShape PrintedShape(const QPrinter& device, const TSheetSettings& settings)
         settings, layout.paintRect(QPageLayout::Point), layout.fullRect(QPageLayout::Point));
 }
 
-void PrintByButton(Sheet& sheet, TPrintedPage& page, int* farCupPaints = nullptr, int dpi = PageDpi)
+// Presses "印刷(&P)" and reads back the page that cups-pdf made of the job, with the mapping of
+// the sheet onto it taken from the printer the window printed on.
+void PrintByButton(Sheet& sheet, TPrintedPage& page, int dpi = PageDpi)
 {
     QVERIFY(RemoveCupsPdfJobFiles(JobTitle));
-    QCoreApplication::processEvents(); // the screen's pending paints, before counting
-    {
-        TPaintCounter paints(sheet.Ui.MeasuringCup[FarCup]);
-        sheet.Click(sheet.Ui.ButtonPrintOut);
-        if (farCupPaints)
-            *farCupPaints = paints.Count;
-    }
+    sheet.Click(sheet.Ui.ButtonPrintOut);
     QVERIFY2(sheet.Errors.isEmpty(), qPrintable(sheet.Errors.join('\n')));
 
     QPrinter& device = sheet.Printer->Device();
     QCOMPARE(device.pageLayout().orientation(), QPageLayout::Landscape);
-    // A school sheet is printed at the shape of the page, any other as the window shows it.
-    const TSheetSettings& settings = sheet.Form->CurrentSheet().Settings;
-    const QSize client = TSheetShape::TakesPageShape(settings) ? PrintedShape(device, settings).Size
-                                                               : sheet.Form->ClientArea()->size();
+    // Every sheet is printed at the shape its page gives it: a school sheet's own, any other the
+    // screen's.
+    const QSize client = PrintedShape(device, sheet.Form->CurrentSheet().Settings).Size;
     const QSize printed = FitToPage(client, QSize(device.width(), device.height()));
     page.Mapping = TPageMapping(device, client, printed, dpi);
 
@@ -276,13 +268,9 @@ void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
     QCOMPARE(ui.GroupBoxStart->isVisible(), panelOpen);
 
     TPrintedPage page;
-    int farCupPaints = 0;
-    PrintByButton(sheet, page, &farCupPaints);
+    PrintByButton(sheet, page);
     if (QTest::currentTestFailed())
         return;
-    // The print drew the sheet while the button was pressed: the counterpart of the failed print
-    // without a printer, which must draw nothing.
-    QVERIFY(farCupPaints > 0);
 
     // The window is as it was before the print.
     QVERIFY(ui.PanelButtons->isVisible());
@@ -317,8 +305,9 @@ void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
             qPrintable(label->objectName() + ": ink on the page at " + difference));
     }
 
-    // Where the button row and the settings panel lie on screen, the page shows the sheet under
-    // them, and the footer holds nothing but its two texts.
+    // The page is the sheet as the screen shows it without the window's controls, ink for ink
+    // over the whole sheet: where the button row and the settings panel lie on screen it shows
+    // the sheet under them, and the footer holds nothing but its two texts.
     ui.PanelButtons->hide();
     ui.GroupBoxStart->hide();
     const QImage bareSheet
@@ -333,7 +322,7 @@ void tst_PrintSheet::printsTheSheetOnOneLandscapePage()
         const char* Name;
         QRect Area;
     } areas[] = { { "button row", ButtonRowArea }, { "settings panel", SettingsPanelArea },
-        { "footer", FooterArea } };
+        { "footer", FooterArea }, { "whole sheet", bareSheet.rect() } };
     for (const auto& area : areas) {
         const QString difference = InkDifferences(page, bareSheet, area.Area);
         QVERIFY2(difference.isEmpty(), qPrintable(QString(area.Name) + ": " + difference));
@@ -388,7 +377,7 @@ void tst_PrintSheet::printedScaleIsEven()
     QVERIFY(sheet.Ui.LabelHyoudai1->text().startsWith(QStringLiteral("容量:100cc")));
 
     TPrintedPage page;
-    PrintByButton(sheet, page, nullptr, 300);
+    PrintByButton(sheet, page, 300);
     if (QTest::currentTestFailed())
         return;
     for (TMeasuringCup* cup : sheet.Ui.MeasuringCup) {
@@ -437,7 +426,7 @@ void tst_PrintSheet::blackAndWhitePrintShowsEveryMarkThroughTheWater()
     ClickIndicator(sheet.Ui.RadioGroupSparselyDensely->Button(density));
 
     TPrintedPage page;
-    PrintByButton(sheet, page, nullptr, 300);
+    PrintByButton(sheet, page, 300);
     if (QTest::currentTestFailed())
         return;
     const QImage grey = AsPrintedInGrey(page.Image);
@@ -740,12 +729,12 @@ void tst_PrintSheet::printedStoriesGiveTheSumTenCentimetres()
     auto* stories = sheet.Form->findChild<TWrittenProblems*>();
     QVERIFY(stories && stories->isVisible());
     TPrintedPage pupils;
-    PrintByButton(sheet, pupils, nullptr, 300);
+    PrintByButton(sheet, pupils, 300);
     if (QTest::currentTestFailed())
         return;
     sheet.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
     TPrintedPage key;
-    PrintByButton(sheet, key, nullptr, 300);
+    PrintByButton(sheet, key, 300);
     if (QTest::currentTestFailed())
         return;
     const auto millimetres = [](double pixels) { return pixels * 25.4 / 300; };
@@ -839,7 +828,7 @@ void tst_PrintSheet::printedSchoolLevelsStandOnTheirMarks()
     const TSchoolKind& kind = *SchoolKindOf(shown.Settings.Kind);
 
     TPrintedPage page;
-    PrintByButton(sheet, page, nullptr, 300);
+    PrintByButton(sheet, page, 300);
     if (QTest::currentTestFailed())
         return;
     // The surface's navy, where the page's rendering keeps it apart from the aqua below it.
