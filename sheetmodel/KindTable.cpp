@@ -157,40 +157,22 @@ TAmountDraw ProblemsDraw(const TSheetSettings& settings, int)
 
 // The clock kinds: their problems follow from the clock choices and the seed.
 
-TSheetSettings ClockDefaults(TProblemKind kind, TClockChoices clock)
+// 時こくと時間 is taught from grade 2 on, 時間の たんい in grade 3.
+constexpr int ElapsedTimeFirstGrade = 2;
+constexpr int TimeUnitsGrade = 3;
+
+// A clock kind's defaults: the clock choices at their first values, but for the grade the kind
+// starts in and the units 時間の たんい starts with.
+template <TProblemKind Kind, int Grade, TTimeUnits Units> TSheetSettings ClockDefaults()
 {
     TSheetSettings settings;
-    settings.Kind = kind;
+    settings.Kind = Kind;
     settings.Step = 0;
     settings.LowerEnd = 0;
     settings.UpperEnd = 0;
-    settings.Choices.Clock = clock;
+    settings.Choices.Clock.Grade = Grade;
+    settings.Choices.Clock.TimeUnits = Units;
     return settings;
-}
-
-TSheetSettings ClockReadingDefaults()
-{
-    return ClockDefaults(TProblemKind::ClockReading, TClockChoices {});
-}
-
-TSheetSettings ClockDrawingDefaults()
-{
-    return ClockDefaults(TProblemKind::ClockDrawing, TClockChoices {});
-}
-
-TSheetSettings ElapsedTimeDefaults()
-{
-    TClockChoices clock;
-    clock.Grade = 2;
-    return ClockDefaults(TProblemKind::ElapsedTime, clock);
-}
-
-TSheetSettings TimeUnitsDefaults()
-{
-    TClockChoices clock;
-    clock.Grade = 3;
-    clock.TimeUnits = TTimeUnits::Both;
-    return ClockDefaults(TProblemKind::TimeUnits, clock);
 }
 
 // Choices outside their lists are refused; the others the row does not offer PanelCanShow
@@ -203,24 +185,15 @@ QString ClockSettingsProblem(const TSheetSettings& settings)
         && std::size_t(clock.TimeUnits) < TimeUnitsNames.size();
     if (!known)
         return QStringLiteral("この問題にはない設定です。");
-    if (settings.Kind == TProblemKind::ElapsedTime && clock.Grade < 2)
+    if (settings.Kind == TProblemKind::ElapsedTime && clock.Grade < ElapsedTimeFirstGrade)
         return QStringLiteral("時こくと時間は 2年と 3年の 問題です。");
     return QString();
 }
 
-std::vector<TProblem> ReadingOf(const TSheet& sheet)
+template <std::vector<TProblem> (*Generate)(const TClockChoices&, int)>
+std::vector<TProblem> FromClockChoices(const TSheet& sheet)
 {
-    return ReadingProblems(sheet.Settings.Choices.Clock, sheet.Seed);
-}
-
-std::vector<TProblem> DrawingOf(const TSheet& sheet)
-{
-    return DrawingProblems(sheet.Settings.Choices.Clock, sheet.Seed);
-}
-
-std::vector<TProblem> ElapsedTimeOf(const TSheet& sheet)
-{
-    return ElapsedTimeProblems(sheet.Settings.Choices.Clock, sheet.Seed);
+    return Generate(sheet.Settings.Choices.Clock, sheet.Seed);
 }
 
 std::vector<TProblem> TimeUnitsOf(const TSheet& sheet)
@@ -489,32 +462,42 @@ TKindRow DecilitreMasuDecimalRow()
     return row;
 }
 
-// The clock kinds' rows share what a clock sheet is: its number's version, its draw and its
-// checks.
-TKindRow ClockRow(TProblemKind kind)
+// The clock kinds' rows share what a clock sheet is: its number's version, its draw, its checks
+// and its defaults.
+template <TProblemKind Kind, int Grade = TClockChoices {}.Grade,
+    TTimeUnits Units = TClockChoices {}.TimeUnits>
+TKindRow ClockRow()
 {
     TKindRow row;
-    row.Kind = kind;
+    row.Kind = Kind;
     row.MenuGroup = ClockKindsGroup;
     row.SettingsPage = TSettingsPage::WrittenChoices;
     row.NumberVersion = 5;
     row.Draw = ProblemsDraw;
+    row.Defaults = ClockDefaults<Kind, Grade, Units>;
     row.SettingsProblem = ClockSettingsProblem;
     row.Summary = ClockSummaryLine;
     return row;
 }
 
+// The kinds of clock faces: six faces a sheet, at a level, in a grade's writing, with the helper
+// numbers or without.
+template <TProblemKind Kind> TKindRow ClockFacesRow(TPageLayout layout)
+{
+    TKindRow row = ClockRow<Kind>();
+    row.Problems = ClockFacesOnASheet;
+    row.Layout = layout;
+    row.Offers = OffersClockLevel | OffersGrade | OffersHelperNumbers;
+    return row;
+}
+
 TKindRow ClockReadingRow()
 {
-    TKindRow row = ClockRow(TProblemKind::ClockReading);
+    TKindRow row = ClockFacesRow<TProblemKind::ClockReading>(TPageLayout::ClockFacesToRead);
     row.MenuItem = "とけいの よみかた(&R)";
     row.Name = "とけいの よみかた";
     row.Question = "とけいを よみましょう。";
-    row.Problems = ClockFacesOnASheet;
-    row.Layout = TPageLayout::ClockFacesToRead;
-    row.Offers = OffersClockLevel | OffersGrade | OffersHelperNumbers;
-    row.Defaults = ClockReadingDefaults;
-    row.ProblemsOf = ReadingOf;
+    row.ProblemsOf = FromClockChoices<ReadingProblems>;
     row.SettingsGroup = "Clock/Reading";
     row.PictureName = "clock-reading";
     return row;
@@ -522,15 +505,12 @@ TKindRow ClockReadingRow()
 
 TKindRow ClockDrawingRow()
 {
-    TKindRow row = ClockRow(TProblemKind::ClockDrawing);
+    TKindRow row = ClockFacesRow<TProblemKind::ClockDrawing>(TPageLayout::ClockFacesToDraw);
     row.MenuItem = "とけいの はりを かこう(&G)";
     row.Name = "とけいの はりを かこう";
     row.Question = "とけいに はりを かきましょう。";
-    row.Problems = ClockFacesOnASheet;
-    row.Layout = TPageLayout::ClockFacesToDraw;
-    row.Offers = OffersClockLevel | OffersGrade | OffersHelperNumbers | OffersShortHand;
-    row.Defaults = ClockDrawingDefaults;
-    row.ProblemsOf = DrawingOf;
+    row.Offers |= OffersShortHand;
+    row.ProblemsOf = FromClockChoices<DrawingProblems>;
     row.SettingsGroup = "Clock/Drawing";
     row.PictureName = "clock-drawing";
     return row;
@@ -538,15 +518,14 @@ TKindRow ClockDrawingRow()
 
 TKindRow ElapsedTimeRow()
 {
-    TKindRow row = ClockRow(TProblemKind::ElapsedTime);
+    TKindRow row = ClockRow<TProblemKind::ElapsedTime, ElapsedTimeFirstGrade>();
     row.MenuItem = "時こくと時間(&J)";
     row.Name = "時こくと時間";
     row.Question = "つぎの もんだいに こたえましょう。";
     row.Problems = ElapsedTimeProblemsOnASheet;
     row.Layout = TPageLayout::ClockTimes;
     row.Offers = OffersGrade;
-    row.Defaults = ElapsedTimeDefaults;
-    row.ProblemsOf = ElapsedTimeOf;
+    row.ProblemsOf = FromClockChoices<ElapsedTimeProblems>;
     row.SettingsGroup = "Clock/ElapsedTime";
     row.PictureName = "elapsed-time";
     return row;
@@ -554,14 +533,13 @@ TKindRow ElapsedTimeRow()
 
 TKindRow TimeUnitsRow()
 {
-    TKindRow row = ClockRow(TProblemKind::TimeUnits);
+    TKindRow row = ClockRow<TProblemKind::TimeUnits, TimeUnitsGrade, TTimeUnits::Both>();
     row.MenuItem = "時間の たんい(&U)";
     row.Name = "時間の たんい";
     row.Question = "□に あてはまる 数を 書きましょう。";
     row.Problems = TimeUnitProblemsOnASheet;
     row.Layout = TPageLayout::EquationColumns;
     row.Offers = OffersTimeUnits;
-    row.Defaults = TimeUnitsDefaults;
     row.ProblemsOf = TimeUnitsOf;
     row.SettingsGroup = "Clock/TimeUnits";
     row.PictureName = "time-units";

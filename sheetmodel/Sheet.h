@@ -26,7 +26,7 @@ struct TSheetSettings
     CupKinds::TTypeUnitKind Unit = CupKinds::ukJapanese;
     TProblemKind Kind = TProblemKind::MeasuringCupCc;
     bool NumberedMarks = true; // the numbers beside the marks of a school container
-    TDrillChoices Choices; // of the kinds that write their problems, as 問題の設定 sets them
+    TDrillChoices Choices {}; // of the kinds that write their problems, as 問題の設定 sets them
 
     friend bool operator==(const TSheetSettings& a, const TSheetSettings& b)
     {

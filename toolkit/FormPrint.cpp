@@ -2,12 +2,10 @@
 
 #include "Errors.h"
 #include "PrintResult.h"
-#include "Printer.h"
 #include "RoundHalfAway.h"
 
 #include <QPicture>
 #include <QPrinter>
-#include <QWidget>
 
 QSize FitToPage(QSize client, QSize printable)
 {
@@ -29,16 +27,6 @@ QSize PrintableArea(const QPrinter& printer)
     QPageLayout layout = printer.pageLayout();
     layout.setMode(QPageLayout::StandardMode);
     return layout.paintRectPixels(printer.resolution()).size();
-}
-
-constexpr QWidget::RenderFlags kWholeWidget = QWidget::DrawWindowBackground | QWidget::DrawChildren;
-
-// A widget as a page drawn by its own paint.
-TDrawnPage PageOf(QWidget* widget)
-{
-    return { widget->size(), [widget](QPainter& painter) {
-                widget->render(&painter, QPoint(), QRegion(), kWholeWidget);
-            } };
 }
 
 // Draws the page through a painter that stretches it to `size` device pixels.
@@ -82,26 +70,15 @@ TRecordedPage RecordPage(const TDrawnPage& drawn, QSize size)
 
 } // namespace
 
-TRecordedPage RecordPageFor(QWidget* widget, const QPrinter& printer)
-{
-    return RecordPageFor(PageOf(widget), printer);
-}
-
 TRecordedPage RecordPageFor(const TDrawnPage& page, const QPrinter& printer)
 {
     return RecordPage(page, FitToPage(page.Size, PrintableArea(printer)));
 }
 
-// Qt renders a widget onto a printer through a bitmap of the whole page, so a printer gets the
-// widget through a recorded picture, which keeps shapes and text. Any other device (an image, a
-// PDF writer) takes the widget's own paint, scaled: an image then gets the very pixels the
-// screen shows, and a PDF file is written at a third of the cost and size.
-void DrawWidgetStretched(QPainter& painter, QWidget* widget, QSize size)
-{
-    DrawPageStretched(painter, PageOf(widget), size);
-}
-
-// A drawn page takes the widget's way, so that the two print alike.
+// A printer gets the page through a picture recorded at the printed size, as a job of pages
+// recorded first (RecordPageFor) gets it, so that a page drawn straight into a job (a preview's)
+// prints as the recorded one does. Any other device (an image, a PDF writer) takes the page's
+// own paint, scaled.
 void DrawPageStretched(QPainter& painter, const TDrawnPage& page, QSize size)
 {
     if (page.Size.isEmpty() || size.isEmpty())
@@ -155,11 +132,6 @@ void TFitToPagePrintJob::AddPage(const TRecordedPage& page)
     DrawRecorded(FPainter, page);
 }
 
-void TFitToPagePrintJob::AddPage(QWidget* page)
-{
-    AddPage(PageOf(page));
-}
-
 void TFitToPagePrintJob::AddPage(const TDrawnPage& page)
 {
     BeginPage();
@@ -173,11 +145,4 @@ void TFitToPagePrintJob::Finish()
         FinishPrintJob(FPainter, *FPrinter);
     else
         FPainter.end();
-}
-
-void PrintClientAreaToFit(TPrinter& printer, QWidget* clientArea)
-{
-    TFitToPagePrintJob job(printer.Device(), printer.Title());
-    job.AddPage(clientArea);
-    job.Finish();
 }

@@ -3,10 +3,10 @@
 #include "CalculationProblems.h"
 #include "ConversionProblems.h"
 #include "LimitedSpinBox.h"
+#include "SettingsDialogFoot.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -74,21 +74,8 @@ TDrillSettingsDialog::TDrillSettingsDialog(
         AddForms();
     AddClockChoices();
 
-    FProblem->setObjectName(QStringLiteral("LabelProblem"));
-    FProblem->setWordWrap(true);
     FProblem->setMinimumHeight(FProblem->fontMetrics().lineSpacing() * ProblemLines);
-    FProblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette red = FProblem->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    FProblem->setPalette(red);
-    layout->addWidget(FProblem);
-
-    auto* buttons = new QDialogButtonBox(this);
-    FOk = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TDrillSettingsDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    FOk = AddProblemLineAndButtons(*this, *layout, *FProblem);
     CheckChoices();
 }
 
@@ -289,14 +276,11 @@ QString TDrillSettingsDialog::Problem() const
 
 void TDrillSettingsDialog::accept()
 {
-    CheckChoices();
-    if (Problem().isEmpty())
+    if (ShowProblem(*FProblem, *FOk, Problem()))
         QDialog::accept();
 }
 
 void TDrillSettingsDialog::CheckChoices()
 {
-    const QString problem = Problem();
-    FProblem->setText(problem);
-    FOk->setEnabled(problem.isEmpty());
+    ShowProblem(*FProblem, *FOk, Problem());
 }

@@ -3,10 +3,10 @@
 #include "LimitedSpinBox.h"
 #include "NumberLocale.h"
 #include "SchoolSheetLayout.h"
+#include "SettingsDialogFoot.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -184,23 +184,10 @@ TProblemSettingsDialog::TProblemSettingsDialog(
 
     // The message has its room whether it shows or not: three lines of twenty characters, so
     // that it neither moves the boxes nor grows the dialog.
-    FProblem->setObjectName(QStringLiteral("LabelProblem"));
-    FProblem->setWordWrap(true);
-    FProblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QFontMetrics metrics = FProblem->fontMetrics();
     FProblem->setFixedSize(metrics.horizontalAdvance(QString(ProblemLineCharacters, QChar(0x3042))),
         ProblemLines * metrics.lineSpacing());
-    QPalette red = FProblem->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    FProblem->setPalette(red);
-    layout->addWidget(FProblem);
-
-    auto* buttons = new QDialogButtonBox(this);
-    FOk = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TProblemSettingsDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    FOk = AddProblemLineAndButtons(*this, *layout, *FProblem);
 
     for (TAmountInput* end : { FLowerEnd, FUpperEnd }) {
         end->SetStep(Step());
@@ -244,14 +231,11 @@ QString TProblemSettingsDialog::Problem() const
 
 void TProblemSettingsDialog::accept()
 {
-    CheckChoices();
-    if (Problem().isEmpty())
+    if (ShowProblem(*FProblem, *FOk, Problem()))
         QDialog::accept();
 }
 
 void TProblemSettingsDialog::CheckChoices()
 {
-    const QString problem = Problem();
-    FProblem->setText(problem);
-    FOk->setEnabled(problem.isEmpty());
+    ShowProblem(*FProblem, *FOk, Problem());
 }

@@ -180,7 +180,7 @@ void tst_SubsetFaces::initTestCase()
 void tst_SubsetFaces::VerifyInSubsets(const QString& texts)
 {
     QString missing;
-    for (const uint character : texts.toUcs4()) {
+    for (const char32_t character : texts.toUcs4()) {
         if (QChar::isSpace(character) || !QChar::isPrint(character))
             continue;
         for (const QRawFont& subset : FSubsets) {
