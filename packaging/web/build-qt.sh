@@ -9,6 +9,8 @@
 #   build-qt.sh --print   print the folder it would use, without building
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=packaging/qt-source.sh
+. "$here/../qt-source.sh"
 
 # Modules the program does not use are left out; OpenGL stays, since without it the wasm
 # platform has no backing store and nothing draws.
@@ -18,76 +20,19 @@ qt_options=(
     -no-feature-sql -no-feature-network -no-feature-testlib -no-feature-concurrent
     -no-feature-dbus -no-feature-xml
 )
-jobs=$(($(nproc) < 8 ? $(nproc) : 8))
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/zalvino
-
-# apt with a deb-src line for each of the system's Debian sources, through options of its own:
-# the system's sources and lists stay as they are.
-apt_with_sources() {
-    local dir=$work/apt
-    if [[ ! -d $dir ]]; then
-        mkdir -p "$dir/parts" "$dir/lists/partial"
-        : >"$dir/sources.list"
-        if [[ -f /etc/apt/sources.list ]]; then
-            sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >"$dir/sources.list"
-        fi
-        local f
-        for f in /etc/apt/sources.list.d/*.sources; do
-            [[ -e $f ]] || continue
-            sed 's/^Types:.*/Types: deb-src/' "$f" >"$dir/parts/$(basename "$f")"
-        done
-        for f in /etc/apt/sources.list.d/*.list; do
-            [[ -e $f ]] || continue
-            sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >>"$dir/sources.list"
-        done
-    fi
-    apt-get -o Dir::Etc::sourcelist="$dir/sources.list" -o Dir::Etc::sourceparts="$dir/parts" \
-        -o Dir::State::Lists="$dir/lists" -o APT::Sandbox::User="$(id -un)" "$@"
-}
-
-source_version() {
-    dpkg-query -W -f='${Source:Version}' qt6-base-dev 2>/dev/null || true
-}
 
 build_key() {
     {
-        source_version
+        qt_source_version
         emcc --version | head -n 1
         printf '%s\n' "${qt_options[@]}"
         cat "$here"/qt-patches/*.patch
     } | sha256sum | cut -c1-12
 }
 
-qt_folder() {
-    local version
-    version=$(source_version)
-    echo "$cache/qt-${version%%[-+]*}-wasm-$(build_key)"
-}
-
-prefix=$(qt_folder)
-if [[ "${1:-}" == --print ]]; then
-    echo "$prefix"
-    exit 0
-fi
-if [[ -f $prefix/built ]]; then
-    echo "$prefix"
-    exit 0
-fi
-
-version=$(source_version)
-work=$(mktemp -d "${TMPDIR:-/tmp}/zalvino-qt-wasm.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-started=$SECONDS
-echo "build-qt: building Qt $version for WebAssembly into $prefix (once per machine)" >&2
-
-cd "$work"
-apt_with_sources update -qq >&2
-# The source of the same version as the host's Qt, whose tools (moc, rcc, uic) the build uses.
-apt_with_sources source -qq "qt6-base=$version" >&2
-src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-for patch in "$here"/qt-patches/*.patch; do
-    patch -d "$src" -p1 --forward --quiet <"$patch" >&2
-done
+prefix=$(qt_folder wasm "$(build_key)")
+qt_stop_if_ready "$prefix" "${1:-}"
+qt_fetch_source wasm WebAssembly "$here/qt-patches"
 
 # Qt's configure looks for an Emscripten SDK; a folder with its config file and links to
 # Debian's emscripten stands in for one. It stays in the cache, where Qt's CMake files name it.
@@ -98,24 +43,7 @@ echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >"$sdk/.emscripten"
 ln -s "$(command -v emcc)" "$sdk/upstream/emscripten/emcc"
 ln -s /usr/share/emscripten/cmake "$sdk/upstream/emscripten/cmake"
 export EMSDK=$sdk EMSCRIPTEN=/usr/share/emscripten
-export QT_HOST_PATH=/usr QT_HOST_PATH_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 # emcc runs node, which finds Debian's JavaScript modules there even when node is not Debian's.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 
-mkdir "$work/build"
-cd "$work/build"
-"$src/configure" "${qt_options[@]}" -prefix "$prefix" -qt-host-path /usr \
-    -- -DQT_HOST_PATH_CMAKE_DIR="$QT_HOST_PATH_CMAKE_DIR" >"$work/configure.log" 2>&1 ||
-    {
-        tail -n 40 "$work/configure.log" >&2
-        exit 1
-    }
-cmake --build . --parallel "$jobs" >"$work/build.log" 2>&1 || {
-    grep -m 20 -B 2 -A 8 'error' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2
-    exit 1
-}
-cmake --install . >/dev/null
-# The folder counts as built only once everything is installed in it.
-echo "Qt $version for WebAssembly, built in $((SECONDS - started)) s" >"$prefix/built"
-echo "build-qt: Qt built in $((SECONDS - started)) s" >&2
-echo "$prefix"
+qt_build WebAssembly "${qt_options[@]}"

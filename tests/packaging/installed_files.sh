@@ -44,8 +44,14 @@ check "the entry tries the installed program" test -x "$prefix/bin/$(entry TryEx
 check_equal "the entry's categories" "Education;Math;Qt;" "$(entry Categories)"
 check "the entry has a Japanese name" test -n "$(entry 'Name\[ja\]')"
 check "the entry has a Japanese comment" test -n "$(entry 'Comment\[ja\]')"
-for keyword in かさ 計量カップ 目盛り プリント; do
+for keyword in かさ 計量カップ 目盛り とけい 時計 プリント; do
     check "a teacher finds it by $keyword" grep -q "^Keywords\[ja\]=\(.*;\)\?$keyword;" "$desktop"
+done
+# The program makes sheets for two units of the course: the texts a teacher reads name both.
+for unit in 水のかさ とけい; do
+    check "the entry's Japanese comment names 「$unit」" grep -q "^Comment\[ja\]=.*「$unit」" "$desktop"
+    check "the metadata's Japanese summary names 「$unit」" \
+        grep -q "<summary xml:lang=\"ja\">.*「$unit」" "$metainfo"
 done
 
 tag() { sed -n "s|^ *<$1\( [^>]*\)\?>\(.*\)</$1>|\2|p" "$metainfo"; }

@@ -183,6 +183,27 @@ QList<TPdfPage> ReadPdfPages(const QString& pdf)
     return pages;
 }
 
+QString TextOfOnlyPage(const QString& pdf)
+{
+    const QList<TPdfPage> pages = ReadPdfPages(pdf);
+    if (pages.size() != 1)
+        return QString();
+    QString text;
+    for (const TPdfWord& word : pages.front().Words)
+        text += word.Text;
+    return text;
+}
+
+QStringList WordsOfPages(const QString& pdf)
+{
+    QStringList words;
+    for (const TPdfPage& page : ReadPdfPages(pdf)) {
+        for (const TPdfWord& word : page.Words)
+            words << word.Text;
+    }
+    return words;
+}
+
 QImage RenderPdfPage(const QString& pdf, int page, int dpi)
 {
     const std::unique_ptr<Poppler::Document> document = OpenPdf(pdf);

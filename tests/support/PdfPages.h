@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 
 struct TPdfWord
@@ -47,6 +48,13 @@ TPdfInfo ReadPdfInfo(const QString& pdf);
 
 // Every page of `pdf` with its words; empty when it cannot be read.
 QList<TPdfPage> ReadPdfPages(const QString& pdf);
+
+// Every word of the only page of `pdf`, run together (the words of one answer may be split at a
+// sign); empty when the file has another number of pages or cannot be read.
+QString TextOfOnlyPage(const QString& pdf);
+
+// The words of every page of `pdf`, in the order poppler reads them.
+QStringList WordsOfPages(const QString& pdf);
 
 // Page `page` (from 1) of `pdf` rendered at `dpi`, smoothed, on white paper; or a null image.
 QImage RenderPdfPage(const QString& pdf, int page, int dpi);

@@ -1,110 +1,33 @@
+#include "DialogAnswers.h"
+#include "FirstRunTest.h"
 #include "KindTable.h"
 #include "ModalDialogs.h"
 #include "PdfPages.h"
-#include "ProgramSettings.h"
-#include "ScratchSettings.h"
 #include "SheetTexts.h"
 #include "ShownWorksheet.h"
 #include "WrittenProblems.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QDialog>
 #include <QLabel>
-#include <QLineEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TProblemKind)
 
-namespace {
-
-// Answers 問題の設定 by clicking the choices captioned `captions`, then OK.
-TModalDialogs::TAnswer Choose(const QStringList& captions)
-{
-    return [captions](QDialog& dialog) {
-        for (const QString& caption : captions) {
-            bool found = false;
-            for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-                if (button->text() == caption) {
-                    button->click();
-                    found = true;
-                }
-            }
-            QVERIFY2(found, qPrintable(caption));
-        }
-        dialog.accept();
-    };
-}
-
-// A name for the files of the row under test: rows of one kind save files of their own.
-QString DataTagFileName()
-{
-    return QString::number(qHash(QByteArray(QTest::currentDataTag())));
-}
-
-TModalDialogs::TAnswer SaveAs(const QString& path)
-{
-    return [path](QDialog& dialog) {
-        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name);
-        name->setText(path);
-        dialog.accept();
-    };
-}
-
-// Every word of a PDF file's only page, run together: the words of one problem's answer may be
-// split at a sign.
-QString TextOfOnlyPage(const QString& pdf)
-{
-    const QList<TPdfPage> pages = ReadPdfPages(pdf);
-    if (pages.size() != 1)
-        return QString();
-    QString text;
-    for (const TPdfWord& word : pages.front().Words)
-        text += word.Text;
-    return text;
-}
-
-QStringList WordsOfOnlyPage(const QString& pdf)
-{
-    QStringList words;
-    for (const TPdfPage& page : ReadPdfPages(pdf)) {
-        for (const TPdfWord& word : page.Words)
-            words << word.Text;
-    }
-    return words;
-}
-
-} // namespace
-
 // The clock kinds as a teacher uses them from the window: chosen in the menu 問題, set in
 // 問題の設定, drawn, keyed, saved, printed and opened again by number.
-class tst_ClockKinds : public QObject
+class tst_ClockKinds : public TFirstRunTest
 {
     Q_OBJECT
 
+public:
+    tst_ClockKinds()
+        : TFirstRunTest(QStringLiteral("Clock"))
+    { }
+
 private slots:
-    void initTestCase();
-    void init();
     void fromTheMenuToTheNumber_data();
     void fromTheMenuToTheNumber();
-
-private:
-    QTemporaryDir FDir;
 };
-
-void tst_ClockKinds::initTestCase()
-{
-    QVERIFY(FDir.isValid());
-}
-
-// Each case clicks its choices from a kind's defaults.
-void tst_ClockKinds::init()
-{
-    UseScratchSettings();
-    TProgramSettings().remove(QStringLiteral("Clock"));
-}
 
 void tst_ClockKinds::fromTheMenuToTheNumber_data()
 {
@@ -141,7 +64,7 @@ void tst_ClockKinds::fromTheMenuToTheNumber()
     QFETCH(QStringList, choices);
     QFETCH(QString, summaryPiece);
     QFETCH(bool, answersOnThePupilsSheet);
-    const QString printed = FDir.filePath(QStringLiteral("printed-%1.pdf").arg(DataTagFileName()));
+    const QString printed = FilePath(QStringLiteral("printed-%1.pdf").arg(DataTagFileName()));
     TShownWorksheet window(SystemMillisecondsSinceMidnight, printed);
     QVERIFY(window.Exposed);
     const TKindRow& row = KindRowOf(kind);
@@ -168,13 +91,13 @@ void tst_ClockKinds::fromTheMenuToTheNumber()
     QCOMPARE(number.front(), QChar(u'5'));
 
     // The pupils' sheet, saved: its number, and no answer unless it is what the pupil draws.
-    const QString pupils = FDir.filePath(QStringLiteral("pupils-%1.pdf").arg(DataTagFileName()));
+    const QString pupils = FilePath(QStringLiteral("pupils-%1.pdf").arg(DataTagFileName()));
     {
         TModalDialogs answers({ SaveAs(pupils) });
         window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
         QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
     }
-    const QStringList pupilsWords = WordsOfOnlyPage(pupils);
+    const QStringList pupilsWords = WordsOfPages(pupils);
     QVERIFY2(TextOfOnlyPage(pupils).contains(number), qPrintable(pupils));
     if (answersOnThePupilsSheet) {
         QStringList words = pupilsWords;
@@ -186,7 +109,7 @@ void tst_ClockKinds::fromTheMenuToTheNumber()
     // たんい writes each part in its box, a story's しき stands in its box.
     window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
     QVERIFY(window.Form->AnswerKey() && problems->AnswerKey());
-    const QString saved = FDir.filePath(QStringLiteral("saved-%1.pdf").arg(DataTagFileName()));
+    const QString saved = FilePath(QStringLiteral("saved-%1.pdf").arg(DataTagFileName()));
     {
         TModalDialogs answers({ SaveAs(saved) });
         window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
@@ -199,7 +122,7 @@ void tst_ClockKinds::fromTheMenuToTheNumber()
     for (const QString& pdf : { saved, printed }) {
         const QString text = TextOfOnlyPage(pdf);
         QVERIFY2(text.contains(number), qPrintable(pdf));
-        QStringList added = WordsOfOnlyPage(pdf);
+        QStringList added = WordsOfPages(pdf);
         for (const QString& word : pupilsWords)
             added.removeOne(word);
         for (const TProblem& problem : texts.Problems) {

@@ -6,6 +6,7 @@
 #include "CupsPdf.h"
 #include "ErrorBox.h"
 #include "Errors.h"
+#include "FirstRunTest.h"
 #include "MeasuringCup.h"
 #include "ModalDialogs.h"
 #include "PageScan.h"
@@ -16,7 +17,6 @@
 #include "RadioGroup.h"
 #include "SchoolCell.h"
 #include "SchoolSheetLayout.h"
-#include "ScratchSettings.h"
 #include "SettingsTables.h"
 #include "SheetNumber.h"
 #include "SheetPrinting.h"
@@ -275,13 +275,16 @@ QString NumberOnPage(const TPdfPage& page)
 
 Q_DECLARE_METATYPE(TSheetSettings)
 
-class tst_SheetCommands : public QObject
+class tst_SheetCommands : public TFirstRunTest
 {
     Q_OBJECT
 
+public:
+    tst_SheetCommands()
+        : TFirstRunTest(QStringLiteral("School"))
+    { }
+
 private slots:
-    void initTestCase();
-    void init();
     void menusHoldTheirCommandsAboveTheSheet();
     void answerKeyShowsTheAmountsInRed();
     void savesTheSheetAsOnePdfPage();
@@ -330,22 +333,7 @@ private slots:
     void statusMessageGoesAfterAFewSeconds();
     void blackAndWhiteTurnsASchoolSheetsWaterGrey();
     void numberOfMarksTheDialogCannotNumberChangesNothing();
-
-private:
-    QTemporaryDir FDir;
 };
-
-void tst_SheetCommands::initTestCase()
-{
-    QVERIFY(FDir.isValid());
-}
-
-// Every test meets the school kinds as a first run does, whatever an earlier one set up.
-void tst_SheetCommands::init()
-{
-    UseScratchSettings();
-    TProgramSettings().remove(QStringLiteral("School"));
-}
 
 void tst_SheetCommands::menusHoldTheirCommandsAboveTheSheet()
 {
@@ -449,7 +437,7 @@ void tst_SheetCommands::savesTheSheetAsOnePdfPage()
     const QString number = window.Form->CurrentSheetNumber();
     QVERIFY(!number.isEmpty());
 
-    const QString path = FDir.filePath(QStringLiteral("key.pdf"));
+    const QString path = FilePath(QStringLiteral("key.pdf"));
     QString suggested;
     {
         TModalDialogs answers({ SaveAs(path, &suggested) });
@@ -483,7 +471,7 @@ void tst_SheetCommands::savesTheSheetAsOnePdfPage()
 void tst_SheetCommands::failedSaveReachesTheErrorBox()
 {
     // A folder that cannot be written: here a file stands where the folder should be.
-    const QString path = FDir.filePath(QStringLiteral("kept.pdf"));
+    const QString path = FilePath(QStringLiteral("kept.pdf"));
     {
         QFile earlier(path);
         QVERIFY(earlier.open(QIODevice::WriteOnly));
@@ -496,7 +484,7 @@ void tst_SheetCommands::failedSaveReachesTheErrorBox()
         window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
         QTRY_COMPARE(answers.Seen.size(), 1);
     };
-    save(FDir.filePath(QStringLiteral("saved-before.pdf")));
+    save(FilePath(QStringLiteral("saved-before.pdf")));
     QVERIFY2(window.Errors.isEmpty(), qPrintable(window.Errors.join('\n')));
     QStatusBar* status = window.Form->findChild<QStatusBar*>(QStringLiteral("StatusBar"));
     QCOMPARE(status->currentMessage(),
@@ -527,7 +515,7 @@ void tst_SheetCommands::classSetIntoOnePdfFile()
     TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     const TWindowSnapshot before(window);
-    const QString path = FDir.filePath(QStringLiteral("class%1.pdf").arg(keys));
+    const QString path = FilePath(QStringLiteral("class%1.pdf").arg(keys));
     {
         const auto chooseSet = [keys](QDialog& dialog) {
             dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(3);
@@ -652,7 +640,7 @@ void tst_SheetCommands::classSetWhileTypingTakesTheEndsAsLeft()
     lower->setFocus();
     lower->selectAll();
     QTest::keyClicks(lower, QStringLiteral("-30"));
-    const QString path = FDir.filePath(QStringLiteral("typing.pdf"));
+    const QString path = FilePath(QStringLiteral("typing.pdf"));
     {
         const auto chooseSet = [](QDialog& dialog) {
             dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(2);
@@ -944,7 +932,7 @@ void tst_SheetCommands::everyNumberOpensExactlyItsSheet()
 
 void tst_SheetCommands::previewShowsTheSheetAndChangesNothing()
 {
-    TShownWorksheet window(NoonClock, FDir.filePath(QStringLiteral("preview.pdf")));
+    TShownWorksheet window(NoonClock, FilePath(QStringLiteral("preview.pdf")));
     QVERIFY(window.Exposed);
     const TWindowSnapshot before(window);
     {
@@ -966,12 +954,12 @@ void tst_SheetCommands::previewShowsTheSheetAndChangesNothing()
 // from the preview and that of the class set printed: one page too.
 void tst_SheetCommands::everyPageOfTheSheetIsTheSamePage()
 {
-    const QString printed = FDir.filePath(QStringLiteral("printed.pdf"));
+    const QString printed = FilePath(QStringLiteral("printed.pdf"));
     TShownWorksheet window(NoonClock, printed);
     QVERIFY(window.Exposed);
     window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
     const auto save = [&](const QString& name) {
-        const QString path = FDir.filePath(name);
+        const QString path = FilePath(name);
         TModalDialogs answers({ SaveAs(path, nullptr) });
         window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
         [&] { QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" }); }();
@@ -997,7 +985,7 @@ void tst_SheetCommands::everyPageOfTheSheetIsTheSamePage()
     window.Form->resize(1270, 1000);
     QTRY_COMPARE(window.Form->ClientArea()->width(), 1270);
     const QString larger = save(QStringLiteral("larger-window.pdf"));
-    const QString classSetFile = FDir.filePath(QStringLiteral("class-set.pdf"));
+    const QString classSetFile = FilePath(QStringLiteral("class-set.pdf"));
     classSet(classSetFile);
     const QImage page = RenderPdfPage(shownSize, 1, Dpi);
     QVERIFY(!page.isNull());
@@ -1149,7 +1137,7 @@ void tst_SheetCommands::aSchoolKeyWritesEachPartOfTheAnswer()
     QCOMPARE(window.Ui.LabelAnswer[0]->accessibleDescription(),
         QStringLiteral("こたえ %1").arg(AmountText(school, sheet.Amounts[0])));
 
-    const QString path = FDir.filePath(QStringLiteral("school-key.pdf"));
+    const QString path = FilePath(QStringLiteral("school-key.pdf"));
     QString suggested;
     {
         TModalDialogs answers({ SaveAs(path, &suggested) });
@@ -1477,7 +1465,7 @@ void tst_SheetCommands::previewAndItsPrintShowTheSheet()
 {
     QFETCH(bool, answerKey);
 
-    const QString path = FDir.filePath(QStringLiteral("from-preview.pdf"));
+    const QString path = FilePath(QStringLiteral("from-preview.pdf"));
     QFile::remove(path);
     TShownWorksheet window(NoonClock, path);
     QVERIFY(window.Exposed);
@@ -1576,7 +1564,7 @@ void tst_SheetCommands::aNumberOpensItsKindOfProblem()
 void tst_SheetCommands::blackAndWhiteReachesEveryPage()
 {
     constexpr int Dpi = 40;
-    const QString printed = FDir.filePath(QStringLiteral("grey-printed.pdf"));
+    const QString printed = FilePath(QStringLiteral("grey-printed.pdf"));
     TShownWorksheet window(NoonClock, printed);
     QVERIFY(window.Exposed);
     QAction* blackAndWhite = window.MenuCommand(QStringLiteral("白黒印刷向け(&B)"));
@@ -1599,13 +1587,13 @@ void tst_SheetCommands::blackAndWhiteReachesEveryPage()
     for (TMeasuringCup* cup : window.Ui.MeasuringCup)
         QCOMPARE(ColorToQColor(cup->LiquidColor()), QColor(0xDD, 0xDD, 0xDD));
 
-    const QString saved = FDir.filePath(QStringLiteral("grey.pdf"));
+    const QString saved = FilePath(QStringLiteral("grey.pdf"));
     {
         TModalDialogs answers({ SaveAs(saved, nullptr) });
         window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
         QTRY_COMPARE(answers.Seen, QStringList { "PdfFileDialog" });
     }
-    const QString classSet = FDir.filePath(QStringLiteral("grey-class-set.pdf"));
+    const QString classSet = FilePath(QStringLiteral("grey-class-set.pdf"));
     {
         const auto twoSheetsAndKeys = [](QDialog& dialog) {
             dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(2);
@@ -1657,7 +1645,7 @@ void tst_SheetCommands::previewOpensWithTheWholePageReadable()
 {
     QFETCH(QPageSize, paper);
 
-    TShownWorksheet window(NoonClock, FDir.filePath(QStringLiteral("preview-size.pdf")));
+    TShownWorksheet window(NoonClock, FilePath(QStringLiteral("preview-size.pdf")));
     QVERIFY(window.Exposed);
     window.Printer->SetPageSize(paper);
     QRect dialogFrame;
@@ -1731,7 +1719,7 @@ void tst_SheetCommands::statusBarSaysWhatWasWritten()
         <= status->geometry().top());
     QCOMPARE(status->currentMessage(), QString());
 
-    const QString path = FDir.filePath(QStringLiteral("said-%1.pdf").arg(classSet));
+    const QString path = FilePath(QStringLiteral("said-%1.pdf").arg(classSet));
     const auto command = [&](QList<TModalDialogs::TAnswer> answers) {
         if (classSet) {
             answers.prepend([](QDialog& dialog) {
@@ -1761,7 +1749,7 @@ void tst_SheetCommands::fileDialogShowsWholeNames()
 {
     const QString name = QStringLiteral("計量カップ1000cc_1AH9-6BG0-009W_こたえ.pdf");
     {
-        QFile file(FDir.filePath(name));
+        QFile file(FilePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     TShownWorksheet window(NoonClock);
@@ -1771,7 +1759,7 @@ void tst_SheetCommands::fileDialogShowsWholeNames()
     {
         TModalDialogs answers({ [&](QDialog& dialog) {
             auto& files = static_cast<QFileDialog&>(dialog);
-            files.setDirectory(FDir.path());
+            files.setDirectory(Folder());
             auto* details = files.findChild<QTreeView*>(QStringLiteral("treeView"));
             QVERIFY(details && details->isVisible());
             // The folder is read in the background.
@@ -1819,7 +1807,7 @@ void tst_SheetCommands::answerListGivesEverySheetsAnswers()
     TShownWorksheet window(NoonClock);
     QVERIFY(window.Exposed);
     window.MenuCommand(kind)->trigger();
-    const QString path = FDir.filePath(QStringLiteral("list-%1.pdf").arg(sheets));
+    const QString path = FilePath(QStringLiteral("list-%1.pdf").arg(sheets));
     {
         const auto chooseList = [sheets](QDialog& dialog) {
             dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(sheets);
@@ -1873,7 +1861,7 @@ void tst_SheetCommands::answerListGivesEverySheetsAnswers()
 // that folder is there, and in the documents folder once it is gone.
 void tst_SheetCommands::fileDialogStartsInTheFolderOfTheLastPdf()
 {
-    const QString folder = FDir.filePath(QStringLiteral("last-folder"));
+    const QString folder = FilePath(QStringLiteral("last-folder"));
     QVERIFY(QDir().mkpath(folder));
     const auto saveAs = [](const QString& path) {
         QString started;
@@ -1895,7 +1883,7 @@ void tst_SheetCommands::fileDialogStartsInTheFolderOfTheLastPdf()
     QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("first.pdf"))));
     QCOMPARE(saveAs(QDir(folder).filePath(QStringLiteral("second.pdf"))), folder);
     QVERIFY(QDir(folder).removeRecursively());
-    QCOMPARE(saveAs(FDir.filePath(QStringLiteral("third.pdf"))), firstFolder);
+    QCOMPARE(saveAs(FilePath(QStringLiteral("third.pdf"))), firstFolder);
 }
 
 // 問題の設定 taken in one window is what the kind starts with in the next, which still opens on
@@ -1956,7 +1944,7 @@ void tst_SheetCommands::statusMessageGoesAfterAFewSeconds()
     QVERIFY(window.Exposed);
     QStatusBar* status = window.Form->findChild<QStatusBar*>(QStringLiteral("StatusBar"));
     QVERIFY(status);
-    const QString path = FDir.filePath(QStringLiteral("goes.pdf"));
+    const QString path = FilePath(QStringLiteral("goes.pdf"));
     {
         TModalDialogs answering({ SaveAs(path, nullptr) });
         window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();

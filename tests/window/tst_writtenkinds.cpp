@@ -1,9 +1,9 @@
+#include "DialogAnswers.h"
+#include "FirstRunTest.h"
 #include "KindTable.h"
 #include "MeasuringCup.h"
 #include "ModalDialogs.h"
 #include "PdfPages.h"
-#include "ProgramSettings.h"
-#include "ScratchSettings.h"
 #include "SheetNumber.h"
 #include "SheetTexts.h"
 #include "ShownWorksheet.h"
@@ -15,63 +15,14 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TProblemKind)
 
 namespace {
-
-// Answers 問題の設定 by clicking the choices captioned `captions`, then OK.
-TModalDialogs::TAnswer Choose(const QStringList& captions)
-{
-    return [captions](QDialog& dialog) {
-        for (const QString& caption : captions) {
-            bool found = false;
-            for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-                if (button->text() == caption) {
-                    button->click();
-                    found = true;
-                }
-            }
-            QVERIFY2(found, qPrintable(caption));
-        }
-        dialog.accept();
-    };
-}
-
-// A name for the files of the row under test: rows of one kind save files of their own.
-QString DataTagFileName()
-{
-    return QString::number(qHash(QByteArray(QTest::currentDataTag())));
-}
-
-TModalDialogs::TAnswer SaveAs(const QString& path)
-{
-    return [path](QDialog& dialog) {
-        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name);
-        name->setText(path);
-        dialog.accept();
-    };
-}
-
-// Every word of a PDF file's only page, run together: the words of one problem's answer may be
-// split at a sign.
-QString TextOfOnlyPage(const QString& pdf)
-{
-    const QList<TPdfPage> pages = ReadPdfPages(pdf);
-    if (pages.size() != 1)
-        return QString();
-    QString text;
-    for (const TPdfWord& word : pages.front().Words)
-        text += word.Text;
-    return text;
-}
 
 // How tall the ink of `word` stands on its page rendered at 300 dpi, in mm.
 double InkHeightMm(const QImage& page, const TPdfWord& word)
@@ -94,27 +45,20 @@ double InkHeightMm(const QImage& page, const TPdfWord& word)
     return top < 0 ? 0 : (bottom - top + 1) * 25.4 / Dpi;
 }
 
-QStringList WordsOfOnlyPage(const QString& pdf)
-{
-    QStringList words;
-    for (const TPdfPage& page : ReadPdfPages(pdf)) {
-        for (const TPdfWord& word : page.Words)
-            words << word.Text;
-    }
-    return words;
-}
-
 } // namespace
 
 // The kinds whose problems are written, as a teacher uses them from the window: chosen in the
 // menu 問題, set in 問題の設定, drawn, keyed, saved, printed and opened again by number.
-class tst_WrittenKinds : public QObject
+class tst_WrittenKinds : public TFirstRunTest
 {
     Q_OBJECT
 
+public:
+    tst_WrittenKinds()
+        : TFirstRunTest(QStringLiteral("Written"))
+    { }
+
 private slots:
-    void initTestCase();
-    void init();
     void fromTheMenuToTheNumber_data();
     void fromTheMenuToTheNumber();
     void answerListFollowsTheNumbers_data();
@@ -122,23 +66,7 @@ private slots:
     void choicesThatCannotGiveASheetAreRefused();
     void theCupsComeBackAfterAWrittenKind();
     void problemSettingsAreRememberedForTheNextRun();
-
-private:
-    QTemporaryDir FDir;
 };
-
-void tst_WrittenKinds::initTestCase()
-{
-    QVERIFY(FDir.isValid());
-}
-
-// Each case clicks its choices from a kind's defaults: what an earlier case chose, and the
-// window remembered, is forgotten first.
-void tst_WrittenKinds::init()
-{
-    UseScratchSettings();
-    TProgramSettings().remove(QStringLiteral("Written"));
-}
 
 void tst_WrittenKinds::fromTheMenuToTheNumber_data()
 {
@@ -182,7 +110,7 @@ void tst_WrittenKinds::fromTheMenuToTheNumber()
     QFETCH(QStringList, choices);
     QFETCH(QString, summaryPiece);
     QFETCH(QChar, version);
-    const QString printed = FDir.filePath(QStringLiteral("printed-%1.pdf").arg(DataTagFileName()));
+    const QString printed = FilePath(QStringLiteral("printed-%1.pdf").arg(DataTagFileName()));
     TShownWorksheet window(SystemMillisecondsSinceMidnight, printed);
     QVERIFY(window.Exposed);
     const TKindRow& row = KindRowOf(kind);
@@ -210,7 +138,7 @@ void tst_WrittenKinds::fromTheMenuToTheNumber()
 
     // On A4 the amounts a pupil reads stand at least 5 mm tall, measured on the pupils' sheet
     // saved and rendered at 300 dpi: every word of the problems that begins with an amount.
-    const QString pupils = FDir.filePath(QStringLiteral("pupils-%1.pdf").arg(DataTagFileName()));
+    const QString pupils = FilePath(QStringLiteral("pupils-%1.pdf").arg(DataTagFileName()));
     {
         TModalDialogs answers({ SaveAs(pupils) });
         window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
@@ -236,7 +164,7 @@ void tst_WrittenKinds::fromTheMenuToTheNumber()
     // The key, saved and printed: every answer and the number on the page.
     window.MenuCommand(QStringLiteral("答えを表示(&A)"))->trigger();
     QVERIFY(window.Form->AnswerKey() && problems->AnswerKey());
-    const QString saved = FDir.filePath(QStringLiteral("saved-%1.pdf").arg(DataTagFileName()));
+    const QString saved = FilePath(QStringLiteral("saved-%1.pdf").arg(DataTagFileName()));
     {
         TModalDialogs answers({ SaveAs(saved) });
         window.MenuCommand(QStringLiteral("PDFに保存(&D)..."))->trigger();
@@ -249,7 +177,7 @@ void tst_WrittenKinds::fromTheMenuToTheNumber()
         QVERIFY2(text.contains(number), qPrintable(pdf));
         // Each part of every answer stands on the page as a word of its own, in its box; a word
         // problem's 式 and answer in theirs.
-        QStringList words = WordsOfOnlyPage(pdf);
+        QStringList words = WordsOfPages(pdf);
         for (const TProblem& problem : texts.Problems) {
             for (const QString& part : problem.AnswerParts) {
                 if (part.isEmpty())
@@ -292,7 +220,7 @@ void tst_WrittenKinds::answerListFollowsTheNumbers()
     TShownWorksheet window;
     QVERIFY(window.Exposed);
     window.MenuCommand(QString::fromUtf8(KindRowOf(kind).MenuItem))->trigger();
-    const QString path = FDir.filePath(QStringLiteral("list-%1.pdf").arg(int(kind)));
+    const QString path = FilePath(QStringLiteral("list-%1.pdf").arg(int(kind)));
     {
         const auto chooseList = [sheets](QDialog& dialog) {
             dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"))->setValue(sheets);
