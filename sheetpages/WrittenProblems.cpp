@@ -27,6 +27,7 @@ constexpr QSize BlankSize(88, 44);
 constexpr int CircleDiameter = 44;
 constexpr int BlankPen = 2;
 constexpr int Gap = 8; // between a text and a blank
+constexpr int ColumnGutter = 40; // between two columns of calculations, 10 mm on A4
 
 // The place table: a column for each place of an amount in mL, L and dL named, the tens of mL
 // not, as the textbook draws it.
@@ -215,7 +216,17 @@ TGrid GridOf(const std::vector<TProblem>& problems, TPageLayout layout, const QR
     };
     constexpr TTry Tries[] = { { ProblemPixels, 0 }, { ProblemPixels, NarrowedSpace },
         { SmallestProblemPixels, NarrowedSpace }, { SmallestProblemPixels, SmallestSpace } };
-    // Only calculations are set smaller to keep their two columns.
+    // Only calculations are set smaller to keep their two columns, and first a little closer to
+    // keep a gutter between them that no space within a row matches; problems too long for it
+    // take the first setting that fits at all.
+    if (rules.LineUp) {
+        for (const TTry& attempt : Tries) {
+            const TEquationSetting setting
+                = SettingOf(problems, attempt.Pixels, rules.LineUp, attempt.Narrowing);
+            if (setting.Width + ColumnGutter - 2 * Gap <= halfWidth)
+                return { 2, (count + 1) / 2, setting };
+        }
+    }
     for (const TTry& attempt : Tries) {
         const TEquationSetting setting
             = SettingOf(problems, attempt.Pixels, rules.LineUp, attempt.Narrowing);
