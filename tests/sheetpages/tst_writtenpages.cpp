@@ -61,6 +61,28 @@ bool InkInColumn(const QImage& page, int x, int top, int bottom)
     return false;
 }
 
+// The middles of the dark runs met going from `from` to `to`, one pixel at a time.
+QList<double> RunMiddles(const QImage& page, QPoint from, QPoint to)
+{
+    QList<double> middles;
+    const QPoint step(
+        (to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    int runStart = -1;
+    int at = 0;
+    for (QPoint p = from; p != to + step; p += step, ++at) {
+        const bool ink = IsInk(page.pixel(p));
+        if (ink && runStart < 0)
+            runStart = at;
+        if (!ink && runStart >= 0) {
+            middles << (runStart + at - 1) / 2.0;
+            runStart = -1;
+        }
+    }
+    if (runStart >= 0)
+        middles << (runStart + at - 1) / 2.0;
+    return middles;
+}
+
 TSheet SheetOf(TProblemKind kind, int seed)
 {
     TSheet sheet;
@@ -76,9 +98,53 @@ class tst_WrittenPages : public QObject
     Q_OBJECT
 
 private slots:
+    void thePlaceTableHasCellsAPupilWritesADigitIn();
     void theColumnsOfCalculationsStandApart_data();
     void theColumnsOfCalculationsStandApart();
 };
+
+// Under each conversion the place table's lower row, where the pupil writes the digits, has
+// cells at least 8 mm high and wide.
+void tst_WrittenPages::thePlaceTableHasCellsAPupilWritesADigitIn()
+{
+    TSheet sheet = SheetOf(TProblemKind::Conversion, 43'200'000);
+    sheet.Settings.Choices.PlaceTable = true;
+    const QImage page = Rendered(sheet);
+    QVERIFY(!page.isNull());
+    const std::vector<TProblem> problems = SheetTextsOf(sheet).Problems;
+    const QRect area(QPoint(), TWrittenProblems::Area.size());
+    for (int i = 0; i < int(problems.size()); ++i) {
+        const QRect cell
+            = TWrittenProblems::ProblemRect(problems, TPageLayout::EquationColumns, area, i);
+        // The table is the only ink under its problem's line.
+        const QRect lower = OnPage(cell.adjusted(0, LineHeight + 1, 0, 0));
+        QRect table;
+        for (int y = lower.top(); y <= lower.bottom(); ++y) {
+            for (int x = lower.left(); x <= lower.right(); ++x) {
+                if (IsInk(page.pixel(x, y)))
+                    table |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(!table.isEmpty(), qPrintable(QStringLiteral("(%1) has no table").arg(i + 1)));
+        // Down the third column, which has no name: the top, the line under the names, the
+        // bottom. The lower row's middle, across: the five sides of its four cells.
+        const int x = table.left() + table.width() * 5 / 8;
+        const QList<double> across = RunMiddles(page, QPoint(x, table.top() - 2),
+            QPoint(x, std::min(table.bottom() + 2, page.height() - 1)));
+        QCOMPARE(across.size(), 3);
+        const double high = Millimetres(across[2] - across[1]);
+        const int y = table.top() - 2 + qRound((across[1] + across[2]) / 2);
+        const QList<double> sides
+            = RunMiddles(page, QPoint(table.left() - 2, y), QPoint(table.right() + 2, y));
+        QCOMPARE(sides.size(), 5);
+        double narrowest = 1000;
+        for (int side = 1; side < int(sides.size()); ++side)
+            narrowest = std::min(narrowest, Millimetres(sides[side] - sides[side - 1]));
+        QVERIFY2(high >= 8.0 && narrowest >= 8.0,
+            qPrintable(
+                QStringLiteral("(%1): cells of %2 × %3 mm").arg(i + 1).arg(narrowest).arg(high)));
+    }
+}
 
 void tst_WrittenPages::theColumnsOfCalculationsStandApart_data()
 {
