@@ -27,13 +27,18 @@ constexpr QSize BlankSize(88, 44);
 constexpr int CircleDiameter = 44;
 constexpr int BlankPen = 2;
 constexpr int Gap = 8; // between a text and a blank
+constexpr int ColumnGutter = 40; // between two columns of calculations, 10 mm on A4
 
 // The place table: a column for each place of an amount in mL, L and dL named, the tens of mL
 // not, as the textbook draws it.
 const QStringList PlaceNames { QStringLiteral("L"), QStringLiteral("dL"), QString(),
     QStringLiteral("mL") };
-constexpr QSize PlaceCell(34, 22);
-constexpr int PlaceRows = 2;
+// Its names in a low row, the digits in cells a pupil writes in (8 mm on A4), close under the
+// problem's line so that the table ends within the problem's place.
+constexpr int PlaceCellWidth = 34;
+constexpr int PlaceNameHeight = 18;
+constexpr int PlaceDigitHeight = 32;
+constexpr int PlaceTableGap = 4; // between the problem's line and its table
 
 constexpr int SideMargin = 32;
 // A story stands in two lines across its row, over a row of its boxes: the しき box wide enough
@@ -215,7 +220,17 @@ TGrid GridOf(const std::vector<TProblem>& problems, TPageLayout layout, const QR
     };
     constexpr TTry Tries[] = { { ProblemPixels, 0 }, { ProblemPixels, NarrowedSpace },
         { SmallestProblemPixels, NarrowedSpace }, { SmallestProblemPixels, SmallestSpace } };
-    // Only calculations are set smaller to keep their two columns.
+    // Only calculations are set smaller to keep their two columns, and first a little closer to
+    // keep a gutter between them that no space within a row matches; problems too long for it
+    // take the first setting that fits at all.
+    if (rules.LineUp) {
+        for (const TTry& attempt : Tries) {
+            const TEquationSetting setting
+                = SettingOf(problems, attempt.Pixels, rules.LineUp, attempt.Narrowing);
+            if (setting.Width + ColumnGutter - 2 * Gap <= halfWidth)
+                return { 2, (count + 1) / 2, setting };
+        }
+    }
     for (const TTry& attempt : Tries) {
         const TEquationSetting setting
             = SettingOf(problems, attempt.Pixels, rules.LineUp, attempt.Narrowing);
@@ -315,17 +330,17 @@ void PaintPlaceTable(QPainter& painter, const QPoint& topLeft)
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(SheetFont(16));
     const int columns = int(PlaceNames.size());
-    const QRect table(topLeft, QSize(PlaceCell.width() * columns, PlaceCell.height() * PlaceRows));
+    const QRect table(topLeft, QSize(PlaceCellWidth * columns, PlaceNameHeight + PlaceDigitHeight));
     painter.drawRect(table);
     for (int column = 1; column < columns; ++column) {
-        const int x = table.left() + column * PlaceCell.width();
+        const int x = table.left() + column * PlaceCellWidth;
         painter.drawLine(x, table.top(), x, table.bottom());
     }
-    painter.drawLine(table.left(), table.top() + PlaceCell.height(), table.right(),
-        table.top() + PlaceCell.height());
+    painter.drawLine(
+        table.left(), table.top() + PlaceNameHeight, table.right(), table.top() + PlaceNameHeight);
     for (int column = 0; column < columns; ++column) {
-        painter.drawText(QRect(table.left() + column * PlaceCell.width(), table.top(),
-                             PlaceCell.width(), PlaceCell.height()),
+        painter.drawText(QRect(table.left() + column * PlaceCellWidth, table.top(), PlaceCellWidth,
+                             PlaceNameHeight),
             Qt::AlignCenter, PlaceNames[column]);
     }
     painter.restore();
@@ -521,7 +536,7 @@ void TWrittenProblems::Paint(
             cell.left() + numberWidth, cell.top(), cell.width() - numberWidth, BlankSize.height());
         PaintEquation(painter, line, problems[i], grid.Equations, look.AnswerKey);
         if (look.PlaceTable)
-            PaintPlaceTable(painter, QPoint(line.left(), line.bottom() + Gap));
+            PaintPlaceTable(painter, QPoint(line.left(), line.bottom() + PlaceTableGap));
     }
 }
 
