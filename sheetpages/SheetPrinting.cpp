@@ -85,12 +85,13 @@ void DrawSheetsOn(QPrinter& device, const QString& title, const std::vector<TShe
 
 QPageLayout PdfPageLayout(TPrinter& printer)
 {
-    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    // No printer: A4 with the margins a school's printer may keep, so that a file saved at home
+    // and printed at its actual size loses no frame, footer or sheet number at the paper's edge.
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(6, 6, 6, 6),
+        QPageLayout::Millimeter);
     try {
         layout = printer.Device().pageLayout();
-    } catch (const EPrinterError&) {
-        // No printer: A4 without margins of a printer.
-    }
+    } catch (const EPrinterError&) { }
     layout.setOrientation(QPageLayout::Landscape);
     return layout;
 }

@@ -43,6 +43,6 @@ bool SaveSheetsAsPdf(const QString& path, const QPageLayout& layout,
 // the job or a page cannot be started.
 void DrawSheetsOn(QPrinter& device, const QString& title, const std::vector<TSheetPage>& pages);
 
-// The paper a PDF file of sheets is written on: the printer's, or A4 when there is none; always
-// landscape.
+// The paper a PDF file of sheets is written on: the printer's, or A4 with 6 mm margins when
+// there is none; always landscape.
 QPageLayout PdfPageLayout(TPrinter& printer);

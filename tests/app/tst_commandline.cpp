@@ -1,5 +1,6 @@
 #include "KindTable.h"
 #include "ModalDialogs.h"
+#include "PageScan.h"
 #include "PdfPages.h"
 #include "SheetNumber.h"
 #include "ShownWorksheet.h"
@@ -35,6 +36,8 @@ private slots:
     void savesTheSheetAsTheWindowSavesIt_data();
     void savesTheSheetAsTheWindowSavesIt();
     void savesANewSheetWithoutANumber();
+    void keepsThePaperEdgeFreeWithoutAPrinter_data();
+    void keepsThePaperEdgeFreeWithoutAPrinter();
     void keepsEverythingWhenItCannotSave_data();
     void keepsEverythingWhenItCannotSave();
     void opensTheWindow_data();
@@ -537,6 +540,49 @@ void tst_CommandLine::savesANewSheetWithoutANumber()
     QCOMPARE(PagesAndWords(written), PagesAndWords(saved));
     QCOMPARE(Entries(scratch.path()).filter(QStringLiteral(".pdf")),
         (QStringList { "new.pdf", "saved.pdf" }));
+}
+
+void tst_CommandLine::keepsThePaperEdgeFreeWithoutAPrinter_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::newRow("cc key") << TProblemKind::MeasuringCupCc;
+    QTest::newRow("1Lます key, frames to the sides") << TProblemKind::LitreMasu;
+    QTest::newRow("文章題 key") << TProblemKind::WordProblems;
+    QTest::newRow("とけいの よみかた key") << TProblemKind::ClockReading;
+}
+
+// A sheet saved where there is no printer, as at home, is printed later at school at its actual
+// size: at 300 dpi its ink keeps 5 mm from every edge of the paper, where a printer cannot print.
+void tst_CommandLine::keepsThePaperEdgeFreeWithoutAPrinter()
+{
+    QFETCH(TProblemKind, kind);
+
+    const QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    TShownWorksheet window(NoonClock);
+    QVERIFY(window.Exposed);
+    window.Form->ChooseProblemKind(kind);
+    const QString number = window.Form->CurrentSheetNumber();
+    QVERIFY(!number.isEmpty());
+    QProcessEnvironment environment = Headless(scratch);
+    environment.insert(
+        QStringLiteral("CUPS_SERVER"), scratch.filePath(QStringLiteral("no-print-server.sock")));
+    const QString written = scratch.filePath(QStringLiteral("sheet.pdf"));
+    CheckSaved(Run({ "--pdf", written, "--number", number, "--key" }, environment), written);
+    if (QTest::currentTestFailed())
+        return;
+
+    constexpr int Dpi = 300;
+    const QImage page = RenderPdfPage(written, 1, Dpi);
+    QVERIFY(!page.isNull());
+    const QRect ink = BoundsOf(page, page.rect(), IsInk);
+    QVERIFY(ink.isValid());
+    const double pixelsPerMm = Dpi / 25.4;
+    const double nearest = std::min({ ink.left(), ink.top(), page.width() - 1 - ink.right(),
+                               page.height() - 1 - ink.bottom() })
+        / pixelsPerMm;
+    QVERIFY2(nearest >= 5,
+        qPrintable(QStringLiteral("ink %1 mm from the edge of the paper").arg(nearest)));
 }
 
 namespace {
