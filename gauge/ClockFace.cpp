@@ -78,10 +78,12 @@ double TClockFace::LongHandDegrees(TClockTime time)
 
 QFont TClockFace::NumeralFont(double pixels)
 {
+    // Where Windows' face is missing, IPA's: its 0 is the plain one of the pupils' books, where
+    // Ume P Gothic draws a dot inside it and IPAGothic a stroke across it.
     QFont font;
     AskForFace(font,
         { QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-            QStringLiteral("Ume P Gothic"), QStringLiteral("IPAPGothic") });
+            QStringLiteral("IPAPGothic"), QStringLiteral("Ume P Gothic") });
     font.setPixelSize(std::max(1, qRound(pixels)));
     return font;
 }

@@ -126,9 +126,9 @@ void HandOverFile(const QString& path)
     QFileDialog::saveFileContent(content, QFileInfo(path).fileName());
 }
 
-// The faces are subsets of IPAGothic and Ume P Gothic holding the characters the program and
-// Qt's Japanese translations write (see packaging/web). Qt's own texts (menus, dialogs) are drawn
-// in Ume P Gothic, as the proportional face a Japanese desktop gives them.
+// The faces are subsets of IPAGothic, IPAPGothic and Ume P Gothic holding the characters the
+// program and Qt's Japanese translations write (see packaging/web). Qt's own texts (menus,
+// dialogs) are drawn in Ume P Gothic, as the proportional face a Japanese desktop gives them.
 void PreparePlatform(QApplication& application)
 {
     application.installEventFilter(new TMessageAnnouncer(&application));

@@ -1,9 +1,9 @@
 set(ZALVINO_FACE_CHARACTERS ${CMAKE_CURRENT_LIST_DIR}/face_characters.py)
 
-# Subsets of the program's two faces (IPAGothic, Ume P Gothic) holding every character the
-# program can draw: those of its sources and tables, of its translations and of Qt's Japanese
-# translations, and ASCII (face_characters.py). Made at build time with Debian's fontTools, into
-# the folder `folder`; `files` names the subsets made.
+# Subsets of the program's faces (IPAGothic, IPAPGothic for the clock's numerals, Ume P Gothic)
+# holding every character the program can draw: those of its sources and tables, of its
+# translations and of Qt's Japanese translations, and ASCII (face_characters.py). Made at build
+# time with Debian's fontTools, into the folder `folder`; `files` names the subsets made.
 function(zalvino_face_subsets folder files)
     # Debian's python, which has fontTools; the faces as fontconfig finds them.
     find_program(ZALVINO_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
@@ -30,7 +30,8 @@ function(zalvino_face_subsets folder files)
         COMMENT "Collecting the characters the program draws")
 
     set(face_files)
-    foreach(face IN ITEMS "IPAGothic:style=Regular" "Ume P Gothic:style=Regular")
+    foreach(face IN ITEMS "IPAGothic:style=Regular" "IPAPGothic:style=Regular"
+        "Ume P Gothic:style=Regular")
         execute_process(COMMAND ${ZALVINO_FC_MATCH} --format=%{file} ${face}
             OUTPUT_VARIABLE face_file OUTPUT_STRIP_TRAILING_WHITESPACE)
         get_filename_component(face_file ${face_file} REALPATH)

@@ -303,6 +303,15 @@ void TestClockFace::dialIsReadableOnA4()
         const double height = Millimetres(ink.height());
         QVERIFY2(height >= 4.0, qPrintable(QStringLiteral("%1: %2 mm").arg(numeral).arg(height)));
     }
+
+    // The 0 of 10 is the plain ring of the pupils' books, with no dot or stroke inside it.
+    const QRect ten = NumeralInk(page, place, 10);
+    const QRect zero = BoundsOf(page,
+        QRect(ten.center().x() + 1, ten.top(), ten.right() - ten.center().x(), ten.height()),
+        IsInk);
+    const QRect inside(zero.center().x() - zero.width() / 6, zero.center().y() - zero.height() / 6,
+        zero.width() / 3, zero.height() / 3);
+    QVERIFY2(!BoundsOf(page, inside, IsInk).isValid(), "ink inside the 0 of 10");
 }
 
 void TestClockFace::shortHandIsShorterAndThickerThanTheLongOne()

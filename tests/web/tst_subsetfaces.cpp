@@ -20,9 +20,9 @@
 #include <QRawFont>
 #include <QtTest>
 
-// The web page draws with subsets of IPAGothic and Ume P Gothic, made of the characters the
-// sources, the translations and Qt's translations write. Every text the window draws, for every
-// kind with its key and without, and every text of its dialogs, must be in both subsets: a
+// The web page draws with subsets of IPAGothic, IPAPGothic and Ume P Gothic, made of the characters
+// the sources, the translations and Qt's translations write. Every text the window draws, for every
+// kind with its key and without, and every text of its dialogs, must be in every subset: a
 // character that is only computed (a number drawn as ①) would be a box in the browser. The test
 // runs where the system's Japanese faces are hidden, with the subsets as the application's faces,
 // as in the browser.
@@ -160,11 +160,12 @@ void tst_SubsetFaces::initTestCase()
 {
     const QStringList system = QFontDatabase::families();
     QVERIFY2(!system.contains(QStringLiteral("IPAGothic"))
+            && !system.contains(QStringLiteral("IPAPGothic"))
             && !system.contains(QStringLiteral("Ume P Gothic")),
         "the fontconfig file of this run did not hide the system's Japanese faces");
     const QDir folder(QStringLiteral(ZALVINO_SUBSET_FACES));
     const QStringList files = folder.entryList({ QStringLiteral("*.ttf") }, QDir::Files);
-    QCOMPARE(files.size(), 2);
+    QCOMPARE(files.size(), 3);
     for (const QString& file : files) {
         QVERIFY(QFontDatabase::addApplicationFont(folder.filePath(file)) >= 0);
         FSubsets.emplace_back(folder.filePath(file), 24);
@@ -172,6 +173,7 @@ void tst_SubsetFaces::initTestCase()
     }
     const QStringList families = QFontDatabase::families();
     QVERIFY(families.contains(QStringLiteral("IPAGothic")));
+    QVERIFY(families.contains(QStringLiteral("IPAPGothic")));
     QVERIFY(families.contains(QStringLiteral("Ume P Gothic")));
     // The subsets are subsets: a character the program never writes is not in them.
     QVERIFY(!FSubsets.front().supportsCharacter(QChar(0x9B31))); // 鬱
