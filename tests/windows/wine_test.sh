@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Tries the Windows build (scripts/windows.sh) under wine64 on an X display of its own, in Wine
 # prefixes of this run's own:
-# - the keys of a cc sheet, a school kind and a written kind, written by the Windows program for
-#   their sheet numbers (zalvino --pdf), have the text of the Debian build's keys for the same
-#   numbers;
+# - the keys of a cc sheet, a school kind, a written kind and two clock kinds, written by the
+#   Windows program for their sheet numbers (zalvino --pdf), have the text of the Debian build's
+#   keys for the same numbers;
 # - its command line answers in Japanese that can be read;
 # - the window opens and shows its sheet;
 # - the installer installs silently into a fresh prefix, the program starts from where it was
@@ -76,7 +76,7 @@ WINEPREFIX=$(new_prefix portable)
 portable=$scratch/Zalvino
 cp -r "$out/Zalvino" "$portable"
 QT_QPA_PLATFORM=offscreen "$sheetpdf" --numbers 2>/dev/null >"$scratch/numbers"
-for kind in 計量カップ 1Lます 文章題; do
+for kind in 計量カップ 1Lます 文章題 "とけいの よみかた" 時こくと時間; do
     number=$(awk -F'\t' -v kind="$kind" '$1 == kind { print $2; exit }' "$scratch/numbers")
     QT_QPA_PLATFORM=offscreen "$sheetpdf" "$number" "$scratch/debian-$kind.pdf" --key 2>/dev/null
     "$wine" "$portable/zalvino.exe" --pdf "Z:$scratch/windows-$kind.pdf" --number "$number" --key \
