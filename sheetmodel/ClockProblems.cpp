@@ -149,6 +149,7 @@ TProblem AfterProblem(const TSpan& span)
 {
     TProblem problem;
     problem.Faces = { span.Start };
+    problem.Heard = QStringLiteral("とけい ") + FaceDescription(span.Start);
     problem.Text = QStringLiteral("%1分後の 時こくは 何時何分ですか。").arg(span.Minutes);
     problem.Answer = DialTimeText(span.End(), 2);
     problem.AnswerParts = QStringList { problem.Answer };

@@ -158,6 +158,8 @@ private slots:
     void elapsedTimeAnswersAgreeWithQTime_data();
     void elapsedTimeAnswersAgreeWithQTime();
     void elapsedTimeIsOfferedToGrades2And3Only();
+    void everyFaceToReadIsHeard_data();
+    void everyFaceToReadIsHeard();
     void timeUnitAnswersAgreeWithACountOfSeconds_data();
     void timeUnitAnswersAgreeWithACountOfSeconds();
 };
@@ -380,6 +382,46 @@ void TestClockProblems::elapsedTimeIsOfferedToGrades2And3Only()
     QVERIFY(ElapsedTimeProblems(choices, 1).empty());
     choices.Grade = 0;
     QVERIFY(ReadingProblems(choices, 1).empty());
+}
+
+void TestClockProblems::everyFaceToReadIsHeard_data()
+{
+    QTest::addColumn<TClockChoices>("choices");
+    QTest::addColumn<bool>("reading");
+    for (int grade = FirstClockGrade; grade <= LastClockGrade; ++grade) {
+        TClockChoices choices;
+        choices.Grade = grade;
+        choices.Level = TClockLevel::Minutes;
+        QTest::addRow("とけいの よみかた, grade %d", grade) << choices << true;
+    }
+    for (int grade : { 2, 3 }) {
+        TClockChoices choices;
+        choices.Grade = grade;
+        QTest::addRow("時こくと時間, grade %d", grade) << choices << false;
+    }
+}
+
+// A screen reader hears each face of a problem as the face shows it, after the question, which
+// it hears as a sentence of its own.
+void TestClockProblems::everyFaceToReadIsHeard()
+{
+    QFETCH(TClockChoices, choices);
+    QFETCH(bool, reading);
+    for (int seed = 0; seed < SeedsPerSetting; ++seed) {
+        const std::vector<TProblem> problems
+            = reading ? ReadingProblems(choices, seed) : ElapsedTimeProblems(choices, seed);
+        QVERIFY(!problems.empty());
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            const QString heard = SpokenName(problems[i], int(i) + 1);
+            int from = 0;
+            for (TClockTime face : problems[i].Faces) {
+                const int at = heard.indexOf(FaceDescription(face), from);
+                QVERIFY2(at > 0, qPrintable(heard));
+                from = at + 1;
+            }
+            QVERIFY2(!heard.contains(QStringLiteral("。、")), qPrintable(heard));
+        }
+    }
 }
 
 void TestClockProblems::timeUnitAnswersAgreeWithACountOfSeconds_data()
