@@ -90,6 +90,19 @@ TDrillSettingsDialog::TDrillSettingsDialog(
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     CheckChoices();
+    FocusChoiceMade();
+}
+
+// Qt opens a dialog on the first button of its focus chain, checked or not; a row of choices
+// takes the focus on the choice made, as Tab brings it there.
+void TDrillSettingsDialog::FocusChoiceMade()
+{
+    QWidget* first = nextInFocusChain();
+    while (first != this && !(first->focusPolicy() & Qt::TabFocus))
+        first = first->nextInFocusChain();
+    const auto* choice = qobject_cast<QRadioButton*>(first);
+    if (choice && choice->group() && choice->group()->checkedButton())
+        choice->group()->checkedButton()->setFocus();
 }
 
 // The forms of the operands, one under the other, and the zero parts: each written with an

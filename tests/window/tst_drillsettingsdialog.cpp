@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -42,6 +43,8 @@ void Type(QSpinBox* box, const QString& keys)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TProblemKind)
+
 class tst_DrillSettingsDialog : public QObject
 {
     Q_OBJECT
@@ -49,6 +52,8 @@ class tst_DrillSettingsDialog : public QObject
 private slots:
     void anEndTypedOutsideItsBoundsIsSaid_data();
     void anEndTypedOutsideItsBoundsIsSaid();
+    void theFocusStartsOnTheChoiceMade_data();
+    void theFocusStartsOnTheChoiceMade();
 };
 
 void tst_DrillSettingsDialog::anEndTypedOutsideItsBoundsIsSaid_data()
@@ -102,3 +107,48 @@ void tst_DrillSettingsDialog::anEndTypedOutsideItsBoundsIsSaid()
 
 QTEST_MAIN(tst_DrillSettingsDialog)
 #include "tst_drillsettingsdialog.moc"
+
+void tst_DrillSettingsDialog::theFocusStartsOnTheChoiceMade_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<TClockChoices>("clock");
+    QTest::addColumn<QString>("focused");
+
+    TClockChoices minutes;
+    minutes.Level = TClockLevel::Minutes;
+    QTest::newRow("とけいの よみかた at 1分ごと")
+        << TProblemKind::ClockReading << minutes << QStringLiteral("1分ごと");
+    QTest::newRow("とけいの はりを かこう at 1分ごと")
+        << TProblemKind::ClockDrawing << minutes << QStringLiteral("1分ごと");
+    TClockChoices grade3;
+    grade3.Grade = 3;
+    QTest::newRow("時こくと時間 of grade 3")
+        << TProblemKind::ElapsedTime << grade3 << QStringLiteral("3年");
+    TClockChoices hours;
+    hours.TimeUnits = TTimeUnits::HoursMinutes;
+    QTest::newRow("時間の たんい in 時間と分")
+        << TProblemKind::TimeUnits << hours << QStringLiteral("時間と分");
+}
+
+// A keyboard opens the dialog on the first choice as it is made, which a screen reader reads
+// out as checked: a Space there changes nothing.
+void tst_DrillSettingsDialog::theFocusStartsOnTheChoiceMade()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(TClockChoices, clock);
+    QFETCH(QString, focused);
+
+    const TKindRow& row = KindRowOf(kind);
+    TSheetSettings settings = row.Defaults();
+    settings.Choices.Clock = clock;
+    TDrillSettingsDialog dialog(row, settings);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* button = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    QVERIFY(button);
+    QCOMPARE(button->text(), focused);
+    QVERIFY(button->isChecked());
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(dialog.Settings(), settings);
+}
