@@ -203,7 +203,7 @@ QString ClockSettingsProblem(const TSheetSettings& settings)
         && std::size_t(clock.TimeUnits) < TimeUnitsNames.size();
     if (!known)
         return QStringLiteral("この問題にはない設定です。");
-    if (settings.Kind == TProblemKind::ElapsedTime && clock.Grade < 2)
+    if (settings.Kind == TProblemKind::ElapsedTime && clock.Grade < KindRowOf(settings).FirstGrade)
         return QStringLiteral("時こくと時間は 2年と 3年の 問題です。");
     return QString();
 }
@@ -545,6 +545,7 @@ TKindRow ElapsedTimeRow()
     row.Problems = ElapsedTimeProblemsOnASheet;
     row.Layout = TPageLayout::ClockTimes;
     row.Offers = OffersGrade;
+    row.FirstGrade = 2;
     row.Defaults = ElapsedTimeDefaults;
     row.ProblemsOf = ElapsedTimeOf;
     row.SettingsGroup = "Clock/ElapsedTime";

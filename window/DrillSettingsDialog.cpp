@@ -140,9 +140,11 @@ void TDrillSettingsDialog::AddClockChoices()
     if (FRow.Offers & OffersClockLevel)
         FLevel = AddChoice(QStringLiteral("段階(&L)"), NamesOf(ClockLevelNames), int(clock.Level));
     if (FRow.Offers & OffersGrade) {
-        FGrade = AddChoice(QStringLiteral("学年(&G)"),
-            { QStringLiteral("1年（ひらがな）"), QStringLiteral("2年"), QStringLiteral("3年") },
-            clock.Grade - FirstClockGrade);
+        QStringList grades;
+        for (int grade = FRow.FirstGrade; grade <= LastClockGrade; ++grade)
+            grades << (grade == 1 ? QStringLiteral("1年（ひらがな）")
+                                  : QStringLiteral("%1年").arg(grade));
+        FGrade = AddChoice(QStringLiteral("学年(&G)"), grades, clock.Grade - FRow.FirstGrade);
     }
     if (FRow.Offers & OffersTimeUnits) {
         FTimeUnits = AddChoice(
@@ -278,7 +280,7 @@ TSheetSettings TDrillSettingsDialog::Settings() const
     if (FLevel)
         choices.Clock.Level = TClockLevel(FLevel->checkedId());
     if (FGrade)
-        choices.Clock.Grade = FirstClockGrade + FGrade->checkedId();
+        choices.Clock.Grade = FRow.FirstGrade + FGrade->checkedId();
     if (FTimeUnits)
         choices.Clock.TimeUnits = TTimeUnits(FTimeUnits->checkedId());
     if (FHelperNumbers)

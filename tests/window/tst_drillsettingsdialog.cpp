@@ -2,6 +2,7 @@
 
 #include "ConversionProblems.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,6 +55,8 @@ private slots:
     void anEndTypedOutsideItsBoundsIsSaid();
     void theFocusStartsOnTheChoiceMade_data();
     void theFocusStartsOnTheChoiceMade();
+    void theGradesAreThoseOfTheKind_data();
+    void theGradesAreThoseOfTheKind();
 };
 
 void tst_DrillSettingsDialog::anEndTypedOutsideItsBoundsIsSaid_data()
@@ -151,4 +154,47 @@ void tst_DrillSettingsDialog::theFocusStartsOnTheChoiceMade()
     QVERIFY(button->isChecked());
     QTest::keyClick(button, Qt::Key_Space);
     QCOMPARE(dialog.Settings(), settings);
+}
+
+void tst_DrillSettingsDialog::theGradesAreThoseOfTheKind_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<QStringList>("grades");
+
+    const QStringList all { "1年（ひらがな）", "2年", "3年" };
+    QTest::newRow("とけいの よみかた") << TProblemKind::ClockReading << all;
+    QTest::newRow("とけいの はりを かこう") << TProblemKind::ClockDrawing << all;
+    QTest::newRow("時こくと時間") << TProblemKind::ElapsedTime << QStringList { "2年", "3年" };
+}
+
+// 学年 offers the grades whose lessons teach the kind, the one of the sheet checked: a grade the
+// kind has no sheet for is not there to be refused.
+void tst_DrillSettingsDialog::theGradesAreThoseOfTheKind()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(QStringList, grades);
+
+    const TKindRow& row = KindRowOf(kind);
+    for (int grade = 3; grade >= 2; --grade) {
+        TSheetSettings settings = row.Defaults();
+        settings.Choices.Clock.Grade = grade;
+        TDrillSettingsDialog dialog(row, settings);
+        QGroupBox* box = nullptr;
+        for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+            if (group->accessibleName() == QStringLiteral("学年"))
+                box = group;
+        }
+        QVERIFY(box);
+        QStringList offered;
+        QString checked;
+        for (QRadioButton* button : box->findChildren<QRadioButton*>()) {
+            offered << button->text();
+            if (button->isChecked())
+                checked = button->text();
+        }
+        QCOMPARE(offered, grades);
+        QCOMPARE(checked, QStringLiteral("%1年").arg(grade));
+        QCOMPARE(dialog.Settings(), settings);
+        QCOMPARE(dialog.Problem(), QString());
+    }
 }
