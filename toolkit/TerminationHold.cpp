@@ -25,8 +25,8 @@ TTerminationHold::TTerminationHold()
         if (Held[i] == 0)
             continue;
         FPrevious[i] = std::signal(Held[i], Note);
-        if (FPrevious[i] == SIG_IGN || FPrevious[i] == SIG_ERR)
-            std::signal(Held[i], FPrevious[i] == SIG_IGN ? SIG_IGN : SIG_DFL);
+        if (FPrevious[i] == SIG_IGN)
+            std::signal(Held[i], SIG_IGN);
     }
 }
 
