@@ -90,6 +90,11 @@ TProblem ReadingProblem(TClockTime time, const TClockChoices& choices)
         problem.BlankUnits = QStringList { BlankTimeUnit(choices.Grade, false),
             BlankTimeUnit(choices.Grade, true) };
     }
+    // The blank is heard after the face as the sheet shows it: 「□じ□ふん」, 「□」 for a time
+    // written out.
+    problem.Heard = problem.BlankUnits.isEmpty() ? QStringLiteral("□") : QString();
+    for (const QString& unit : problem.BlankUnits)
+        problem.Heard += u'□' + unit;
     return problem;
 }
 

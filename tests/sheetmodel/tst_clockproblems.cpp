@@ -8,6 +8,7 @@
 
 Q_DECLARE_METATYPE(TClockChoices)
 Q_DECLARE_METATYPE(TTimeUnits)
+Q_DECLARE_METATYPE(TClockLevel)
 
 // The clock problems worked out a second time: the times are read back out of each problem's
 // text and faces with a parser of this test's own, counted with QTime, and compared with what
@@ -160,6 +161,8 @@ private slots:
     void elapsedTimeIsOfferedToGrades2And3Only();
     void everyFaceToReadIsHeard_data();
     void everyFaceToReadIsHeard();
+    void aFaceToReadIsHeardWithItsBlank_data();
+    void aFaceToReadIsHeardWithItsBlank();
     void timeUnitAnswersAgreeWithACountOfSeconds_data();
     void timeUnitAnswersAgreeWithACountOfSeconds();
 };
@@ -421,6 +424,40 @@ void TestClockProblems::everyFaceToReadIsHeard()
             }
             QVERIFY2(!heard.contains(QStringLiteral("。、")), qPrintable(heard));
         }
+    }
+}
+
+void TestClockProblems::aFaceToReadIsHeardWithItsBlank_data()
+{
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<TClockLevel>("level");
+    QTest::addColumn<QString>("blank");
+
+    QTest::newRow("grade 1, the hour") << 1 << TClockLevel::Hours << QStringLiteral("□じ");
+    QTest::newRow("grade 1, half past in words") << 1 << TClockLevel::HalfHours << "□";
+    QTest::newRow("grade 1, minutes") << 1 << TClockLevel::Minutes << QStringLiteral("□じ□ふん");
+    QTest::newRow("grade 2, five minutes")
+        << 2 << TClockLevel::FiveMinutes << QStringLiteral("□時□分");
+    QTest::newRow("grade 3, the hour") << 3 << TClockLevel::Hours << QStringLiteral("□時");
+}
+
+// What the pupil writes under a face is heard after the face, as the sheet shows it.
+void TestClockProblems::aFaceToReadIsHeardWithItsBlank()
+{
+    QFETCH(int, grade);
+    QFETCH(TClockLevel, level);
+    QFETCH(QString, blank);
+
+    TClockChoices choices;
+    choices.Grade = grade;
+    choices.Level = level;
+    const std::vector<TProblem> problems = ReadingProblems(choices, 5);
+    QCOMPARE(int(problems.size()), ClockFacesOnASheet);
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        const TProblem& problem = problems[i];
+        QCOMPARE(SpokenName(problem, int(i) + 1),
+            QStringLiteral("(%1) ").arg(i + 1) + FaceDescription(problem.Faces[0])
+                + QStringLiteral("、") + blank);
     }
 }
 
