@@ -90,6 +90,11 @@ TProblem ReadingProblem(TClockTime time, const TClockChoices& choices)
         problem.BlankUnits = QStringList { BlankTimeUnit(choices.Grade, false),
             BlankTimeUnit(choices.Grade, true) };
     }
+    // The blank is heard after the face as the sheet shows it: 「□じ□ふん」, 「□」 for a time
+    // written out.
+    problem.Heard = problem.BlankUnits.isEmpty() ? QStringLiteral("□") : QString();
+    for (const QString& unit : problem.BlankUnits)
+        problem.Heard += u'□' + unit;
     return problem;
 }
 
@@ -149,6 +154,7 @@ TProblem AfterProblem(const TSpan& span)
 {
     TProblem problem;
     problem.Faces = { span.Start };
+    problem.Heard = QStringLiteral("とけい ") + FaceDescription(span.Start);
     problem.Text = QStringLiteral("%1分後の 時こくは 何時何分ですか。").arg(span.Minutes);
     problem.Answer = DialTimeText(span.End(), 2);
     problem.AnswerParts = QStringList { problem.Answer };

@@ -185,8 +185,13 @@ QString ClockSettingsProblem(const TSheetSettings& settings)
         && std::size_t(clock.TimeUnits) < TimeUnitsNames.size();
     if (!known)
         return QStringLiteral("この問題にはない設定です。");
-    if (settings.Kind == TProblemKind::ElapsedTime && clock.Grade < ElapsedTimeFirstGrade)
-        return QStringLiteral("時こくと時間は 2年と 3年の 問題です。");
+    // A grade before the kind is taught (時こくと時間 in grade 1) is refused by the kind's name.
+    const TKindRow& row = KindRowOf(settings);
+    if ((row.Offers & OffersGrade) && clock.Grade < row.FirstGrade)
+        return QStringLiteral("%1は %2年と %3年の 問題です。")
+            .arg(QString::fromUtf8(row.Name))
+            .arg(row.FirstGrade)
+            .arg(LastClockGrade);
     return QString();
 }
 
@@ -463,7 +468,7 @@ TKindRow DecilitreMasuDecimalRow()
 }
 
 // The clock kinds' rows share what a clock sheet is: its number's version, its draw, its checks
-// and its defaults.
+// and its defaults, the grade among them, which is also the first grade the kind is taught in.
 template <TProblemKind Kind, int Grade = TClockChoices {}.Grade,
     TTimeUnits Units = TClockChoices {}.TimeUnits>
 TKindRow ClockRow()
@@ -475,6 +480,7 @@ TKindRow ClockRow()
     row.NumberVersion = 5;
     row.Draw = ProblemsDraw;
     row.Defaults = ClockDefaults<Kind, Grade, Units>;
+    row.FirstGrade = Grade;
     row.SettingsProblem = ClockSettingsProblem;
     row.Summary = ClockSummaryLine;
     return row;

@@ -80,6 +80,9 @@ struct TKindRow
     // out to the printer's margins; the other sheets keep the screen's shape.
     bool TakesPageShape = false;
     unsigned Offers = 0; // TSettingOffer flags, for the kinds whose problems are written
+    // The first grade whose lessons teach a kind that offers the grade; the last is
+    // LastClockGrade.
+    int FirstGrade = FirstClockGrade;
     int NumberVersion = 0; // the version its sheet numbers are written in
     // Draws the sheet's amounts from a seed, or for a kind whose problems are written, says
     // whether its settings give them.

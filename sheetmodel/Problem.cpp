@@ -17,7 +17,11 @@ QString CircledNumberText(int number)
 QString SpokenName(const TProblem& problem, int number)
 {
     const QString text = ProblemNumberText(number) + u' ' + problem.Text;
-    return problem.Heard.isEmpty() ? text : text + QStringLiteral("、") + problem.Heard;
+    if (problem.Heard.isEmpty())
+        return text;
+    // A question ends its sentence: what the problem shows follows as a sentence of its own.
+    const QString separator = text.endsWith(u'。') ? QStringLiteral(" ") : QStringLiteral("、");
+    return text + separator + problem.Heard;
 }
 
 QString SpokenAnswer(const TProblem& problem)

@@ -27,7 +27,8 @@ struct TProblem
     int Place = 0;
     // The clock faces a problem shows, left to right; none for the other kinds.
     std::vector<TClockTime> Faces;
-    // What a screen reader hears after the text: the faces that a problem in words shows.
+    // What a screen reader hears after the text: the faces that a problem in words shows, the
+    // blank under a face to read.
     QString Heard;
 };
 

@@ -4,6 +4,7 @@
 #include "FileProblems.h"
 #include "Printer.h"
 #include "SheetRenderer.h"
+#include "TerminationHold.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -13,13 +14,13 @@
 
 namespace {
 
-// Each page in its turn; false when `progress` stopped the job.
-bool AddPages(
-    TFitToPagePrintJob& job, int count, const TPageSource& page, const TPageProgress& progress)
+// Each page in its turn; false when `progress` stopped the job or the program is asked to end.
+bool AddPages(TFitToPagePrintJob& job, int count, const TPageSource& page,
+    const TPageProgress& progress, const TTerminationHold& hold)
 {
     for (int i = 0; i < count; ++i) {
         job.AddPage(page(i));
-        if (progress && !progress(i + 1))
+        if ((progress && !progress(i + 1)) || hold.Arrived())
             return false;
     }
     return true;
@@ -99,6 +100,10 @@ QPageLayout PdfPageLayout(TPrinter& printer)
 bool SavePagesAsPdf(const QString& path, const QPageLayout& layout, int count,
     const TPageSource& page, const TPageProgress& progress)
 {
+    // Ended halfway (a logout, a Ctrl+C), the program would leave its unfinished file beside
+    // the old one where the system has no unnamed files (a USB stick in FAT): the hold outlives
+    // the file, which it has given up by then.
+    const TTerminationHold hold;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw SaveError(path, file);
@@ -108,7 +113,7 @@ bool SavePagesAsPdf(const QString& path, const QPageLayout& layout, int count,
         writer.setCreator(QStringLiteral("Zalvino"));
         writer.setPageLayout(layout);
         TFitToPagePrintJob job(writer);
-        if (!AddPages(job, count, page, progress)) {
+        if (!AddPages(job, count, page, progress, hold)) {
             file.cancelWriting();
             return false;
         }
@@ -121,6 +126,10 @@ bool SavePagesAsPdf(const QString& path, const QPageLayout& layout, int count,
         const EToolkitError error = SaveError(path, file);
         file.cancelWriting();
         throw error;
+    }
+    if (hold.Arrived()) {
+        file.cancelWriting();
+        return false;
     }
     if (!file.commit())
         throw SaveError(path, file);

@@ -26,9 +26,10 @@ bool PrintPages(TPrinter& printer, const QString& title, int count, const TPageS
 
 // Writes `count` pages as one PDF file at `path` on `layout`, in vectors with the fonts
 // embedded. The file appears whole or not at all: a file already there stays as it was until
-// the new one is complete, and a job stopped by `progress` or failing (a full disk too) leaves
-// it untouched. The answer says whether the file was written; a failure throws EToolkitError
-// that tells the teacher why in the program's words.
+// the new one is complete, and a job stopped by `progress`, ended by a signal to end the program
+// (which takes effect once the job is given up) or failing (a full disk too) leaves it untouched.
+// The answer says whether the file was written; a failure throws EToolkitError that tells the
+// teacher why in the program's words.
 bool SavePagesAsPdf(const QString& path, const QPageLayout& layout, int count,
     const TPageSource& page, const TPageProgress& progress = {});
 

@@ -39,11 +39,17 @@ void TFocusFrameStyle::DrawFrame(QPainter& painter, const QStyleOption& option, 
 }
 
 // A push button's frame lies just inside its rounded bevel; a radio button's around the whole
-// button, its circle and its caption.
+// button, its circle and its caption. A menu bar that Alt gave the keyboard frames the title it
+// is on, which Fusion draws as any other while no menu is open.
 void TFocusFrameStyle::drawControl(ControlElement element, const QStyleOption* option,
     QPainter* painter, const QWidget* widget) const
 {
     QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && widget
+        && widget->hasFocus()) {
+        DrawFrame(*painter, *option, option->rect);
+        return;
+    }
     if (!(option->state & State_HasFocus))
         return;
     if (element == CE_PushButton)

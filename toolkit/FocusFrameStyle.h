@@ -4,7 +4,8 @@
 
 // The application's style with a focus frame that is seen at a glance: a dark frame two pixels
 // wide along the edges of the push button, radio button or spin edit that has the focus,
-// whether the focus came by the keyboard or the mouse. Everything else is drawn as the
+// whether the focus came by the keyboard or the mouse, and around the title of a menu bar that
+// has it. Everything else is drawn as the
 // application's style draws it. Given to a control with QWidget::setStyle; it must outlive the
 // controls it is given to.
 class TFocusFrameStyle : public QProxyStyle

@@ -1,5 +1,6 @@
 #include "ClassSetDialog.h"
 
+#include "LimitedSpinBox.h"
 #include "NumberLocale.h"
 #include "ProgramSettings.h"
 
@@ -41,16 +42,18 @@ QGroupBox* MakeChoices(
 TClassSetDialog::TClassSetDialog(
     bool settingsCanDraw, const TSheetSettings& settings, QWidget* parent)
     : QDialog(parent)
-    , FSheets(new QSpinBox(this))
+    , FSheets(new TLimitedSpinBox<QSpinBox>(this))
     , FKeys(new QButtonGroup(this))
     , FOutput(new QButtonGroup(this))
+    , FSettingsCanDraw(settingsCanDraw)
     , FSettings(settings)
 {
     setObjectName(QStringLiteral("ClassSetDialog"));
     setWindowTitle(QStringLiteral("クラス分を作成"));
     FSheets->setObjectName(QStringLiteral("SpinBoxSheets"));
     FSheets->setLocale(NumberLocale());
-    FSheets->setRange(1, MostSheets);
+    // A 0 or a count beyond the most stays in the box as typed, to be told.
+    FSheets->SetLimits(0, 1, MostSheets, TypableBeyond(MostSheets));
     FSheets->setValue(DefaultSheets);
     FSheets->setAccessibleName(QStringLiteral("枚数"));
 
@@ -66,13 +69,20 @@ TClassSetDialog::TClassSetDialog(
     output->setObjectName(QStringLiteral("GroupBoxOutput"));
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    FOk = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     FPageCount = new QLabel(this);
     FPageCount->setObjectName(QStringLiteral("LabelPageCount"));
+    FProblem = new QLabel(this);
+    FProblem->setObjectName(QStringLiteral("LabelProblem"));
+    QPalette red = FProblem->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    FProblem->setPalette(red);
+    // Room for the message from the start, so that the dialog never grows with it.
+    FProblem->setMinimumHeight(FProblem->fontMetrics().lineSpacing());
     RecallChoices();
     ShowPageCount();
     connect(FSheets, &QSpinBox::valueChanged, this, &TClassSetDialog::ShowPageCount);
@@ -83,6 +93,7 @@ TClassSetDialog::TClassSetDialog(
     layout->addWidget(keys);
     layout->addWidget(output);
     layout->addWidget(FPageCount);
+    layout->addWidget(FProblem);
     if (!settingsCanDraw) {
         auto* why = new QLabel(QStringLiteral("今の設定では6つの違う量を選べません。"
                                               "範囲を広げるか、刻みを小さくしてください。"),
@@ -90,7 +101,7 @@ TClassSetDialog::TClassSetDialog(
         why->setObjectName(QStringLiteral("LabelCannotDraw"));
         why->setWordWrap(true);
         layout->addWidget(why);
-        ok->setEnabled(false);
+        FOk->setEnabled(false);
     }
     layout->addWidget(buttons);
     FSheets->setFocus();
@@ -102,22 +113,38 @@ void TClassSetDialog::RecallChoices()
 {
     const TProgramSettings settings;
     FSheets->setValue(
-        settings.IntValue(SheetsKey, DefaultSheets, FSheets->minimum(), FSheets->maximum()));
+        settings.IntValue(SheetsKey, DefaultSheets, FSheets->Least(), FSheets->Limit()));
     const int lastKeys = int(FKeys->buttons().size()) - 1;
     FKeys->button(settings.IntValue(KeysKey, 0, 0, lastKeys))->setChecked(true);
     const int lastOutput = int(FOutput->buttons().size()) - 1;
     FOutput->button(settings.IntValue(OutputKey, 0, 0, lastOutput))->setChecked(true);
 }
 
+bool TClassSetDialog::CountMade() const
+{
+    return !FSheets->BelowLeast() && !FSheets->BeyondLimit();
+}
+
+// A count beyond what a set makes is told in the count's place.
 void TClassSetDialog::ShowPageCount()
 {
-    FPageCount->setText(QStringLiteral("全部で%1ページになります。")
-                            .arg(ClassSetPageCount(Sheets(), Keys(), FSettings)));
+    const bool made = CountMade();
+    FPageCount->setText(made ? QStringLiteral("全部で%1ページになります。")
+                                   .arg(ClassSetPageCount(Sheets(), Keys(), FSettings))
+                             : QString());
+    FProblem->setText(made ? QString()
+                           : QStringLiteral("枚数は%1枚から%2枚までにしてください。")
+                                 .arg(FSheets->Least())
+                                 .arg(FSheets->Limit()));
+    if (FOk)
+        FOk->setEnabled(FSettingsCanDraw && made);
 }
 
 // Only a class set that is made is remembered.
 void TClassSetDialog::accept()
 {
+    if (!CountMade())
+        return;
     TProgramSettings settings;
     settings.setValue(SheetsKey, Sheets());
     settings.setValue(KeysKey, FKeys->checkedId());

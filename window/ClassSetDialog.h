@@ -6,12 +6,14 @@
 
 class QButtonGroup;
 class QLabel;
+class QPushButton;
 class QSpinBox;
+template <typename Box> class TLimitedSpinBox;
 
 // Asks how a class set is made: how many sheets, where their answers go, and whether they go
 // to the printer or into a PDF file, and says how many pages that makes. It starts with the
 // choices of the last class set made, also in an earlier run. When the settings cannot give six
-// different amounts it says so and offers no OK.
+// different amounts, or the count typed is beyond what it makes, it says so and offers no OK.
 class TClassSetDialog : public QDialog
 {
     Q_OBJECT
@@ -31,16 +33,20 @@ public:
     TClassSetKeys Keys() const;
     TOutput Output() const;
 
-    // Remembers the choices for the next class set.
+    // Remembers the choices for the next class set; closes only with a count it can make.
     void accept() override;
 
 private:
     void RecallChoices();
     void ShowPageCount();
+    bool CountMade() const;
 
-    QSpinBox* FSheets;
+    TLimitedSpinBox<QSpinBox>* FSheets;
     QButtonGroup* FKeys;
     QButtonGroup* FOutput;
     QLabel* FPageCount = nullptr;
+    QLabel* FProblem = nullptr;
+    QPushButton* FOk = nullptr;
+    bool FSettingsCanDraw;
     TSheetSettings FSettings;
 };

@@ -77,6 +77,19 @@ TDrillSettingsDialog::TDrillSettingsDialog(
     FProblem->setMinimumHeight(FProblem->fontMetrics().lineSpacing() * ProblemLines);
     FOk = AddProblemLineAndButtons(*this, *layout, *FProblem);
     CheckChoices();
+    FocusChoiceMade();
+}
+
+// Qt opens a dialog on the first button of its focus chain, checked or not; a row of choices
+// takes the focus on the choice made, as Tab brings it there.
+void TDrillSettingsDialog::FocusChoiceMade()
+{
+    QWidget* first = nextInFocusChain();
+    while (first != this && !(first->focusPolicy() & Qt::TabFocus))
+        first = first->nextInFocusChain();
+    const auto* choice = qobject_cast<QRadioButton*>(first);
+    if (choice && choice->group() && choice->group()->checkedButton())
+        choice->group()->checkedButton()->setFocus();
 }
 
 // The forms of the operands, one under the other, and the zero parts: each written with an
@@ -114,9 +127,11 @@ void TDrillSettingsDialog::AddClockChoices()
     if (FRow.Offers & OffersClockLevel)
         FLevel = AddChoice(QStringLiteral("段階(&L)"), NamesOf(ClockLevelNames), int(clock.Level));
     if (FRow.Offers & OffersGrade) {
-        FGrade = AddChoice(QStringLiteral("学年(&G)"),
-            { QStringLiteral("1年（ひらがな）"), QStringLiteral("2年"), QStringLiteral("3年") },
-            clock.Grade - FirstClockGrade);
+        QStringList grades;
+        for (int grade = FRow.FirstGrade; grade <= LastClockGrade; ++grade)
+            grades << (grade == 1 ? QStringLiteral("1年（ひらがな）")
+                                  : QStringLiteral("%1年").arg(grade));
+        FGrade = AddChoice(QStringLiteral("学年(&G)"), grades, clock.Grade - FRow.FirstGrade);
     }
     if (FRow.Offers & OffersTimeUnits) {
         FTimeUnits = AddChoice(
@@ -252,7 +267,7 @@ TSheetSettings TDrillSettingsDialog::Settings() const
     if (FLevel)
         choices.Clock.Level = TClockLevel(FLevel->checkedId());
     if (FGrade)
-        choices.Clock.Grade = FirstClockGrade + FGrade->checkedId();
+        choices.Clock.Grade = FRow.FirstGrade + FGrade->checkedId();
     if (FTimeUnits)
         choices.Clock.TimeUnits = TTimeUnits(FTimeUnits->checkedId());
     if (FHelperNumbers)

@@ -43,6 +43,7 @@ private:
     QCheckBox* AddCheckBox(const QString& caption, const QString& name, bool checked);
     void ShowExamplesOfUnits();
     void CheckChoices();
+    void FocusChoiceMade();
 
     const TKindRow& FRow;
     TSheetSettings FSettings;

@@ -250,12 +250,13 @@ void TFormZalvino::SetTabOrder()
     FTabOrder = std::move(order);
 }
 
-// Every control Tab reaches shows at a glance that it has the focus.
+// Every control Tab reaches, and the menu bar, shows at a glance that it has the focus.
 void TFormZalvino::ShowFocusFrames()
 {
     auto* style = new TFocusFrameStyle(this);
     for (QWidget* control : FTabOrder)
         control->setStyle(style);
+    menuBar()->setStyle(style);
 }
 
 // The control Tab enters `box` by: the first in the tab order that takes the focus by Tab now.

@@ -8,6 +8,7 @@
 
 Q_DECLARE_METATYPE(TClockChoices)
 Q_DECLARE_METATYPE(TTimeUnits)
+Q_DECLARE_METATYPE(TClockLevel)
 
 // The clock problems worked out a second time: the times are read back out of each problem's
 // text and faces with a parser of this test's own, counted with QTime, and compared with what
@@ -158,6 +159,10 @@ private slots:
     void elapsedTimeAnswersAgreeWithQTime_data();
     void elapsedTimeAnswersAgreeWithQTime();
     void elapsedTimeIsOfferedToGrades2And3Only();
+    void everyFaceToReadIsHeard_data();
+    void everyFaceToReadIsHeard();
+    void aFaceToReadIsHeardWithItsBlank_data();
+    void aFaceToReadIsHeardWithItsBlank();
     void timeUnitAnswersAgreeWithACountOfSeconds_data();
     void timeUnitAnswersAgreeWithACountOfSeconds();
 };
@@ -380,6 +385,80 @@ void TestClockProblems::elapsedTimeIsOfferedToGrades2And3Only()
     QVERIFY(ElapsedTimeProblems(choices, 1).empty());
     choices.Grade = 0;
     QVERIFY(ReadingProblems(choices, 1).empty());
+}
+
+void TestClockProblems::everyFaceToReadIsHeard_data()
+{
+    QTest::addColumn<TClockChoices>("choices");
+    QTest::addColumn<bool>("reading");
+    for (int grade = FirstClockGrade; grade <= LastClockGrade; ++grade) {
+        TClockChoices choices;
+        choices.Grade = grade;
+        choices.Level = TClockLevel::Minutes;
+        QTest::addRow("とけいの よみかた, grade %d", grade) << choices << true;
+    }
+    for (int grade : { 2, 3 }) {
+        TClockChoices choices;
+        choices.Grade = grade;
+        QTest::addRow("時こくと時間, grade %d", grade) << choices << false;
+    }
+}
+
+// A screen reader hears each face of a problem as the face shows it, after the question, which
+// it hears as a sentence of its own.
+void TestClockProblems::everyFaceToReadIsHeard()
+{
+    QFETCH(TClockChoices, choices);
+    QFETCH(bool, reading);
+    for (int seed = 0; seed < SeedsPerSetting; ++seed) {
+        const std::vector<TProblem> problems
+            = reading ? ReadingProblems(choices, seed) : ElapsedTimeProblems(choices, seed);
+        QVERIFY(!problems.empty());
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            const QString heard = SpokenName(problems[i], int(i) + 1);
+            int from = 0;
+            for (TClockTime face : problems[i].Faces) {
+                const int at = heard.indexOf(FaceDescription(face), from);
+                QVERIFY2(at > 0, qPrintable(heard));
+                from = at + 1;
+            }
+            QVERIFY2(!heard.contains(QStringLiteral("。、")), qPrintable(heard));
+        }
+    }
+}
+
+void TestClockProblems::aFaceToReadIsHeardWithItsBlank_data()
+{
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<TClockLevel>("level");
+    QTest::addColumn<QString>("blank");
+
+    QTest::newRow("grade 1, the hour") << 1 << TClockLevel::Hours << QStringLiteral("□じ");
+    QTest::newRow("grade 1, half past in words") << 1 << TClockLevel::HalfHours << "□";
+    QTest::newRow("grade 1, minutes") << 1 << TClockLevel::Minutes << QStringLiteral("□じ□ふん");
+    QTest::newRow("grade 2, five minutes")
+        << 2 << TClockLevel::FiveMinutes << QStringLiteral("□時□分");
+    QTest::newRow("grade 3, the hour") << 3 << TClockLevel::Hours << QStringLiteral("□時");
+}
+
+// What the pupil writes under a face is heard after the face, as the sheet shows it.
+void TestClockProblems::aFaceToReadIsHeardWithItsBlank()
+{
+    QFETCH(int, grade);
+    QFETCH(TClockLevel, level);
+    QFETCH(QString, blank);
+
+    TClockChoices choices;
+    choices.Grade = grade;
+    choices.Level = level;
+    const std::vector<TProblem> problems = ReadingProblems(choices, 5);
+    QCOMPARE(int(problems.size()), ClockFacesOnASheet);
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        const TProblem& problem = problems[i];
+        QCOMPARE(SpokenName(problem, int(i) + 1),
+            QStringLiteral("(%1) ").arg(i + 1) + FaceDescription(problem.Faces[0])
+                + QStringLiteral("、") + blank);
+    }
 }
 
 void TestClockProblems::timeUnitAnswersAgreeWithACountOfSeconds_data()

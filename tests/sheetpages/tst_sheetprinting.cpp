@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 namespace {
 
@@ -191,6 +192,8 @@ private slots:
     void progressCountsEveryPageDone_data();
     void progressCountsEveryPageDone();
     void failedOrStoppedSaveKeepsTheFileThatWasThere();
+    void saveEndedBySignalKeepsTheFileThatWasThere_data();
+    void saveEndedBySignalKeepsTheFileThatWasThere();
     void fullDiskKeepsTheFileThatWasThere_data();
     void fullDiskKeepsTheFileThatWasThere();
     void readOnlyDiskKeepsTheFileThatWasThere();
@@ -394,6 +397,77 @@ void tst_SheetPrinting::failedOrStoppedSaveKeepsTheFileThatWasThere()
             qPrintable(error.Message()));
     }
     QCOMPARE(contents(), QByteArray("the file that was there"));
+}
+
+namespace {
+
+volatile std::sig_atomic_t SignalReceived = 0;
+
+extern "C" void ReceiveSignal(int signal)
+{
+    SignalReceived = signal;
+}
+
+} // namespace
+
+void tst_SheetPrinting::saveEndedBySignalKeepsTheFileThatWasThere_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("page"); // made when the signal comes
+    QTest::addColumn<bool>("ignored"); // by the program, as nohup ignores SIGHUP
+
+    QTest::newRow("SIGTERM on the first of three pages") << int(SIGTERM) << 1 << false;
+    QTest::newRow("SIGTERM on the last page") << int(SIGTERM) << 3 << false;
+    QTest::newRow("SIGINT on the second page") << int(SIGINT) << 2 << false;
+#ifdef SIGHUP
+    QTest::newRow("SIGHUP on the last page") << int(SIGHUP) << 3 << false;
+    QTest::newRow("SIGHUP ignored") << int(SIGHUP) << 2 << true;
+#endif
+}
+
+// The program asked to end while it saves (a logout, a Ctrl+C in the terminal) gives the new
+// file up, leaves the file that was there as it was and no other, and then ends as asked; a
+// signal it ignores lets the save finish.
+void tst_SheetPrinting::saveEndedBySignalKeepsTheFileThatWasThere()
+{
+    QFETCH(int, signal);
+    QFETCH(int, page);
+    QFETCH(bool, ignored);
+
+    const QString path = FDir.filePath(QStringLiteral("ended.pdf"));
+    {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        earlier.write("the file that was there");
+    }
+    const TSheet sheet { {}, { 20, 40, 60, 80, 100, 120 }, 1 };
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    // This test's handler stands for the end of the program.
+    SignalReceived = 0;
+    const auto previous = std::signal(signal, ignored ? SIG_IGN : ReceiveSignal);
+    int receivedDuringSave = -1;
+    const bool written
+        = SaveSheetsAsPdf(path, layout, { { sheet }, { sheet, true }, { sheet } }, [&](int done) {
+              if (done == page) {
+                  std::raise(signal);
+                  receivedDuringSave = SignalReceived;
+              }
+              return true;
+          });
+    const int received = SignalReceived;
+    std::signal(signal, previous);
+
+    QCOMPARE(
+        QDir(FDir.path()).entryList({ "ended.pdf*" }, QDir::Files), QStringList { "ended.pdf" });
+    if (ignored) {
+        QVERIFY(written);
+        QCOMPARE(ReadPdfPages(path).size(), 3);
+        return;
+    }
+    QCOMPARE(receivedDuringSave, 0);
+    QCOMPARE(received, signal);
+    QVERIFY(!written);
+    QCOMPARE(Contents(path), QByteArray("the file that was there"));
 }
 
 void tst_SheetPrinting::fullDiskKeepsTheFileThatWasThere_data()

@@ -146,13 +146,17 @@ void tst_WrittenProblems::aScreenReaderHearsEachProblemByItsNumber()
         QAccessibleInterface* item = group->child(i);
         QVERIFY(item);
         QCOMPARE(item->role(), QAccessible::StaticText);
-        // A problem in words that shows faces is heard with them after its text.
+        // A problem in words that shows faces is heard with them after its text, one sign
+        // between.
         const TProblem& problem = texts.Problems[std::size_t(i)];
-        QCOMPARE(item->text(QAccessible::Name),
-            QStringLiteral("(%1) ").arg(i + 1) + problem.Text
-                + (problem.Faces.empty() || problem.Heard.isEmpty()
-                        ? QString()
-                        : QStringLiteral("、") + problem.Heard));
+        const QString name = item->text(QAccessible::Name);
+        const QString spoken = QStringLiteral("(%1) ").arg(i + 1) + problem.Text;
+        if (problem.Faces.empty() || problem.Heard.isEmpty()) {
+            QCOMPARE(name, spoken);
+        } else {
+            QVERIFY2(name.startsWith(spoken) && name.endsWith(problem.Heard), qPrintable(name));
+            QCOMPARE(name.size(), spoken.size() + 1 + problem.Heard.size());
+        }
         QCOMPARE(item->text(QAccessible::Description), QString());
         QCOMPARE(group->indexOfChild(item), i);
     }

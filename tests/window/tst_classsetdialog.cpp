@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -21,6 +22,8 @@ private slots:
     void accessKeysReachEachGroup();
     void saysHowManyPages_data();
     void saysHowManyPages();
+    void aCountTypedOutsideItsBoundsIsSaid_data();
+    void aCountTypedOutsideItsBoundsIsSaid();
     void remembersTheChoicesOfTheLastSetMade();
     void unreadableChoicesKeepTheirDefaults_data();
     void unreadableChoicesKeepTheirDefaults();
@@ -115,6 +118,61 @@ void tst_ClassSetDialog::saysHowManyPages()
     QCOMPARE(said->text(), QStringLiteral("全部で%1ページになります。").arg(pages));
 }
 
+void tst_ClassSetDialog::aCountTypedOutsideItsBoundsIsSaid_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("sheets"); // taken by Enter; 0 when the dialog stays open to be mended
+
+    QTest::newRow("0 is said") << "0" << 0;
+    QTest::newRow("61 is said") << "61" << 0;
+    QTest::newRow("99 is said") << "99" << 0;
+    QTest::newRow("12 is taken") << "12" << 12;
+    QTest::newRow("60 is taken") << "60" << 60;
+}
+
+// Qt's own box keeps its old count behind a 0 typed and drops a key that would go beyond 60, so
+// that Enter would make a set of another size than the one typed: here the count typed stays,
+// the dialog says how far it goes, and OK and Enter wait for a count it can make.
+void tst_ClassSetDialog::aCountTypedOutsideItsBoundsIsSaid()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, sheets);
+
+    TClassSetDialog dialog(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* count = dialog.findChild<QSpinBox*>(QStringLiteral("SpinBoxSheets"));
+    QVERIFY(count);
+    QPushButton* ok = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("OK"))
+            ok = button;
+    }
+    QVERIFY(ok);
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClick(count, Qt::Key_Delete);
+    QTest::keyClicks(count, keys);
+    QCOMPARE(count->text(), keys);
+    QCOMPARE(ok->isEnabled(), sheets != 0);
+    QTest::keyClick(count, Qt::Key_Return);
+    if (sheets != 0) {
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.Sheets(), sheets);
+        // The set made is remembered: the next dialogs start afresh.
+        QSettings(QSettings::UserScope, QStringLiteral("zalvino"), QStringLiteral("zalvino"))
+            .remove(QStringLiteral("ClassSet"));
+        return;
+    }
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(count->text(), keys);
+    auto* problem = dialog.findChild<QLabel*>(QStringLiteral("LabelProblem"));
+    QVERIFY(problem);
+    QCOMPARE(problem->text(), QStringLiteral("枚数は1枚から60枚までにしてください。"));
+}
+
 // A set made is remembered, also by a dialog of a later run: its count, its answers and its
 // output. A dialog cancelled changes nothing.
 void tst_ClassSetDialog::remembersTheChoicesOfTheLastSetMade()
@@ -187,7 +245,8 @@ void tst_ClassSetDialog::unreadableChoicesKeepTheirDefaults()
     QFETCH(QVariant, remembered);
 
     {
-        QSettings settings(QSettings::UserScope, QStringLiteral("zalvino"), QStringLiteral("zalvino"));
+        QSettings settings(
+            QSettings::UserScope, QStringLiteral("zalvino"), QStringLiteral("zalvino"));
         settings.setValue(QStringLiteral("ClassSet/Sheets"), 12);
         settings.setValue(QStringLiteral("ClassSet/Keys"), 3);
         settings.setValue(QStringLiteral("ClassSet/Output"), 1);
@@ -196,8 +255,8 @@ void tst_ClassSetDialog::unreadableChoicesKeepTheirDefaults()
     const TClassSetDialog dialog(true);
     QCOMPARE(dialog.Sheets(), key == "Sheets" ? TClassSetDialog::DefaultSheets : 12);
     QCOMPARE(dialog.Keys(), key == "Keys" ? TClassSetKeys::None : TClassSetKeys::AnswerList);
-    QCOMPARE(dialog.Output(),
-        key == "Output" ? TClassSetDialog::ToPrinter : TClassSetDialog::ToPdfFile);
+    QCOMPARE(
+        dialog.Output(), key == "Output" ? TClassSetDialog::ToPrinter : TClassSetDialog::ToPdfFile);
 }
 
 QTEST_MAIN(tst_ClassSetDialog)

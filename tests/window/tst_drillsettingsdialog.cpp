@@ -2,8 +2,10 @@
 
 #include "ConversionProblems.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -42,6 +44,8 @@ void Type(QSpinBox* box, const QString& keys)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TProblemKind)
+
 class tst_DrillSettingsDialog : public QObject
 {
     Q_OBJECT
@@ -49,6 +53,10 @@ class tst_DrillSettingsDialog : public QObject
 private slots:
     void anEndTypedOutsideItsBoundsIsSaid_data();
     void anEndTypedOutsideItsBoundsIsSaid();
+    void theFocusStartsOnTheChoiceMade_data();
+    void theFocusStartsOnTheChoiceMade();
+    void theGradesAreThoseOfTheKind_data();
+    void theGradesAreThoseOfTheKind();
 };
 
 void tst_DrillSettingsDialog::anEndTypedOutsideItsBoundsIsSaid_data()
@@ -102,3 +110,91 @@ void tst_DrillSettingsDialog::anEndTypedOutsideItsBoundsIsSaid()
 
 QTEST_MAIN(tst_DrillSettingsDialog)
 #include "tst_drillsettingsdialog.moc"
+
+void tst_DrillSettingsDialog::theFocusStartsOnTheChoiceMade_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<TClockChoices>("clock");
+    QTest::addColumn<QString>("focused");
+
+    TClockChoices minutes;
+    minutes.Level = TClockLevel::Minutes;
+    QTest::newRow("とけいの よみかた at 1分ごと")
+        << TProblemKind::ClockReading << minutes << QStringLiteral("1分ごと");
+    QTest::newRow("とけいの はりを かこう at 1分ごと")
+        << TProblemKind::ClockDrawing << minutes << QStringLiteral("1分ごと");
+    TClockChoices grade3;
+    grade3.Grade = 3;
+    QTest::newRow("時こくと時間 of grade 3")
+        << TProblemKind::ElapsedTime << grade3 << QStringLiteral("3年");
+    TClockChoices hours;
+    hours.TimeUnits = TTimeUnits::HoursMinutes;
+    QTest::newRow("時間の たんい in 時間と分")
+        << TProblemKind::TimeUnits << hours << QStringLiteral("時間と分");
+}
+
+// A keyboard opens the dialog on the first choice as it is made, which a screen reader reads
+// out as checked: a Space there changes nothing.
+void tst_DrillSettingsDialog::theFocusStartsOnTheChoiceMade()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(TClockChoices, clock);
+    QFETCH(QString, focused);
+
+    const TKindRow& row = KindRowOf(kind);
+    TSheetSettings settings = row.Defaults();
+    settings.Choices.Clock = clock;
+    TDrillSettingsDialog dialog(row, settings);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* button = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    QVERIFY(button);
+    QCOMPARE(button->text(), focused);
+    QVERIFY(button->isChecked());
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(dialog.Settings(), settings);
+}
+
+void tst_DrillSettingsDialog::theGradesAreThoseOfTheKind_data()
+{
+    QTest::addColumn<TProblemKind>("kind");
+    QTest::addColumn<QStringList>("grades");
+
+    const QStringList all { "1年（ひらがな）", "2年", "3年" };
+    QTest::newRow("とけいの よみかた") << TProblemKind::ClockReading << all;
+    QTest::newRow("とけいの はりを かこう") << TProblemKind::ClockDrawing << all;
+    QTest::newRow("時こくと時間") << TProblemKind::ElapsedTime << QStringList { "2年", "3年" };
+}
+
+// 学年 offers the grades whose lessons teach the kind, the one of the sheet checked: a grade the
+// kind has no sheet for is not there to be refused.
+void tst_DrillSettingsDialog::theGradesAreThoseOfTheKind()
+{
+    QFETCH(TProblemKind, kind);
+    QFETCH(QStringList, grades);
+
+    const TKindRow& row = KindRowOf(kind);
+    for (int grade = 3; grade >= 2; --grade) {
+        TSheetSettings settings = row.Defaults();
+        settings.Choices.Clock.Grade = grade;
+        TDrillSettingsDialog dialog(row, settings);
+        QGroupBox* box = nullptr;
+        for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+            if (group->accessibleName() == QStringLiteral("学年"))
+                box = group;
+        }
+        QVERIFY(box);
+        QStringList offered;
+        QString checked;
+        for (QRadioButton* button : box->findChildren<QRadioButton*>()) {
+            offered << button->text();
+            if (button->isChecked())
+                checked = button->text();
+        }
+        QCOMPARE(offered, grades);
+        QCOMPARE(checked, QStringLiteral("%1年").arg(grade));
+        QCOMPARE(dialog.Settings(), settings);
+        QCOMPARE(dialog.Problem(), QString());
+    }
+}

@@ -70,6 +70,7 @@ private slots:
     void anotherKindTakesTheFocusOutOfThePanel();
     void focusFrameIsSeenAtAGlance_data();
     void focusFrameIsSeenAtAGlance();
+    void theMenuBarShowsWhereItsFocusIs();
 };
 
 // On the X display Qt talks to the accessibility bus once it has found it.
@@ -690,6 +691,49 @@ void TestKeyboard::focusFrameIsSeenAtAGlance()
                           .arg(band.width() * band.height())));
         }
     }
+}
+
+// Alt gives the menu bar the keyboard without opening a menu: the title that has it is framed
+// as a focused control is, and the frame follows the arrow keys.
+void TestKeyboard::theMenuBarShowsWhereItsFocusIs()
+{
+    constexpr int Dark = 100; // grey, of 255
+    constexpr double Framed = 0.9; // of the title's width and height
+
+    Sheet sheet;
+    QMenuBar* bar = sheet.Form->menuBar();
+    const QList<QAction*> titles = bar->actions();
+    QVERIFY(titles.size() >= 2);
+    const QImage before = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The box of the pixels of `title` that turned dark since `before`.
+    const auto darkened = [&](const QImage& now, QAction* title) {
+        QRect turned;
+        const QRect place = bar->actionGeometry(title);
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                if (now.pixel(x, y) != before.pixel(x, y) && qGray(now.pixel(x, y)) <= Dark)
+                    turned |= QRect(x, y, 1, 1);
+            }
+        }
+        return turned;
+    };
+    const auto framed = [&](const QRect& turned, QAction* title) {
+        const QRect place = bar->actionGeometry(title);
+        return turned.width() >= Framed * place.width()
+            && turned.height() >= Framed * place.height();
+    };
+
+    sheet.Press(Qt::Key_Alt);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar));
+    QImage now = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(framed(darkened(now, titles[0]), titles[0]), qPrintable(titles[0]->text()));
+    QVERIFY(darkened(now, titles[1]).isEmpty());
+
+    sheet.Press(Qt::Key_Right);
+    now = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(darkened(now, titles[0]).isEmpty());
+    QVERIFY2(framed(darkened(now, titles[1]), titles[1]), qPrintable(titles[1]->text()));
+    sheet.Press(Qt::Key_Escape);
 }
 
 int main(int argc, char** argv)

@@ -986,7 +986,7 @@ private:
         if ((row.Offers & OffersClockLevel) && Chance(60))
             clock.Level = TClockLevel(Pick(int(ClockLevelNames.size())));
         if ((row.Offers & OffersGrade) && Chance(50))
-            clock.Grade = 1 + Pick(3);
+            clock.Grade = row.FirstGrade + Pick(LastClockGrade - row.FirstGrade + 1);
         if ((row.Offers & OffersTimeUnits) && Chance(50))
             clock.TimeUnits = TTimeUnits(Pick(int(TimeUnitsNames.size())));
         if ((row.Offers & OffersHelperNumbers) && Chance(30))
@@ -1125,10 +1125,14 @@ private:
 
     // One radio group of the dialog: it is there exactly when the row offers it, with the items
     // of `names` and `shown` checked; the teacher clicks `chosen`.
-    template <std::size_t N>
+    static QString NameText(const char* name) { return QString::fromUtf8(name); }
+    static QString NameText(const QString& name) { return name; }
+
+    template <typename TNames>
     void AnswerChoice(const QDialog& dialog, bool offered, const QString& title,
-        const std::array<const char*, N>& names, int shown, int chosen)
+        const TNames& names, int shown, int chosen)
     {
+        const int N = int(names.size());
         QGroupBox* box = ChoiceBox(dialog, title);
         QVERIFY2((box != nullptr) == offered,
             qPrintable(Where() + ": the dialog " + (offered ? "lacks " : "offers ") + title));
@@ -1137,10 +1141,9 @@ private:
         const QList<QRadioButton*> items = box->findChildren<QRadioButton*>();
         QVERIFY2(items.size() == qsizetype(N),
             qPrintable(Where() + QStringLiteral(": %1 items of %2").arg(items.size()).arg(title)));
-        for (int i = 0; i < int(N); ++i) {
+        for (int i = 0; i < N; ++i) {
             QRadioButton* item = items[i];
-            QVERIFY2(item->text() == QString::fromUtf8(names[std::size_t(i)])
-                    && item->isChecked() == (i == shown),
+            QVERIFY2(item->text() == NameText(names[i]) && item->isChecked() == (i == shown),
                 qPrintable(Where() + ": " + title + " opens at \"" + item->text() + "\" "
                     + (item->isChecked() ? "checked" : "unchecked")));
         }
@@ -1244,9 +1247,13 @@ private:
             int(shown.Level), int(chosen.Level));
         if (QTest::currentTestFailed())
             return;
-        constexpr std::array<const char*, 3> grades { "1年（ひらがな）", "2年", "3年" };
+        // The grades whose lessons teach the kind.
+        QStringList grades;
+        for (int grade = row.FirstGrade; grade <= LastClockGrade; ++grade)
+            grades << (grade == 1 ? QStringLiteral("1年（ひらがな）")
+                                  : QStringLiteral("%1年").arg(grade));
         AnswerChoice(dialog, row.Offers & OffersGrade, QStringLiteral("学年"), grades,
-            shown.Grade - 1, chosen.Grade - 1);
+            shown.Grade - row.FirstGrade, chosen.Grade - row.FirstGrade);
         if (QTest::currentTestFailed())
             return;
         AnswerChoice(dialog, row.Offers & OffersTimeUnits, QStringLiteral("時間の単位"),
