@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace {
 
@@ -86,14 +87,22 @@ void DrawSheetsOn(QPrinter& device, const QString& title, const std::vector<TShe
 
 QPageLayout PdfPageLayout(TPrinter& printer)
 {
-    // No printer: A4 with the margins a school's printer may keep, so that a file saved at home
-    // and printed at its actual size loses no frame, footer or sheet number at the paper's edge.
-    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(6, 6, 6, 6),
-        QPageLayout::Millimeter);
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
     try {
         layout = printer.Device().pageLayout();
-    } catch (const EPrinterError&) { }
+    } catch (const EPrinterError&) {
+        // No printer: A4.
+    }
     layout.setOrientation(QPageLayout::Landscape);
+    // A file is printed later, on whatever printer, at its actual size: it keeps the margins any
+    // printer leaves free, so that no frame, footer or sheet number is lost at the paper's edge,
+    // also where there is no printer or a PDF printer gives the whole page.
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF margins = layout.margins();
+    layout.setMargins(QMarginsF(std::max(margins.left(), PdfMarginMillimetres),
+        std::max(margins.top(), PdfMarginMillimetres),
+        std::max(margins.right(), PdfMarginMillimetres),
+        std::max(margins.bottom(), PdfMarginMillimetres)));
     return layout;
 }
 

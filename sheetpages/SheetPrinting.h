@@ -44,6 +44,8 @@ bool SaveSheetsAsPdf(const QString& path, const QPageLayout& layout,
 // the job or a page cannot be started.
 void DrawSheetsOn(QPrinter& device, const QString& title, const std::vector<TSheetPage>& pages);
 
-// The paper a PDF file of sheets is written on: the printer's, or A4 with 6 mm margins when
-// there is none; always landscape.
+// The margin a PDF file keeps at least on every side of its paper.
+constexpr double PdfMarginMillimetres = 6;
+// The paper a PDF file of sheets is written on: the printer's, or A4 when there is none; always
+// landscape, with margins of the printer's or PdfMarginMillimetres, whichever is wider.
 QPageLayout PdfPageLayout(TPrinter& printer);

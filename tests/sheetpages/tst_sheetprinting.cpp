@@ -205,6 +205,8 @@ private slots:
     void blackAndWhitePagesHoldNoCyan();
     void calculationRowsHaveRoomAndLineUp_data();
     void calculationRowsHaveRoomAndLineUp();
+    void pdfPaperKeepsItsMarginsFree_data();
+    void pdfPaperKeepsItsMarginsFree();
 
 private:
     QString Pdf(const QString& name) const { return FDir.filePath(name + ".pdf"); }
@@ -792,6 +794,40 @@ void tst_SheetPrinting::calculationRowsHaveRoomAndLineUp()
             }
         }
     }
+}
+
+// The paper of a PDF file keeps at least 6 mm free on every side, as any printer that prints it
+// later at its actual size needs: where the printer (a PDF printer) gives the whole page, and
+// beside wider margins of a printer, which stay. (Where there is no printer at all, tests of the
+// command line measure the ink of the page saved.)
+void tst_SheetPrinting::pdfPaperKeepsItsMarginsFree_data()
+{
+    QTest::addColumn<QMarginsF>("printersMargins"); // millimetres, on the page in landscape
+    QTest::addColumn<QMarginsF>("expected");
+    QTest::newRow("a printer that gives the whole page") << QMarginsF() << QMarginsF(6, 6, 6, 6);
+    QTest::newRow("a printer's wider margins above and below")
+        << QMarginsF(4, 15, 4, 15) << QMarginsF(6, 15, 6, 15);
+}
+
+void tst_SheetPrinting::pdfPaperKeepsItsMarginsFree()
+{
+    QFETCH(QMarginsF, printersMargins);
+    QFETCH(QMarginsF, expected);
+
+    TPrinter printer(Pdf(QStringLiteral("margins")));
+    printer.Device().setPageOrientation(QPageLayout::Landscape);
+    QVERIFY(printer.Device().setPageMargins(printersMargins, QPageLayout::Millimeter));
+    const QPageLayout layout = PdfPageLayout(printer);
+    QCOMPARE(layout.orientation(), QPageLayout::Landscape);
+    const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+    const auto near = [](double a, double b) { return std::abs(a - b) < 0.05; };
+    QVERIFY2(near(margins.left(), expected.left()) && near(margins.top(), expected.top())
+            && near(margins.right(), expected.right()) && near(margins.bottom(), expected.bottom()),
+        qPrintable(QStringLiteral("margins %1, %2, %3, %4 mm")
+                       .arg(margins.left())
+                       .arg(margins.top())
+                       .arg(margins.right())
+                       .arg(margins.bottom())));
 }
 
 QTEST_MAIN(tst_SheetPrinting)
