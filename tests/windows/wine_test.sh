@@ -60,11 +60,12 @@ new_prefix() {
     echo "$prefix"
 }
 
-# The words of a PDF file's pages, one a line in sorted order: the faces' metrics differ by a
-# hair between Windows' font engine and FreeType, enough for pdftotext to join a line's words
-# otherwise.
+# The words of a PDF file's pages, one a line in sorted order, a word also ending after a
+# Japanese stop, comma or closing bracket: the faces' metrics differ by a hair between Windows'
+# font engine and FreeType, enough for pdftotext to join a line's words otherwise, or to part
+# them where a glyph's own room follows it.
 pdf_text() {
-    pdftotext "$1" - | tr -s ' \n\f' '\n' | sort
+    pdftotext "$1" - | sed 's/\([。、」）]\)/\1\n/g' | tr -s ' \n\f' '\n' | sort
 }
 
 started=$SECONDS
