@@ -1,4 +1,5 @@
 #include "ClockSheet.h"
+#include "KindSheet.h"
 #include "KindTable.h"
 #include "PdfPages.h"
 #include "SheetPrinting.h"
@@ -111,14 +112,6 @@ double DialMillimetres(const QImage& page, const TClockPlacement& place)
     return first < 0 ? 0 : (last - first + 1) * 25.4 / Dpi;
 }
 
-TSheet ClockSheet(TProblemKind kind, int seed)
-{
-    TSheet sheet;
-    sheet.Settings = KindRowOf(kind).Defaults();
-    sheet.Seed = seed;
-    return sheet;
-}
-
 } // namespace
 
 class TestClockPages : public QObject
@@ -134,7 +127,7 @@ private slots:
 // alone, black; on the key both in red, the long one read beyond the short one's reach.
 void TestClockPages::handsOfAPrintedSheetStandAtTheirTimes()
 {
-    TSheet sheet = ClockSheet(TProblemKind::ClockDrawing, 43'200'000);
+    TSheet sheet = KindSheet(TProblemKind::ClockDrawing, 43'200'000);
     sheet.Settings.Choices.Clock.Level = TClockLevel::Minutes;
     sheet.Settings.Choices.Clock.ShortHandDrawn = true;
     const std::vector<TProblem> problems = KindRowOf(sheet.Settings).ProblemsOf(sheet);
@@ -171,13 +164,13 @@ void TestClockPages::handsOfAPrintedSheetStandAtTheirTimes()
 void TestClockPages::everyPrintedDialIsAtLeast45mmAcross()
 {
     const QRect area = ProblemArea();
-    const QImage faces = Rendered({ { ClockSheet(TProblemKind::ClockReading, 7), false } }, 1);
+    const QImage faces = Rendered({ { KindSheet(TProblemKind::ClockReading, 7), false } }, 1);
     QVERIFY(!faces.isNull());
     for (int i = 0; i < ClockFacesOnASheet; ++i) {
         const double across = DialMillimetres(faces, OnPage(TClockSheet::FaceRect(area, i)));
         QVERIFY2(across >= 45, qPrintable(QStringLiteral("face %1: %2 mm").arg(i + 1).arg(across)));
     }
-    const QImage times = Rendered({ { ClockSheet(TProblemKind::ElapsedTime, 7), false } }, 1);
+    const QImage times = Rendered({ { KindSheet(TProblemKind::ElapsedTime, 7), false } }, 1);
     QVERIFY(!times.isNull());
     for (const auto& [index, face] : { std::pair { 0, 0 }, { 1, 0 }, { 1, 1 }, { 2, 0 } }) {
         const double across

@@ -1,3 +1,4 @@
+#include "KindSheet.h"
 #include "KindTable.h"
 #include "PdfPages.h"
 #include "SheetPrinting.h"
@@ -83,14 +84,6 @@ QList<double> RunMiddles(const QImage& page, QPoint from, QPoint to)
     return middles;
 }
 
-TSheet SheetOf(TProblemKind kind, int seed)
-{
-    TSheet sheet;
-    sheet.Settings = KindRowOf(kind).Defaults();
-    sheet.Seed = seed;
-    return sheet;
-}
-
 } // namespace
 
 class tst_WrittenPages : public QObject
@@ -107,7 +100,7 @@ private slots:
 // cells at least 8 mm high and wide.
 void tst_WrittenPages::thePlaceTableHasCellsAPupilWritesADigitIn()
 {
-    TSheet sheet = SheetOf(TProblemKind::Conversion, 43'200'000);
+    TSheet sheet = KindSheet(TProblemKind::Conversion, 43'200'000);
     sheet.Settings.Choices.PlaceTable = true;
     const QImage page = Rendered(sheet);
     QVERIFY(!page.isNull());
@@ -173,7 +166,7 @@ void tst_WrittenPages::theColumnsOfCalculationsStandApart()
     QFETCH(double, gutter);
     const QRect area(QPoint(), TWrittenProblems::Area.size());
     for (int seed : { 43'200'000, 7'654'321, 12'345 }) {
-        TSheet sheet = SheetOf(TProblemKind::Calculation, seed);
+        TSheet sheet = KindSheet(TProblemKind::Calculation, seed);
         sheet.Settings.Choices.Units = CalculationUnits[std::size_t(units)].Units;
         sheet.Settings.Choices.Decimals = CalculationUnits[std::size_t(units)].Decimals;
         sheet.Settings.Choices.Forms = forms;

@@ -1,3 +1,4 @@
+#include "KindSheet.h"
 #include "KindTable.h"
 #include "SheetTexts.h"
 #include "SheetView.h"
@@ -16,10 +17,7 @@ namespace {
 // A sheet of `kind` with its default settings, drawn from `seed`.
 TSheet SheetOf(TProblemKind kind, int seed = 4'321'000)
 {
-    TSheet sheet;
-    sheet.Settings = KindRowOf(kind).Defaults();
-    sheet.Seed = seed;
-    return sheet;
+    return KindSheet(kind, seed);
 }
 
 QImage Drawn(const std::vector<TProblem>& problems, const TWrittenProblems::TLook& look)
